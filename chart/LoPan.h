@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "UNPalace.h"
+
+// The complete chart for one year and one sitting mountain: the year's palaces, the 24
+// mountains of the compass grouped by palace, and the flights of the mountain and facing stars.
+// Built once per redraw; the caller flies the two kinds of stars before drawing.
+class TLoPan : public TPalaces {
+ public:
+  // mountain: the sitting mountain's name. A name that is not one of the 24 mountains gives a
+  // chart whose mountain and facing stars stay 0.
+  TLoPan(std::string mountain, int year, int cellSize, ChartSurface& canvas);
+
+  // The palace (1 to 9) of the mountain called `name`, 0 when no mountain has that name.
+  int PalaceOf(std::string_view name) const noexcept;
+  // "陽" or "陰"; empty when no mountain has that name.
+  std::string_view PolarityOf(std::string_view name) const noexcept;
+  // The mountain in `palace` that stands in the same column as the mountain called `name`,
+  // which is the mountain opposite it on the compass when palace is the opposite palace;
+  // empty when no mountain has that name or palace is not 1 to 9.
+  std::string_view CounterpartIn(std::string_view name, int palace) const noexcept;
+
+  // Fill MountainStar, respectively FacingStar, in all nine palaces from the period stars.
+  // Each can run again and gives the same stars.
+  void FlyMountainStars() noexcept;
+  void FlyFacingStars() noexcept;
+
+  // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order;
+  // the centre's three places are empty.
+  IndexedArray<IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
+
+ private:
+  struct Place {
+    int palace = 0;  // 0: not found
+    int column = 0;
+  };
+  Place Find(std::string_view name) const noexcept;
+  void Fly(int fromPalace, int TPalace::*star) noexcept;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The nine palaces of the Lo Shu square and how stars fly through them.
+namespace loshu {
+
+inline constexpr int kCentre = 5;
+
+constexpr bool IsPalace(int palaceNo) noexcept { return 1 <= palaceNo && palaceNo <= 9; }
+
+// Palaces 1 and 9, 2 and 8, 3 and 7, 4 and 6 face each other across the centre.
+constexpr int Opposite(int palaceNo) noexcept { return 10 - palaceNo; }
+
+struct PalaceFacts {
+  std::string_view name;  // the trigram
+  int column;             // 0 at the left (east)
+  int row;                // 0 at the top (south)
+  int flightOffset;       // place in the forward flight 5, 6, 7, 8, 9, 1, 2, 3, 4
+};
+
+// By palace number 1 to 9; the grid reads 4 9 2 / 3 5 7 / 8 1 6.
+inline constexpr std::array<PalaceFacts, 9> kPalaces{{
+    {"坎", 1, 2, 5},
+    {"坤", 2, 0, 6},
+    {"震", 0, 1, 7},
+    {"巽", 0, 0, 8},
+    {"中", 1, 1, 0},
+    {"乾", 2, 2, 1},
+    {"兌", 2, 1, 2},
+    {"艮", 0, 2, 3},
+    {"離", 1, 0, 4},
+}};
+
+// palaceNo: 1 to 9.
+constexpr const PalaceFacts& Palace(int palaceNo) noexcept { return kPalaces[palaceNo - 1]; }
+
+// Brings any whole number into the stars 1 to 9, counting round the cycle of nine: 10 is 1, 0 is 9.
+constexpr int Star(std::int64_t n) noexcept { return static_cast<int>(((n - 1) % 9 + 9) % 9 + 1); }
+
+// The star that lands in palaceNo when `centre` is placed in the centre and flown forward
+// (each palace along the flight one more) or backward (one less).
+constexpr int FlyForward(int centre, int palaceNo) noexcept {
+  return Star(std::int64_t{centre} + Palace(palaceNo).flightOffset);
+}
+constexpr int FlyBackward(int centre, int palaceNo) noexcept {
+  return Star(std::int64_t{centre} - Palace(palaceNo).flightOffset);
+}
+
+}  // namespace loshu

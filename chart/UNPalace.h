@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "ChartSurface.h"
+#include "IndexedArray.h"
+
+// One of the nine palaces (cells) of a chart: where its square lies and which stars fall into
+// it. Everything but the mountain and facing stars is worked out when it is built; those two
+// stay 0 until a TLoPan flies them. A palace never changes its stars by itself afterwards.
+class TPalace {
+ public:
+  // palaceNo: the Lo Shu number, 1 to 9. yearCentre, monthCentre: the stars 1 to 9 that stand
+  // in the centre of the year's chart and of its first month. canvas must outlive the palace.
+  TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
+          ChartSurface& canvas) noexcept;
+
+  // Draws the palace into its cell: three sides of the square (never the left one, which is
+  // the right side of the neighbour), the trigram, the period numeral, the year star, the
+  // month stars round the border and the mountain and facing stars. Draws nothing else and
+  // leaves the surface's font colour as it found it.
+  void Draw() const;
+  void DrawFrame() const;
+  void DrawPeriodStar() const;
+  void DrawName() const;
+  void DrawYearStar() const;
+  void DrawMonthStars() const;
+  void DrawMountainFacing() const;
+
+  ChartSurface& Canvas;  // not owned
+  int PalaceNo;
+  int Year;   // ROC year
+  int X = 0;  // left of the cell
+  int Y = 0;  // top of the cell
+  int CellSize;
+  int MountainStar = 0;
+  int FacingStar = 0;
+  int PeriodStar = 0;
+  int YearStar = 0;
+  IndexedArray<int, 1, 12> MonthStars;  // month 1 first; they count down, 9 following 1
+
+ private:
+  void CalcYearStar(int centre) noexcept;
+  void CalcMonthStars(int centre) noexcept;
+  void CalcPeriodStar() noexcept;
+  void CalcPosition() noexcept;
+};
+
+// The whole chart of one year: the nine palaces with their period, year and month stars.
+class TPalaces {
+ public:
+  // year: any ROC year (Gregorian year - 1911), including years before ROC 1.
+  TPalaces(int year, int cellSize, ChartSurface& canvas);
+
+  IndexedArray<TPalace, 1, 9> Palaces;  // Palaces[i].PalaceNo == i
+  // The sitting mountain's name; TLoPan sets it and its flights read it.
+  std::string Sitting;
+};
+
+// One of the 24 mountains of the compass (empty for the three places of the centre).
+struct TMnt {
+  std::string Name;
+  std::string Polarity;  // "陽" or "陰"
+};

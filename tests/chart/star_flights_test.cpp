@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "ChartText.h"
+#include "LoPan.h"
+#include "RecordingSurface.h"
+
+namespace {
+
+// The 24 mountains clockwise round the compass from just before north, as the window lists
+// them; a mountain and the one twelve places on stand opposite each other.
+constexpr std::array<const char*, 24> kCompass{"壬", "子", "癸", "丑", "艮", "寅", "甲", "卯",
+                                               "乙", "辰", "巽", "巳", "丙", "午", "丁", "未",
+                                               "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
+
+TLoPan Flown(const char* mountain, int year, ChartSurface& surface) {
+  TLoPan chart(mountain, year, 157, surface);
+  chart.FlyMountainStars();
+  chart.FlyFacingStars();
+  return chart;
+}
+
+struct FlightCase {
+  int year;
+  const char* sitting;
+  const char* mountainStars;  // by palace 1 to 9
+  const char* facingStars;
+};
+
+class Flights : public testing::TestWithParam<FlightCase> {};
+
+TEST_P(Flights, PutTheMountainAndFacingStarsWherePractitionersExpectThem) {
+  RecordingSurface surface;
+  const FlightCase c = GetParam();
+  const TLoPan chart = Flown(c.sitting, c.year, surface);
+  EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), c.mountainStars);
+  EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), c.facingStars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, Flights,
+    testing::Values(
+        // Yang deciding mountain forward, yin backward, both stars 8 in the sitting palace.
+        FlightCase{100, "子", "9 1 2 3 4 5 6 7 8", "7 6 5 4 3 2 1 9 8"},
+        // Star 5 in the sitting palace: the sitting mountain itself decides.
+        FlightCase{100, "坤", "1 2 3 4 5 6 7 8 9", "7 8 9 1 2 3 4 5 6"},
+        FlightCase{112, "丙", "8 9 1 2 3 4 5 6 7", "8 7 6 5 4 3 2 1 9"},
+        FlightCase{113, "子", "9 8 7 6 5 4 3 2 1", "9 1 2 3 4 5 6 7 8"},
+        // Star 5 in the facing palace: the facing mountain itself decides.
+        FlightCase{113, "午", "9 1 2 3 4 5 6 7 8", "9 8 7 6 5 4 3 2 1"},
+        FlightCase{113, "丙", "8 7 6 5 4 3 2 1 9", "1 2 3 4 5 6 7 8 9"}));
+
+TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPalace) {
+  RecordingSurface surface;
+  const TLoPan chart("丙", 113, 157, surface);
+  for (std::size_t i = 0; i < kCompass.size(); ++i) {
+    const std::string name = kCompass[i];
+    SCOPED_TRACE(name);
+    const int palace = chart.PalaceOf(name);
+    ASSERT_NE(palace, 0);
+    ASSERT_NE(palace, 5);
+    EXPECT_EQ(chart.CounterpartIn(name, palace), name);
+    EXPECT_EQ(chart.CounterpartIn(name, 10 - palace), kCompass[(i + 12) % 24]);
+    const auto polarity = chart.PolarityOf(name);
+    EXPECT_TRUE(polarity == "陽" || polarity == "陰") << polarity;
+    int found = 0;
+    for (int p = 1; p <= 9; ++p) {
+      for (int column = 1; column <= 3; ++column) found += chart.Mountains[p][column].Name == name;
+    }
+    EXPECT_EQ(found, 1);
+  }
+  // Each outer palace holds three consecutive mountains of the compass, clockwise.
+  for (std::size_t i = 0; i < kCompass.size(); i += 3) {
+    const int palace = chart.PalaceOf(kCompass[(i + 1) % 24]);
+    EXPECT_EQ(chart.Mountains[palace][1].Name, kCompass[i]);
+    EXPECT_EQ(chart.Mountains[palace][3].Name, kCompass[(i + 2) % 24]);
+  }
+  EXPECT_EQ(chart.Sitting, "丙");
+}
+
+// Names the window never offers: nothing is read or written outside the tables, nothing is
+// raised, and a chart without a sitting mountain has no mountain or facing stars.
+class UnknownSitting : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnknownSitting, LeavesTheMountainAndFacingStarsEmpty) {
+  RecordingSurface surface;
+  const TLoPan chart = Flown(GetParam(), 113, surface);
+  EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "0 0 0 0 0 0 0 0 0");
+  EXPECT_EQ(ByPalace(chart, &TPalace::YearStar), "8 9 1 2 3 4 5 6 7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnknownSitting,
+                         testing::Values("", "X", "陽", "南", "丙丙", "\xE4\xB8"),
+                         [](const auto& info) { return "name" + std::to_string(info.index); });
+
+TEST(MountainTable, LookupsOfUnknownNamesFindNothing) {
+  RecordingSurface surface;
+  const TLoPan chart("丙", 113, 157, surface);
+  EXPECT_EQ(chart.PalaceOf("X"), 0);
+  EXPECT_EQ(chart.PolarityOf("X"), "");
+  EXPECT_EQ(chart.CounterpartIn("X", 9), "");
+  EXPECT_EQ(chart.CounterpartIn("丙", 0), "");
+  EXPECT_EQ(chart.CounterpartIn("丙", 10), "");
+  // The centre's places have no name, so an empty name is found there.
+  EXPECT_EQ(chart.PalaceOf(""), 5);
+}
+
+// Every year of the table and every sitting mountain: both flights fill the nine palaces with
+// 1 to 9, and the centre holds the period star of the sitting, respectively facing, palace.
+TEST(Flights, EveryYearAndMountainGivesAFullChart) {
+  RecordingSurface surface;
+  for (int year = 13; year <= 152; ++year) {
+    for (const char* mountain : kCompass) {
+      SCOPED_TRACE(std::to_string(year) + " " + mountain);
+      const TLoPan chart = Flown(mountain, year, surface);
+      ASSERT_TRUE(IsPermutationOfStars(chart, &TPalace::MountainStar));
+      ASSERT_TRUE(IsPermutationOfStars(chart, &TPalace::FacingStar));
+      const int sitting = chart.PalaceOf(mountain);
+      ASSERT_EQ(chart.Palaces[5].MountainStar, chart.Palaces[sitting].PeriodStar);
+      ASSERT_EQ(chart.Palaces[5].FacingStar, chart.Palaces[10 - sitting].PeriodStar);
+    }
+  }
+}
+
+TEST(Flights, RunningAFlightAgainGivesTheSameStars) {
+  RecordingSurface surface;
+  TLoPan chart = Flown("子", 100, surface);
+  chart.FlyFacingStars();
+  chart.FlyMountainStars();
+  EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "9 1 2 3 4 5 6 7 8");
+  EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "7 6 5 4 3 2 1 9 8");
+}
+
+TEST(Flights, YearsFarOutsideTheListStillGiveStarsOneToNine) {
+  RecordingSurface surface;
+  for (int year : {INT_MIN, -1000, 0, 1, 100000, INT_MAX}) {
+    SCOPED_TRACE(year);
+    const TLoPan chart = Flown("丙", year, surface);
+    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::MountainStar));
+    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::FacingStar));
+  }
+}
+
+}  // namespace

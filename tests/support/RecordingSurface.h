@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChartSurface.h"
+
+// A chart surface that draws nothing and writes down every drawing operation as one line of
+// text ("line 157,0 -> 314,0", "text '8' at 211,211 red"), so that a test can compare a whole
+// drawing with what it expects and a failure reads as a diff. Font colour changes are not
+// written down: every text line says the colour it came out in.
+class RecordingSurface final : public ChartSurface {
+ public:
+  explicit RecordingSurface(int fontSize = 8) : fontSize_(fontSize) {}
+
+  std::vector<std::string> ops;
+
+  void SetBrushColor(Color color) override {
+    brush_ = color;
+    ops.push_back("brush " + Name(color));
+  }
+  void FillRect(int left, int top, int right, int bottom) override {
+    ops.push_back("fill " + Point(left, top) + " -> " + Point(right, bottom) + " " + Name(brush_));
+  }
+  void MoveTo(int x, int y) override {
+    penX_ = x;
+    penY_ = y;
+    ops.push_back("move " + Point(x, y));
+  }
+  void LineTo(int x, int y) override {
+    ops.push_back("line " + Point(penX_, penY_) + " -> " + Point(x, y));
+    penX_ = x;
+    penY_ = y;
+  }
+  void TextAt(int x, int y, std::string_view utf8) override {
+    ops.push_back("text '" + std::string(utf8) + "' at " + Point(x, y) + " " + Name(fontColor_));
+  }
+  Color FontColor() const override { return fontColor_; }
+  void SetFontColor(Color color) override { fontColor_ = color; }
+  int FontSize() const override { return fontSize_; }
+
+  static std::string Name(Color c) {
+    if (c == kBlack) return "black";
+    if (c == kWhite) return "white";
+    if (c == kRed) return "red";
+    if (c == kBlue) return "blue";
+    if (c == kNavy) return "navy";
+    return "rgb(" + std::to_string(c.Red) + "," + std::to_string(c.Green) + "," +
+           std::to_string(c.Blue) + ")";
+  }
+
+ private:
+  static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+  int fontSize_;
+  Color brush_ = kWhite;
+  Color fontColor_ = kBlack;
+  int penX_ = 0;
+  int penY_ = 0;
+};
