@@ -1,0 +1,12 @@
+#include "ChartFont.h"
+
+#include <QStringList>
+
+QFont ChartFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans CJK TC")});
+  font.setPointSize(8);
+  font.setWeight(QFont::Normal);
+  font.setStyle(QFont::StyleNormal);
+  return font;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ImageSurface.h"
+
+// The window's image control: shows its off-screen picture, the chart surface, pixel for
+// pixel. It draws no chart itself: every paint first announces itself, so the owner can redraw
+// the picture, and then shows it. Until a picture exists it paints nothing, and whatever lies
+// beneath shows through.
+class ChartImage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChartImage(QWidget* parent);
+
+  ImageSurface& surface() noexcept { return surface_; }
+
+ signals:
+  // At the start of every paint, before the picture is shown.
+  void aboutToPaint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ImageSurface surface_;
+};
