@@ -1,6 +1,7 @@
 #include "ImageSurface.h"
 
 #include <QPen>
+#include <algorithm>
 #include <QString>
 
 #include "ChartFont.h"
@@ -79,9 +80,23 @@ void ImageSurface::FillRect(int left, int top, int right, int bottom) {
 void ImageSurface::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
 
 void ImageSurface::LineTo(int x, int y) {
+  const QPoint from = pen_;
   const QPoint to(x, y);
-  if (QPainter* p = Painter()) p->drawLine(pen_, to);
   pen_ = to;
+  QPainter* p = Painter();
+  if (!p || from == to) return;
+  if (from.x() == to.x() || from.y() == to.y()) {
+    // Every line of a chart runs along an axis: its pixels, from `from` up to the one before
+    // `to`, filled as a rectangle, which stays on whole logical pixels at any pixel density.
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                      (to.y() > from.y()) - (to.y() < from.y()));
+    const QPoint last = to - step;
+    p->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                      QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                Qt::black);
+    return;
+  }
+  p->drawLine(from, to);
 }
 
 // The background box is the text's character cells: its advance wide and a line high. It is

@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{116, 9, 9, 5}, CentreCase{117, 9, 8, 2},
         // Beyond the table the periods go round again; remainders stay non-negative.
         CentreCase{12, 3, 5, 2}, CentreCase{153, 2, 8, 2}, CentreCase{193, 4, 4, 8},
-        CentreCase{0, 3, 8, 2}, CentreCase{-1, 3, 9, 5}));
+        CentreCase{0, 3, 8, 2}, CentreCase{-1, 3, 9, 5}),
+    [](const auto& info) {
+      const int year = info.param.year;
+      return (year < 0 ? "rocMinus" : "roc") + std::to_string(year < 0 ? -year : year);
+    });
 
 TEST(AnnualChart, Roc113MatchesThePublishedChart) {
   RecordingSurface surface;

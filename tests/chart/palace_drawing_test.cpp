@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Values, OutOfRangeValues,
                          testing::Values(OutOfRange{&TPalace::PeriodStar, 0, "blue"},
                                          OutOfRange{&TPalace::PeriodStar, 10, "blue"},
                                          OutOfRange{&TPalace::PalaceNo, 0, "坎"},
-                                         OutOfRange{&TPalace::PalaceNo, 10, "坎"}));
+                                         OutOfRange{&TPalace::PalaceNo, 10, "坎"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(PalaceDrawingDigits, StarsOutsideOneToNineAreStillWrittenInDecimal) {
   RecordingSurface surface;

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         FlightCase{113, "子", "9 8 7 6 5 4 3 2 1", "9 1 2 3 4 5 6 7 8"},
         // Star 5 in the facing palace: the facing mountain itself decides.
         FlightCase{113, "午", "9 1 2 3 4 5 6 7 8", "9 8 7 6 5 4 3 2 1"},
-        FlightCase{113, "丙", "8 7 6 5 4 3 2 1 9", "1 2 3 4 5 6 7 8 9"}));
+        FlightCase{113, "丙", "8 7 6 5 4 3 2 1 9", "1 2 3 4 5 6 7 8 9"}),
+    [](const auto& info) {
+      return "roc" + std::to_string(info.param.year) + "_case" + std::to_string(info.index);
+    });
 
 TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPalace) {
   RecordingSurface surface;

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ChartImage.h"
+#include "ChartText.h"
+#include "mainform.h"
+#include "Pixels.h"
+
+namespace {
+
+using namespace pixels;
+
+// The widget the Tab key moves to from `widget`.
+QWidget* NextTabStop(QWidget* widget) {
+  QWidget* next = widget->nextInFocusChain();
+  while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  return next;
+}
+
+const QDate kInRoc113(2024, 6, 1);
+const QDate kInRoc121(2032, 1, 1);
+
+// The window, shown and painted once, as a user first sees it.
+class MainWindow : public testing::Test {
+ protected:
+  void Start(QDate today) {
+    form = std::make_unique<TForm1>(today);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    cb = form->findChild<QComboBox*>(QStringLiteral("cb"));
+    cm = form->findChild<QComboBox*>(QStringLiteral("cm"));
+    p2 = form->findChild<ChartImage*>(QStringLiteral("p2"));
+    ASSERT_TRUE(cb && cm && p2);
+    Settle();
+  }
+
+  // Lets every queued paint and report happen.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  // The picture as the image shows it now.
+  QImage Shown() const { return p2->grab().toImage(); }
+
+  // A user's choice with the keyboard: the next item of the list.
+  void ChooseNext(QComboBox* list) {
+    QTest::keyClick(list, Qt::Key_Down);
+    Settle();
+  }
+
+  std::vector<QMessageBox*> Reports() const {
+    std::vector<QMessageBox*> boxes;
+    for (QMessageBox* box : form->findChildren<QMessageBox*>()) boxes.push_back(box);
+    return boxes;
+  }
+
+  std::unique_ptr<TForm1> form;
+  QComboBox* cb = nullptr;
+  QComboBox* cm = nullptr;
+  ChartImage* p2 = nullptr;
+};
+
+TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
+  Start(kInRoc113);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("挨星"));
+  EXPECT_FALSE(cb->isEditable());
+  EXPECT_FALSE(cm->isEditable());
+  ASSERT_EQ(cb->count(), 61);
+  EXPECT_EQ(cb->itemText(0), QStringLiteral("60"));
+  EXPECT_EQ(cb->itemText(60), QStringLiteral("120"));
+  QStringList mountains;
+  for (int i = 0; i < cm->count(); ++i) mountains << cm->itemText(i);
+  EXPECT_EQ(mountains.join(QString()),
+            QStringLiteral("壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥"));
+  EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("年份"));
+  EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("坐山"));
+  EXPECT_EQ(NextTabStop(cb), cm) << "tab goes from the year to the mountain";
+}
+
+TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
+  Start(kInRoc113);
+  EXPECT_EQ(form->size(), QSize(474, 514));
+  const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
+  EXPECT_EQ(panel2->geometry(), QRect(0, 41, 474, 473));
+  EXPECT_EQ(p2->geometry(), QRect(1, 1, 472, 471));
+  EXPECT_EQ(panel2->frameShadow(), QFrame::Raised);
+  EXPECT_EQ(panel2->lineWidth(), 1);
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[5].CellSize, 157);
+  EXPECT_EQ(Shown().size(), QSize(472, 471) * p2->devicePixelRatioF());
+}
+
+TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
+  Start(kInRoc113);
+  EXPECT_EQ(cb->currentText(), QStringLiteral("113"));
+  EXPECT_EQ(cm->currentText(), QStringLiteral("丙"));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Sitting, "丙");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::YearStar), "8 9 1 2 3 4 5 6 7");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::MountainStar), "8 7 6 5 4 3 2 1 9");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::FacingStar), "1 2 3 4 5 6 7 8 9");
+  EXPECT_TRUE(Reports().empty());
+
+  const QImage shown = Shown().scaled(472, 471);  // logical pixels on any screen
+  for (const TPalace& p : form->chart()->Palaces) {
+    SCOPED_TRACE(p.PalaceNo);
+    EXPECT_TRUE(AnyIn(shown, QRect(p.X + 54, p.Y + 54, 8, 14), IsRed)) << "year star";
+    EXPECT_TRUE(AnyIn(shown, QRect(p.X + 94, p.Y + 94, 12, 16), IsBlue)) << "period numeral";
+  }
+  EXPECT_TRUE(AllIn(shown, QRect(0, 0, 471, 1), IsBlack)) << "top frame";
+  EXPECT_TRUE(AllIn(shown, QRect(471, 0, 1, 471), IsBlack)) << "right frame";
+}
+
+TEST_F(MainWindow, PickingAnotherMountainRedrawsAtOnce) {
+  Start(kInRoc113);
+  const QImage before = Shown();
+  ChooseNext(cm);
+  EXPECT_EQ(cm->currentText(), QStringLiteral("午"));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Sitting, "午");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::MountainStar), "9 1 2 3 4 5 6 7 8");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::FacingStar), "9 8 7 6 5 4 3 2 1");
+  EXPECT_NE(Shown(), before);
+}
+
+TEST_F(MainWindow, PickingAnotherYearRedrawsAtOnce) {
+  Start(kInRoc113);
+  ChooseNext(cb);
+  EXPECT_EQ(cb->currentText(), QStringLiteral("114"));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[1].Year, 114);
+}
+
+TEST_F(MainWindow, WithNoYearToSelectThePictureIsWhiteAndTheReportComesOnce) {
+  Start(kInRoc121);
+  EXPECT_EQ(cb->currentIndex(), -1);
+  EXPECT_EQ(cb->currentText(), QString());
+  EXPECT_EQ(form->chart(), nullptr);
+  EXPECT_TRUE(AllIn(Shown(), Shown().rect(), IsWhite));
+
+  ASSERT_EQ(Reports().size(), 1u);
+  QMessageBox* report = Reports().front();
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(report->text(), QStringLiteral("'' is not a valid integer value."));
+  EXPECT_EQ(report->icon(), QMessageBox::Critical);
+  EXPECT_EQ(report->windowTitle(), QCoreApplication::applicationName());
+  EXPECT_EQ(report->standardButtons(), QMessageBox::Ok);
+
+  // Every paint fails the same way; none of them reports again, not even after closing it.
+  for (int i = 0; i < 3; ++i) {
+    p2->repaint();
+    Settle();
+  }
+  EXPECT_EQ(Reports(), std::vector<QMessageBox*>{report});
+  QTest::mouseClick(report->button(QMessageBox::Ok), Qt::LeftButton);
+  p2->repaint();
+  Settle();
+  EXPECT_EQ(Reports(), std::vector<QMessageBox*>{report});
+  EXPECT_FALSE(report->isVisible());
+}
+
+TEST_F(MainWindow, PickingAYearAfterTheReportDrawsTheChart) {
+  Start(kInRoc121);
+  ASSERT_EQ(Reports().size(), 1u);
+  QTest::mouseClick(Reports().front()->button(QMessageBox::Ok), Qt::LeftButton);
+  Settle();
+  ChooseNext(cb);
+  EXPECT_EQ(cb->currentText(), QStringLiteral("60"));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[5].PeriodStar, 6);
+  EXPECT_TRUE(AnyIn(Shown(), Shown().rect(), IsRed));
+}
+
+// Whatever size the window takes, the picture is the image's size and shows one chart, a
+// third of the smaller side to a cell, with nothing left of an older, larger one.
+TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) {
+  Start(kInRoc113);
+  for (const QSize size : {QSize(900, 800), QSize(300, 600), QSize(700, 300), QSize(474, 514)}) {
+    SCOPED_TRACE(size.width());
+    form->resize(size);
+    Settle();
+    const QImage shown = Shown().scaled(p2->size());
+    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 43));
+    const int cell = std::min(p2->width(), p2->height()) / 3;
+    ASSERT_NE(form->chart(), nullptr);
+    EXPECT_EQ(form->chart()->Palaces[1].CellSize, cell);
+    EXPECT_TRUE(AnyIn(shown, QRect(cell + 1, 0, cell - 2, 1), IsBlack)) << "top frame";
+    EXPECT_TRUE(AllIn(shown, QRect(3 * cell + 1, 0, p2->width(), p2->height()), IsWhite))
+        << "right of the chart";
+    EXPECT_TRUE(AllIn(shown, QRect(0, 3 * cell + 1, p2->width(), p2->height()), IsWhite))
+        << "below the chart";
+  }
+}
+
+}  // namespace

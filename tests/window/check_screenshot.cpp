@@ -1,0 +1,56 @@
+// Usage: check_screenshot SCREENSHOT.png
+// Checks a screenshot of the program's window at its designed size: the chart fills the image
+// below the top panel, with a red year star, a blue period numeral and navy mountain and
+// facing stars in each of the nine cells, and the top and right frame lines in place.
+#include <QImage>
+#include <cstdio>
+
+#include "Pixels.h"
+
+namespace {
+
+constexpr QSize kWindow(474, 514);
+constexpr QPoint kChartOrigin(1, 42);  // below the 41-pixel top panel, inside the bevel
+constexpr int kCell = 157;
+
+int failures = 0;
+
+void Check(bool ok, const char* what, int column, int row) {
+  if (ok) return;
+  ++failures;
+  std::fprintf(stderr, "check_screenshot: %s missing in the cell at column %d, row %d\n", what,
+               column, row);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: check_screenshot SCREENSHOT.png\n");
+    return 2;
+  }
+  const QImage shot(QString::fromLocal8Bit(argv[1]));
+  if (shot.size() != kWindow) {
+    std::fprintf(stderr, "check_screenshot: expected a %dx%d window, got %dx%d\n",
+                 kWindow.width(), kWindow.height(), shot.width(), shot.height());
+    return 1;
+  }
+  using namespace pixels;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QPoint cell = kChartOrigin + QPoint(column, row) * kCell;
+      Check(AnyIn(shot, QRect(cell + QPoint(54, 54), QSize(8, 14)), IsRed), "red year star",
+            column, row);
+      Check(AnyIn(shot, QRect(cell + QPoint(94, 94), QSize(12, 16)), IsBlue),
+            "blue period numeral", column, row);
+      Check(AnyIn(shot, QRect(cell + QPoint(94, 54), QSize(16, 14)), IsNavy),
+            "navy mountain and facing stars", column, row);
+      Check(AllIn(shot, QRect(cell + QPoint(0, 0), QSize(kCell, 1)), IsBlack), "top frame line",
+            column, row);
+      Check(AllIn(shot, QRect(cell + QPoint(kCell, 0), QSize(1, kCell)), IsBlack),
+            "right frame line", column, row);
+    }
+  }
+  if (failures == 0) std::printf("check_screenshot: the chart is in the window\n");
+  return failures == 0 ? 0 : 1;
+}
