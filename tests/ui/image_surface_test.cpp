@@ -109,10 +109,9 @@ TEST_F(ImageSurfaceRules, LinesOfAnyDirectionLeaveTheirEndPointUndrawn) {
 TEST(ImageSurfaceFont, StartsInTheWindowTextColorAtEightPoints) {
   const QColor windowText = QApplication::palette().color(QPalette::WindowText);
   const ImageSurface surface(windowText);
-  EXPECT_EQ(surface.FontColor(),
-            (Color{static_cast<std::uint8_t>(windowText.red()),
-                   static_cast<std::uint8_t>(windowText.green()),
-                   static_cast<std::uint8_t>(windowText.blue())}));
+  EXPECT_EQ(surface.FontColor(), (Color{static_cast<std::uint8_t>(windowText.red()),
+                                        static_cast<std::uint8_t>(windowText.green()),
+                                        static_cast<std::uint8_t>(windowText.blue())}));
   EXPECT_EQ(surface.FontSize(), 8);
 }
 

@@ -3,15 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ChartImage.h"
 #include "ChartText.h"
-#include "mainform.h"
 #include "Pixels.h"
+#include "mainform.h"
 
 namespace {
 
@@ -176,6 +178,27 @@ TEST_F(MainWindow, PickingAYearAfterTheReportDrawsTheChart) {
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Palaces[5].PeriodStar, 6);
   EXPECT_TRUE(AnyIn(Shown(), Shown().rect(), IsRed));
+}
+
+// The year list cannot be emptied by a user; emptied from code, the next redraw clears the
+// picture, reports the missing year and keeps the chart it had.
+TEST_F(MainWindow, ARedrawWithNoYearKeepsTheChartItHad) {
+  Start(kInRoc113);
+  const TLoPan* before = form->chart();
+  ASSERT_NE(before, nullptr);
+  cb->setCurrentIndex(-1);
+  p2->repaint();
+  Settle();
+  EXPECT_EQ(form->chart(), before);
+  EXPECT_TRUE(AllIn(Shown(), Shown().rect(), IsWhite));
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Reports().front()->text(), QStringLiteral("'' is not a valid integer value."));
+}
+
+TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
+  Start(kInRoc113);
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((form->geometry().center() - available.center()).manhattanLength(), 2);
 }
 
 // Whatever size the window takes, the picture is the image's size and shows one chart, a

@@ -31,18 +31,18 @@ int main(int argc, char** argv) {
   }
   const QImage shot(QString::fromLocal8Bit(argv[1]));
   if (shot.size() != kWindow) {
-    std::fprintf(stderr, "check_screenshot: expected a %dx%d window, got %dx%d\n",
-                 kWindow.width(), kWindow.height(), shot.width(), shot.height());
+    std::fprintf(stderr, "check_screenshot: expected a %dx%d window, got %dx%d\n", kWindow.width(),
+                 kWindow.height(), shot.width(), shot.height());
     return 1;
   }
   using namespace pixels;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const QPoint cell = kChartOrigin + QPoint(column, row) * kCell;
-      Check(AnyIn(shot, QRect(cell + QPoint(54, 54), QSize(8, 14)), IsRed), "red year star",
+      Check(AnyIn(shot, QRect(cell + QPoint(54, 54), QSize(8, 14)), IsRed), "red year star", column,
+            row);
+      Check(AnyIn(shot, QRect(cell + QPoint(94, 94), QSize(12, 16)), IsBlue), "blue period numeral",
             column, row);
-      Check(AnyIn(shot, QRect(cell + QPoint(94, 94), QSize(12, 16)), IsBlue),
-            "blue period numeral", column, row);
       Check(AnyIn(shot, QRect(cell + QPoint(94, 54), QSize(16, 14)), IsNavy),
             "navy mountain and facing stars", column, row);
       Check(AllIn(shot, QRect(cell + QPoint(0, 0), QSize(kCell, 1)), IsBlack), "top frame line",
