@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 
 #include "ChartText.h"
@@ -16,6 +18,8 @@ struct CentreCase {
   int yearCentre;
   int monthCentre;
 };
+
+void PrintTo(const CentreCase& c, std::ostream* os) { *os << "ROC " << c.year; }
 
 class CentreStars : public testing::TestWithParam<CentreCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -128,6 +130,10 @@ struct OutOfRange {
   int value;
   const char* missing;  // the text that must not be drawn
 };
+
+void PrintTo(const OutOfRange& c, std::ostream* os) {
+  *os << "value " << c.value << " without " << c.missing;
+}
 
 class OutOfRangeValues : public testing::TestWithParam<OutOfRange> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <climits>
 #include <string>
@@ -29,6 +31,8 @@ struct FlightCase {
   const char* mountainStars;  // by palace 1 to 9
   const char* facingStars;
 };
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << "ROC " << c.year << " " << c.sitting; }
 
 class Flights : public testing::TestWithParam<FlightCase> {};
 

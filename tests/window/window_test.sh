@@ -7,6 +7,8 @@ program=$1
 checker=$2
 screenshot=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# faketime preloads its library ahead of a sanitizer's runtime, which is harmless here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$here/../../scripts/window-screenshot" "$screenshot" \
