@@ -1,5 +1,6 @@
 #include "ChartFont.h"
 
+#include <QImage>
 #include <QStringList>
 
 QFont ChartFont() {
@@ -9,4 +10,11 @@ QFont ChartFont() {
   font.setWeight(QFont::Normal);
   font.setStyle(QFont::StyleNormal);
   return font;
+}
+
+QFontMetrics ChartFontMetrics() {
+  QImage probe(1, 1, QImage::Format_RGB32);
+  probe.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  probe.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  return QFontMetrics(ChartFont(), &probe);
 }

@@ -1,16 +1,12 @@
 #include "ImageSurface.h"
 
 #include <QPen>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include "ChartFont.h"
 
 namespace {
-
-// Character sizes are worked out for 96 pixels per inch, whatever the screen reports: an 8
-// point font is then 11 pixels high, as the chart's layout expects.
-constexpr int kDotsPerMeterAt96Dpi = 3780;
 
 QColor ToQColor(Color c) { return QColor(c.Red, c.Green, c.Blue); }
 Color FromQColor(const QColor& c) {
@@ -27,20 +23,23 @@ QImage MakeImage(QSize size, qreal devicePixelRatio) {
   return image;
 }
 
-// Text metrics in logical pixels, the same for a picture of any pixel density.
-QFontMetrics MetricsAt96Dpi(const QFont& font) {
-  const QImage probe = MakeImage(QSize(1, 1), 1.0);
-  return QFontMetrics(font, &probe);
-}
-
 // The chart's one pen. A flat cap leaves a line's end point undrawn, as the frames expect;
 // QPainter's default square cap would draw it.
 const QPen kPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
 
 }  // namespace
 
+QRect AxisLinePixels(QPoint from, QPoint to) noexcept {
+  if (from == to) return {};
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                    (to.y() > from.y()) - (to.y() < from.y()));
+  const QPoint last = to - step;
+  return QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+               QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+}
+
 ImageSurface::ImageSurface(QColor windowText)
-    : font_(ChartFont()), metrics_(MetricsAt96Dpi(font_)), fontColor_(windowText) {}
+    : font_(ChartFont()), metrics_(ChartFontMetrics()), fontColor_(windowText) {}
 
 ImageSurface::~ImageSurface() = default;
 
@@ -86,14 +85,9 @@ void ImageSurface::LineTo(int x, int y) {
   QPainter* p = Painter();
   if (!p || from == to) return;
   if (from.x() == to.x() || from.y() == to.y()) {
-    // Every line of a chart runs along an axis: its pixels, from `from` up to the one before
-    // `to`, filled as a rectangle, which stays on whole logical pixels at any pixel density.
-    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
-                      (to.y() > from.y()) - (to.y() < from.y()));
-    const QPoint last = to - step;
-    p->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                      QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
-                Qt::black);
+    // Every line of a chart runs along an axis: filled as a rectangle, it stays on whole
+    // logical pixels at any pixel density, where a pen would straddle two.
+    p->fillRect(AxisLinePixels(from, to), Qt::black);
     return;
   }
   p->drawLine(from, to);
@@ -104,11 +98,23 @@ void ImageSurface::LineTo(int x, int y) {
 void ImageSurface::TextAt(int x, int y, std::string_view utf8) {
   QPainter* p = Painter();
   if (!p) return;
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  p->fillRect(QRect(x, y, metrics_.horizontalAdvance(text), metrics_.height()), brush_);
+  const Prepared& text = Prepare(utf8);
+  p->fillRect(QRect(x, y, text.advance, metrics_.height()), brush_);
   p->setPen(fontColor_);
-  p->drawText(QPoint(x, y + metrics_.ascent()), text);
+  p->drawText(QPoint(x, y + metrics_.ascent()), text.text);
   p->setPen(kPen);
+}
+
+const ImageSurface::Prepared& ImageSurface::Prepare(std::string_view utf8) {
+  // Bounded, whatever texts come: a chart needs fewer than a hundred.
+  constexpr std::size_t kMostTexts = 512;
+  std::string key(utf8);
+  const auto found = prepared_.find(key);
+  if (found != prepared_.end()) return found->second;
+  if (prepared_.size() >= kMostTexts) prepared_.clear();
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const int advance = metrics_.horizontalAdvance(text);
+  return prepared_.emplace(std::move(key), Prepared{std::move(text), advance}).first->second;
 }
 
 Color ImageSurface::FontColor() const { return FromQColor(fontColor_); }

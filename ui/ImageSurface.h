@@ -6,9 +6,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "ChartSurface.h"
+
+// The pixels a line along an axis covers under the chart surface's rule: from `from` up to the
+// one before `to`; none when the two are the same.
+QRect AxisLinePixels(QPoint from, QPoint to) noexcept;
 
 // The chart surface on Qt: an off-screen QImage painted with QPainter, keeping the pixel rules
 // of ChartSurface. The picture is made at the screen's pixel density and drawn in logical
@@ -42,6 +50,14 @@ class ImageSurface final : public ChartSurface {
  private:
   QPainter* Painter();  // null when there is no picture
 
+  // A text ready to draw: converted, and measured once (measuring shapes the text, which costs
+  // as much as drawing it). A chart draws the same few dozen texts over and over.
+  struct Prepared {
+    QString text;
+    int advance = 0;
+  };
+  const Prepared& Prepare(std::string_view utf8);
+
   QImage image_;
   std::optional<QPainter> painter_;
   QFont font_;
@@ -49,4 +65,5 @@ class ImageSurface final : public ChartSurface {
   QColor brush_ = Qt::white;
   QColor fontColor_;
   QPoint pen_;
+  std::unordered_map<std::string, Prepared> prepared_;
 };

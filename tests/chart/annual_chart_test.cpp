@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <climits>
+#include <ostream>
 
 #include "ChartText.h"
 #include "RecordingSurface.h"

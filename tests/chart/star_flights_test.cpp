@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <array>
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "ChartText.h"

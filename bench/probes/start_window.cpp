@@ -1,0 +1,43 @@
+// Usage: start_window_probe [text]
+// A Qt window of the program's size, shown the way the program shows its window and ending by
+// itself after its first paint: empty, the baseline of the start-up benchmark; with "text",
+// it draws one character in the chart's font, which is the least any window showing the
+// chart's characters pays for the system's fonts.
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <cstring>
+
+#include "ChartFont.h"
+#include "Probe.h"
+
+namespace {
+
+class Window final : public QWidget {
+ public:
+  explicit Window(bool withText) : withText_(withText) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (withText_) {
+      QPainter painter(this);
+      painter.setFont(ChartFont());
+      painter.drawText(20, 20, QStringLiteral("坎"));
+    }
+    QuitAfterThisPaint();
+  }
+
+ private:
+  bool withText_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  Window window(argc > 1 && std::strcmp(argv[1], "text") == 0);
+  window.setWindowTitle(QStringLiteral("挨星"));
+  window.resize(474, 514);
+  window.show();
+  return ReportPeakMemory(QApplication::exec());
+}

@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <vector>
+
+#include "CellSize.h"
+#include "ChartFont.h"
+#include "ChartImage.h"
+#include "ImageSurface.h"
+#include "LoPan.h"
+#include "benchmarks.h"
+#include "mainform.h"
+
+namespace {
+
+// The QPainter calls of one redraw, written down once: rectangles to fill (the clear, the
+// lines, the text backgrounds) and texts to draw.
+struct Call {
+  QRect fill;
+  QColor fillColor;
+  QString text;  // empty: a fill only
+  QPoint baseline;
+  QColor textColor;
+};
+
+// A chart surface that writes the calls down instead of making them.
+class CallRecorder final : public ChartSurface {
+ public:
+  std::vector<Call> calls;
+
+  void SetBrushColor(Color c) override { brush_ = QColor(c.Red, c.Green, c.Blue); }
+  void FillRect(int left, int top, int right, int bottom) override {
+    calls.push_back({QRect(left, top, right - left, bottom - top), brush_, {}, {}, {}});
+  }
+  void MoveTo(int x, int y) override { pen_ = QPoint(x, y); }
+  void LineTo(int x, int y) override {  // the chart's lines run along an axis
+    calls.push_back({AxisLinePixels(pen_, QPoint(x, y)), Qt::black, {}, {}, {}});
+    pen_ = QPoint(x, y);
+  }
+  void TextAt(int x, int y, std::string_view utf8) override {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    calls.push_back({QRect(x, y, metrics_.horizontalAdvance(text), metrics_.height()), brush_, text,
+                     QPoint(x, y + metrics_.ascent()), fontColor_});
+  }
+  Color FontColor() const override {
+    return Color{static_cast<std::uint8_t>(fontColor_.red()),
+                 static_cast<std::uint8_t>(fontColor_.green()),
+                 static_cast<std::uint8_t>(fontColor_.blue())};
+  }
+  void SetFontColor(Color c) override { fontColor_ = QColor(c.Red, c.Green, c.Blue); }
+  int FontSize() const override { return 8; }
+
+ private:
+  QFontMetrics metrics_ = ChartFontMetrics();
+  QColor brush_ = Qt::white;
+  QColor fontColor_ = Qt::black;
+  QPoint pen_;
+};
+
+std::vector<Call> CallsOfOneRedraw(QSize size) {
+  CallRecorder recorder;
+  recorder.FillRect(0, 0, size.width(), size.height());
+  TLoPan chart("丙", 113, CellSizeFor(size.width(), size.height()), recorder);
+  chart.FlyMountainStars();
+  chart.FlyFacingStars();
+  for (const TPalace& palace : chart.Palaces) palace.Draw();
+  return recorder.calls;
+}
+
+}  // namespace
+
+// The window's own redraw, with its image at `size`.
+void BM_Redraw(benchmark::State& state, QSize size) {
+  TForm1 form(QDate(2024, 6, 1));
+  form.resize(size + QSize(2, 43));  // the top panel and the bevel around the image
+  form.show();
+  QCoreApplication::processEvents();
+  ChartImage* p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
+  if (p2 == nullptr || p2->size() != size) {
+    state.SkipWithError("the image did not take the size asked for");
+    return;
+  }
+  for (auto _ : state) {
+    form.b1Click();
+    benchmark::DoNotOptimize(p2->surface().Picture().constBits());  // painting ends here
+  }
+}
+
+// The floor under a redraw: the same painting with nothing else to do.
+void BM_RedrawBaseline(benchmark::State& state, QSize size) {
+  const std::vector<Call> calls = CallsOfOneRedraw(size);
+  QImage image(size, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.setPen(pen);
+    painter.setFont(ChartFont());
+    for (const Call& call : calls) {
+      painter.fillRect(call.fill, call.fillColor);
+      if (call.text.isEmpty()) continue;
+      painter.setPen(call.textColor);
+      painter.drawText(call.baseline, call.text);
+      painter.setPen(pen);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_BuildAndFly(benchmark::State& state) {
+  CallRecorder unused;
+  for (auto _ : state) {
+    TLoPan chart("丙", 113, 157, unused);  // draws nothing
+    chart.FlyMountainStars();
+    chart.FlyFacingStars();
+    benchmark::DoNotOptimize(chart.Palaces[5].FacingStar);
+  }
+}
