@@ -22,9 +22,6 @@ class IndexedArray {
     return IndexedArray(make, std::make_index_sequence<N>{});
   }
 
-  static constexpr int first() noexcept { return First; }
-  static constexpr int last() noexcept { return Last; }
-
   constexpr T& operator[](int i) noexcept {
     assert(First <= i && i <= Last);
     return items_[static_cast<std::size_t>(i - First)];

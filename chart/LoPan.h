@@ -1,9 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "UNPalace.h"
+
+// The 24 mountains clockwise round the compass, from "壬" just before north: "子" is north
+// (index 1) and "午" south (index 13); a mountain and the one twelve places on face each other.
+inline constexpr std::array<std::string_view, 24> kMountainsClockwise{
+    "壬", "子", "癸", "丑", "艮", "寅", "甲", "卯", "乙", "辰", "巽", "巳",
+    "丙", "午", "丁", "未", "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
 
 // The complete chart for one year and one sitting mountain: the year's palaces, the 24
 // mountains of the compass grouped by palace, and the flights of the mountain and facing stars.

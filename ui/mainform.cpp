@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
-#include <array>
 
 #include "CellSize.h"
 #include "ChartFont.h"
@@ -18,11 +17,7 @@ constexpr int kFirstYear = 60;  // ROC years offered
 constexpr int kLastYear = 120;
 constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
 
-// Clockwise round the compass from just before north; 子 is north, 午 south.
-constexpr std::array<const char*, 24> kMountainNames{
-    "壬", "子", "癸", "丑", "艮", "寅", "甲", "卯", "乙", "辰", "巽", "巳",
-    "丙", "午", "丁", "未", "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
-constexpr int kPreselectedMountain = 12;  // 丙
+constexpr int kPreselectedMountain = 12;  // 丙 in kMountainsClockwise
 
 constexpr QSize kDesignedClientSize(474, 514);
 constexpr int kTopPanelHeight = 41;
@@ -69,7 +64,9 @@ TForm1::TForm1(QDate today, QWidget* parent)
   Label2.setGeometry(220, 16, 33, 13);
   cm.setGeometry(248, 12, 73, 21);
   for (int year = kFirstYear; year <= kLastYear; ++year) cb.addItem(QString::number(year));
-  for (const char* name : kMountainNames) cm.addItem(QString::fromUtf8(name));
+  for (const std::string_view name : kMountainsClockwise) {
+    cm.addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  }
   setTabOrder(&cb, &cm);
 
   FormCreate(today);
