@@ -10,6 +10,7 @@ namespace loshu {
 inline constexpr int kCentre = 5;
 
 constexpr bool IsPalace(int palaceNo) noexcept { return 1 <= palaceNo && palaceNo <= 9; }
+constexpr bool IsStar(int star) noexcept { return 1 <= star && star <= 9; }
 
 // Palaces 1 and 9, 2 and 8, 3 and 7, 4 and 6 face each other across the centre.
 constexpr int Opposite(int palaceNo) noexcept { return 10 - palaceNo; }

@@ -33,22 +33,16 @@ static_assert(PeriodOf(12) == 3 && PeriodOf(13) == 4 && PeriodOf(152) == 1 && Pe
 constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
                                                     "六", "七", "八", "九"};
 
-// Where the twelve month stars stand, clockwise from the lower-left corner, in quarters of the
-// cell: (column, row) on the 4 x 4 grid of text places.
+// Where the twelve month stars stand, clockwise round the border from the lower-left corner,
+// in quarters of the cell: (column, row) on the 4 x 4 grid of text places.
+// clang-format off
 constexpr std::array<std::pair<int, int>, 12> kMonthPlaces{{
-    {0, 3},
-    {0, 2},
-    {0, 1},
-    {0, 0},
-    {1, 0},
-    {2, 0},
-    {3, 0},
-    {3, 1},
-    {3, 2},
-    {3, 3},
-    {2, 3},
-    {1, 3},
+    {0, 3}, {0, 2}, {0, 1},  // months 1 to 3: the lower-left corner, then up the left side
+    {0, 0}, {1, 0}, {2, 0},  // 4 to 6: the upper-left corner, then along the top
+    {3, 0}, {3, 1}, {3, 2},  // 7 to 9: the upper-right corner, then down the right side
+    {3, 3}, {2, 3}, {1, 3},  // 10 to 12: the lower-right corner, then back along the bottom
 }};
+// clang-format on
 
 // Pixel positions are worked out in floating point and truncated toward zero, also when they
 // are negative (tiny cells put the outer texts above and left of the cell).
@@ -109,7 +103,7 @@ void TPalace::DrawFrame() const {
 // The texts stand on a 4 x 4 grid of places, each centred on its quarter by backing off half
 // the font size; the inner four are computed with a single truncation each.
 void TPalace::DrawPeriodStar() const {
-  if (!loshu::IsPalace(PeriodStar)) return;
+  if (!loshu::IsStar(PeriodStar)) return;
   const double c = CellSize;
   const double s = Canvas.FontSize();
   const int at = Trunc(c / 2 + c / 8 - s / 2);
@@ -152,6 +146,7 @@ void TPalace::DrawMountainFacing() const {
 }
 
 TPalaces::TPalaces(int year, int cellSize, ChartSurface& canvas)
-    : Palaces(IndexedArray<TPalace, 1, 9>::Generate([&](int palaceNo) {
-        return TPalace(year, palaceNo, YearCentreOf(year), MonthCentreOf(year), cellSize, canvas);
-      })) {}
+    : Palaces(IndexedArray<TPalace, 1, 9>::Generate(
+          [&, yearCentre = YearCentreOf(year), monthCentre = MonthCentreOf(year)](int palaceNo) {
+            return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, canvas);
+          })) {}
