@@ -1,5 +1,6 @@
-// The benchmarks, and a closing table of each figure as a ratio against its baseline, both
-// measured side by side in the same run (the medians of interleaved repetitions).
+// The benchmarks, and a closing table of each figure as a ratio against its baseline. Every
+// ratio comes from one benchmark that times the figure and its baseline in turns, and the
+// table shows its median over the repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,11 +14,6 @@
 
 namespace {
 
-struct Figure {
-  double seconds = 0;
-  double peakKiB = 0;
-};
-
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -26,55 +22,49 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       // A benchmark's repetitions come first and its median after them, and wins.
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      Figure& figure = figures_[run.run_name.function_name];
-      figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      const auto peak = run.counters.find("peak_KiB");
-      if (peak != run.counters.end()) figure.peakKiB = peak->second.value;
+      std::map<std::string, double>& figures = figures_[run.run_name.function_name];
+      figures["seconds"] =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
     }
   }
 
   void PrintRatios() const {
-    std::printf("\nRatios, measured side by side in this run:\n");
-    Ratio("redraw at 472x471 / its QPainter calls alone", "Redraw/472x471",
-          "RedrawBaseline/472x471", &Figure::seconds, 1.10);
-    Ratio("redraw at 1920x1080 / its QPainter calls alone", "Redraw/1920x1080",
-          "RedrawBaseline/1920x1080", &Figure::seconds, 1.10);
-    Ratio("start to first chart / empty window", "StartToFirstChart", "StartEmptyWindow",
-          &Figure::seconds, 1.15);
-    Ratio("peak memory / empty window", "StartToFirstChart", "StartEmptyWindow", &Figure::peakKiB,
-          1.20);
-    // What the system's fonts cost any window that shows these characters, and ours on top.
-    Ratio("window with one character / empty window", "StartWindowWithText", "StartEmptyWindow",
-          &Figure::seconds);
-    Ratio("  its peak memory / empty window", "StartWindowWithText", "StartEmptyWindow",
-          &Figure::peakKiB);
-    Ratio("start to first chart / window with one character", "StartToFirstChart",
-          "StartWindowWithText", &Figure::seconds);
-    Ratio("  peak memory / window with one character", "StartToFirstChart", "StartWindowWithText",
-          &Figure::peakKiB);
-    const auto fly = figures_.find("BuildAndFly");
-    if (fly != figures_.end()) {
-      std::printf("  %-52s %6.2f us  (goal: a few us)\n", "build and fly one chart",
-                  fly->second.seconds * 1e6);
+    std::printf("\nRatios, each timed in turns with its baseline (medians):\n");
+    Line("redraw at 472x471 / its QPainter calls alone", "Redraw/472x471", "ratio", 1.10);
+    Line("redraw at 1920x1080 / its QPainter calls alone", "Redraw/1920x1080", "ratio", 1.10);
+    Line("start to first chart / empty window", "StartUp", "time_ratio", 1.15);
+    Line("peak memory / empty window", "StartUp", "memory_ratio", 1.20);
+    // The least any window showing these characters pays for the system's fonts.
+    Line("window drawing one character / empty window", "StartUp", "text_time_ratio");
+    Line("  its peak memory / empty window", "StartUp", "text_memory_ratio");
+    const double fly = Figure("BuildAndFly", "seconds");
+    if (fly > 0) {
+      std::printf("  %-50s %7.2f us (goal: a few us)\n", "build and fly one chart", fly * 1e6);
     }
   }
 
  private:
-  void Ratio(const char* what, const std::string& measured, const std::string& baseline,
-             double Figure::*figure, double goal = 0) const {
-    const auto m = figures_.find(measured);
-    const auto b = figures_.find(baseline);
-    if (m == figures_.end() || b == figures_.end() || b->second.*figure <= 0) return;
-    const double ratio = m->second.*figure / b->second.*figure;
+  double Figure(const std::string& benchmark, const std::string& name) const {
+    const auto run = figures_.find(benchmark);
+    if (run == figures_.end()) return 0;
+    const auto figure = run->second.find(name);
+    return figure == run->second.end() ? 0 : figure->second;
+  }
+
+  void Line(const char* what, const std::string& benchmark, const std::string& name,
+            double goal = 0) const {
+    const double ratio = Figure(benchmark, name);
+    if (ratio <= 0) return;
     if (goal > 0) {
-      std::printf("  %-52s %6.3f x  (goal <= %.2f: %s)\n", what, ratio, goal,
+      std::printf("  %-50s %7.3f x  (goal <= %.2f: %s)\n", what, ratio, goal,
                   ratio <= goal ? "met" : "not met");
     } else {
-      std::printf("  %-52s %6.3f x\n", what, ratio);
+      std::printf("  %-50s %7.3f x\n", what, ratio);
     }
   }
 
-  std::map<std::string, Figure> figures_;
+  std::map<std::string, std::map<std::string, double>> figures_;
 };
 
 bool Given(int argc, char** argv, const std::string& flag) {
@@ -89,32 +79,28 @@ bool Given(int argc, char** argv, const std::string& flag) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
-  // Interleaved repetitions unless told otherwise: a shared machine's noise then falls on
-  // a figure and its baseline alike.
+  // Repetitions unless told otherwise, so that each ratio is a median.
   std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=5";
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string repetitions = "--benchmark_repetitions=9";
   std::string aggregates = "--benchmark_report_aggregates_only=true";
   if (!Given(argc, argv, "--benchmark_repetitions")) {
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
   }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
 
   for (const QSize size : {QSize(472, 471), QSize(1920, 1080)}) {
-    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
-    benchmark::RegisterBenchmark(("Redraw/" + name).c_str(), BM_Redraw, size)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("RedrawBaseline/" + name).c_str(), BM_RedrawBaseline, size)
+    const std::string name =
+        "Redraw/" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    benchmark::RegisterBenchmark(name.c_str(), BM_Redraw, size)
+        ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BuildAndFly", BM_BuildAndFly);
-  for (const auto& [name, run] : {std::pair{"StartToFirstChart", BM_StartToFirstChart},
-                                  std::pair{"StartEmptyWindow", BM_StartEmptyWindow},
-                                  std::pair{"StartWindowWithText", BM_StartWindowWithText}}) {
-    benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(10)->Unit(
-        benchmark::kMillisecond);
-  }
+  benchmark::RegisterBenchmark("StartUp", BM_StartUp)
+      ->UseManualTime()
+      ->Iterations(4)
+      ->Unit(benchmark::kMillisecond);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <chrono>
 #include <vector>
 
 #include "CellSize.h"
@@ -75,9 +76,26 @@ std::vector<Call> CallsOfOneRedraw(QSize size) {
 
 }  // namespace
 
-// The window's own redraw, with its image at `size`.
+// The floor under a redraw: the same painting with nothing else to do.
+void PaintCalls(QImage& image, const QFont& font, const std::vector<Call>& calls) {
+  QPainter painter(&image);
+  painter.setFont(font);
+  for (const Call& call : calls) {
+    painter.fillRect(call.fill, call.fillColor);
+    if (call.text.isEmpty()) continue;
+    painter.setPen(call.textColor);
+    painter.drawText(call.baseline, call.text);
+  }
+  painter.end();
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+// The window's own redraw with its image at `size`, and its baseline, the same QPainter calls
+// written straight out, timed in turns within every iteration (which goes first alternates),
+// so that both meet the same moments of a shared machine. The benchmark's time is the
+// redraw's; "ratio" is redraw time over baseline time.
 void BM_Redraw(benchmark::State& state, QSize size) {
-  TForm1 form(QDate(2024, 6, 1));
+  TForm1 form(QDate(2024, 6, 1));    // ROC 113, sitting 丙, as CallsOfOneRedraw draws
   form.resize(size + QSize(2, 43));  // the top panel and the bevel around the image
   form.show();
   QCoreApplication::processEvents();
@@ -86,33 +104,43 @@ void BM_Redraw(benchmark::State& state, QSize size) {
     state.SkipWithError("the image did not take the size asked for");
     return;
   }
-  for (auto _ : state) {
-    form.b1Click();
-    benchmark::DoNotOptimize(p2->surface().Picture().constBits());  // painting ends here
-  }
-}
-
-// The floor under a redraw: the same painting with nothing else to do.
-void BM_RedrawBaseline(benchmark::State& state, QSize size) {
   const std::vector<Call> calls = CallsOfOneRedraw(size);
   QImage image(size, QImage::Format_RGB32);
-  image.setDotsPerMeterX(3780);
-  image.setDotsPerMeterY(3780);
-  const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
+  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  const QFont font = ChartFont();
+
+  using Clock = std::chrono::steady_clock;
+  const auto redraw = [&] {
+    const auto start = Clock::now();
+    form.b1Click();
+    benchmark::DoNotOptimize(p2->surface().Picture().constBits());  // painting ends here
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  const auto baseline = [&] {
+    const auto start = Clock::now();
+    PaintCalls(image, font, calls);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double redrawSeconds = 0;
+  double baselineSeconds = 0;
+  bool redrawFirst = true;
   for (auto _ : state) {
-    QPainter painter(&image);
-    painter.setPen(pen);
-    painter.setFont(ChartFont());
-    for (const Call& call : calls) {
-      painter.fillRect(call.fill, call.fillColor);
-      if (call.text.isEmpty()) continue;
-      painter.setPen(call.textColor);
-      painter.drawText(call.baseline, call.text);
-      painter.setPen(pen);
+    double own = 0;
+    if (redrawFirst) {
+      own = redraw();
+      baselineSeconds += baseline();
+    } else {
+      baselineSeconds += baseline();
+      own = redraw();
     }
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
+    redrawFirst = !redrawFirst;
+    redrawSeconds += own;
+    state.SetIterationTime(own);
   }
+  state.counters["baseline_us"] =
+      benchmark::Counter(baselineSeconds * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = redrawSeconds / baselineSeconds;
 }
 
 void BM_BuildAndFly(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -50,28 +51,52 @@ ProbeRun RunProbe(const char* program, const char* argument) {
   return run;
 }
 
-void TimeProbe(benchmark::State& state, const char* program, const char* argument) {
-  double peakKiB = 0;
-  for (auto _ : state) {
-    const ProbeRun run = RunProbe(program, argument);
-    if (!run.ok) {
-      state.SkipWithError("the probe failed");
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    peakKiB += static_cast<double>(run.peakKiB);
-  }
-  state.counters["peak_KiB"] = benchmark::Counter(peakKiB, benchmark::Counter::kAvgIterations);
-}
-
 }  // namespace
 
-void BM_StartToFirstChart(benchmark::State& state) {
-  TimeProbe(state, FLYSTAR_START_CHART, nullptr);
-}
-void BM_StartEmptyWindow(benchmark::State& state) {
-  TimeProbe(state, FLYSTAR_START_WINDOW, nullptr);
-}
-void BM_StartWindowWithText(benchmark::State& state) {
-  TimeProbe(state, FLYSTAR_START_WINDOW, "text");
+// The program's start to its first chart, an empty window's start and a start that draws one
+// character, in turns within every iteration (the order rotates), so that all three meet the
+// same moments of a shared machine. The benchmark's time is the program's; the counters give
+// the three times and peak memories and the ratios against the empty window.
+void BM_StartUp(benchmark::State& state) {
+  struct Probe {
+    const char* program;
+    const char* argument;
+    double seconds = 0;
+    double peakKiB = 0;
+  };
+  std::array<Probe, 3> probes{{{FLYSTAR_START_CHART, nullptr},
+                               {FLYSTAR_START_WINDOW, nullptr},
+                               {FLYSTAR_START_WINDOW, "text"}}};
+  Probe& chart = probes[0];
+  Probe& empty = probes[1];
+  Probe& text = probes[2];
+  std::size_t first = 0;
+  for (auto _ : state) {
+    double chartSeconds = 0;
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+      Probe& probe = probes[(first + i) % probes.size()];
+      const ProbeRun run = RunProbe(probe.program, probe.argument);
+      if (!run.ok) {
+        state.SkipWithError("a probe failed");
+        return;
+      }
+      probe.seconds += run.seconds;
+      probe.peakKiB += static_cast<double>(run.peakKiB);
+      if (&probe == &chart) chartSeconds = run.seconds;
+    }
+    first = (first + 1) % probes.size();
+    state.SetIterationTime(chartSeconds);
+  }
+  const auto perRun = [](double total) {
+    return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["empty_ms"] = perRun(empty.seconds * 1e3);
+  state.counters["text_ms"] = perRun(text.seconds * 1e3);
+  state.counters["chart_KiB"] = perRun(chart.peakKiB);
+  state.counters["empty_KiB"] = perRun(empty.peakKiB);
+  state.counters["text_KiB"] = perRun(text.peakKiB);
+  state.counters["time_ratio"] = chart.seconds / empty.seconds;
+  state.counters["memory_ratio"] = chart.peakKiB / empty.peakKiB;
+  state.counters["text_time_ratio"] = text.seconds / empty.seconds;
+  state.counters["text_memory_ratio"] = text.peakKiB / empty.peakKiB;
 }

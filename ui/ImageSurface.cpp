@@ -63,7 +63,6 @@ QPainter* ImageSurface::Painter() {
   if (!painter_) {
     painter_.emplace(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setPen(kPen);
     painter_->setFont(font_);
   }
   return &*painter_;
@@ -90,6 +89,7 @@ void ImageSurface::LineTo(int x, int y) {
     p->fillRect(AxisLinePixels(from, to), Qt::black);
     return;
   }
+  p->setPen(kPen);
   p->drawLine(from, to);
 }
 
@@ -102,7 +102,6 @@ void ImageSurface::TextAt(int x, int y, std::string_view utf8) {
   p->fillRect(QRect(x, y, text.advance, metrics_.height()), brush_);
   p->setPen(fontColor_);
   p->drawText(QPoint(x, y + metrics_.ascent()), text.text);
-  p->setPen(kPen);
 }
 
 const ImageSurface::Prepared& ImageSurface::Prepare(std::string_view utf8) {
