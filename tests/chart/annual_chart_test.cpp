@@ -89,6 +89,7 @@ TEST(AnnualChart, PeriodsLastTwentyYearsAndFollowEachOtherRoundTheCycle) {
   RecordingSurface surface;
   int previous = TPalaces(-400, 1, surface).Palaces[5].PeriodStar;
   int runLength = 1;
+  bool wholeRun = false;  // the first run seen started before -400
   for (int year = -399; year <= 400; ++year) {
     const int period = TPalaces(year, 1, surface).Palaces[5].PeriodStar;
     if (period == previous) {
@@ -97,6 +98,10 @@ TEST(AnnualChart, PeriodsLastTwentyYearsAndFollowEachOtherRoundTheCycle) {
     }
     EXPECT_EQ(period, previous == 9 ? 1 : previous + 1) << "year " << year;
     EXPECT_EQ((year - 13) % 20, 0) << "a period starts in year " << year;
+    if (wholeRun) {
+      EXPECT_EQ(runLength, 20) << "the period that ends in year " << year - 1;
+    }
+    wholeRun = true;
     runLength = 1;
     previous = period;
   }

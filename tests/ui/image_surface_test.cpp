@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include "ChartFont.h"
+#include "ChartImage.h"
 #include "ImageSurface.h"
 #include "LoPan.h"
 #include "Pixels.h"
@@ -113,6 +114,9 @@ TEST(ImageSurfaceFont, StartsInTheWindowTextColorAtEightPoints) {
                                         static_cast<std::uint8_t>(windowText.green()),
                                         static_cast<std::uint8_t>(windowText.blue())}));
   EXPECT_EQ(surface.FontSize(), 8);
+  // The window's picture is made that way.
+  ChartImage image(nullptr);
+  EXPECT_EQ(image.surface().FontColor(), surface.FontColor());
 }
 
 // The 96-dpi picture the chart's font is measured on.

@@ -97,6 +97,7 @@ TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, 157);
   EXPECT_EQ(Shown().size(), QSize(472, 471) * p2->devicePixelRatioF());
+  EXPECT_EQ(p2->surface().Picture().size(), QSize(472, 471) * p2->devicePixelRatioF());
 }
 
 TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
@@ -210,6 +211,7 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
     form->resize(size);
     Settle();
     const QImage shown = Shown().scaled(p2->size());
+    EXPECT_EQ(p2->surface().Picture().size(), p2->size() * p2->devicePixelRatioF());
     ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 43));
     const int cell = std::min(p2->width(), p2->height()) / 3;
     ASSERT_NE(form->chart(), nullptr);
