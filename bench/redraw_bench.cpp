@@ -10,15 +10,23 @@
 #include <chrono>
 #include <vector>
 
-#include "CellSize.h"
 #include "ChartFont.h"
 #include "ChartImage.h"
-#include "ImageSurface.h"
+#include "Colors.h"
+#include "Layout.h"
 #include "LoPan.h"
+#include "PainterSurface.h"
+#include "Redraw.h"
 #include "benchmarks.h"
 #include "mainform.h"
 
 namespace {
+
+QImage At96Dpi(QImage image) {
+  image.setDotsPerMeterX(kDotsPerMeterAtChartDpi);
+  image.setDotsPerMeterY(kDotsPerMeterAtChartDpi);
+  return image;
+}
 
 // The QPainter calls of one redraw, written down once: rectangles to fill (the clear, the
 // lines, the text backgrounds) and texts to draw.
@@ -31,17 +39,17 @@ struct Call {
 };
 
 // A chart surface that writes the calls down instead of making them.
-class CallRecorder final : public ChartSurface {
+class CallRecorder final : public loshu::ChartSurface {
  public:
   std::vector<Call> calls;
 
-  void SetBrushColor(Color c) override { brush_ = QColor(c.Red, c.Green, c.Blue); }
+  void SetBrushColor(loshu::Color c) override { brush_ = toQColor(c); }
   void FillRect(int left, int top, int right, int bottom) override {
     calls.push_back({QRect(left, top, right - left, bottom - top), brush_, {}, {}, {}});
   }
   void MoveTo(int x, int y) override { pen_ = QPoint(x, y); }
   void LineTo(int x, int y) override {  // the chart's lines run along an axis
-    calls.push_back({AxisLinePixels(pen_, QPoint(x, y)), Qt::black, {}, {}, {}});
+    calls.push_back({axisLinePixels(pen_, QPoint(x, y)), Qt::black, {}, {}, {}});
     pen_ = QPoint(x, y);
   }
   void TextAt(int x, int y, std::string_view utf8) override {
@@ -49,16 +57,20 @@ class CallRecorder final : public ChartSurface {
     calls.push_back({QRect(x, y, metrics_.horizontalAdvance(text), metrics_.height()), brush_, text,
                      QPoint(x, y + metrics_.ascent()), fontColor_});
   }
-  Color FontColor() const override {
-    return Color{static_cast<std::uint8_t>(fontColor_.red()),
-                 static_cast<std::uint8_t>(fontColor_.green()),
-                 static_cast<std::uint8_t>(fontColor_.blue())};
+  loshu::Color FontColor() const override { return toChartColor(fontColor_); }
+  void SetFontColor(loshu::Color c) override { fontColor_ = toQColor(c); }
+  int FontSize() const override { return points_; }
+  void SetFontSize(int points) override {
+    points_ = points;
+    QFont font = chartFont();
+    font.setPointSize(points);
+    metrics_ = QFontMetrics(font, &probe_);
   }
-  void SetFontColor(Color c) override { fontColor_ = QColor(c.Red, c.Green, c.Blue); }
-  int FontSize() const override { return 8; }
 
  private:
-  QFontMetrics metrics_ = ChartFontMetrics();
+  QImage probe_ = At96Dpi(QImage(1, 1, QImage::Format_RGB32));
+  int points_ = loshu::kDesignedFontSize;
+  QFontMetrics metrics_{chartFont(), &probe_};
   QColor brush_ = Qt::white;
   QColor fontColor_ = Qt::black;
   QPoint pen_;
@@ -66,11 +78,7 @@ class CallRecorder final : public ChartSurface {
 
 std::vector<Call> CallsOfOneRedraw(QSize size) {
   CallRecorder recorder;
-  recorder.FillRect(0, 0, size.width(), size.height());
-  TLoPan chart("丙", 113, CellSizeFor(size.width(), size.height()), recorder);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  for (const TPalace& palace : chart.Palaces) palace.Draw();
+  loshu::Redraw(recorder, 113, "丙", size.width(), size.height());
   return recorder.calls;
 }
 
@@ -105,16 +113,15 @@ void BM_Redraw(benchmark::State& state, QSize size) {
     return;
   }
   const std::vector<Call> calls = CallsOfOneRedraw(size);
-  QImage image(size, QImage::Format_RGB32);
-  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-  const QFont font = ChartFont();
+  QImage image = At96Dpi(QImage(size, QImage::Format_RGB32));
+  QFont font = chartFont();
+  font.setPointSize(loshu::LayoutFor(size.width(), size.height()).fontSize);
 
   using Clock = std::chrono::steady_clock;
   const auto redraw = [&] {
     const auto start = Clock::now();
     form.b1Click();
-    benchmark::DoNotOptimize(p2->surface().Picture().constBits());  // painting ends here
+    benchmark::DoNotOptimize(p2->picture().image().constBits());
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   const auto baseline = [&] {

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+namespace loshu {
+
 struct Color {
-  std::uint8_t Red = 0;
-  std::uint8_t Green = 0;
-  std::uint8_t Blue = 0;
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
 
   friend constexpr bool operator==(Color a, Color b) noexcept {
-    return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
   }
   friend constexpr bool operator!=(Color a, Color b) noexcept { return !(a == b); }
 };
@@ -28,9 +30,11 @@ inline constexpr Color kNavy{0, 0, 128};
 //  - The pen is one pixel wide, solid and black, and never changes. LineTo covers the pen's
 //    point but not `to`, and then leaves the pen on `to`.
 //  - TextAt puts the top-left corner of the text's character cells at (x, y) and first fills
-//    those cells with the brush colour, so a text hides the lines under it; a later line
-//    crosses it.
-//  - The font is fixed but for its colour, which starts as the system's window-text colour.
+//    those cells (the text's advance wide, the font's height high) with the brush colour, so a
+//    text hides the lines under it; a later line crosses it.
+//  - The font's face never changes; its colour starts as the system's window-text colour, and
+//    its size is 8 points (11 pixels high) until set. A point is 1/72 of an inch at 96 pixels
+//    per inch, whatever the device.
 class ChartSurface {
  public:
   virtual ~ChartSurface() = default;
@@ -47,9 +51,13 @@ class ChartSurface {
   virtual void SetFontColor(Color color) = 0;
   // The font's size in whole points.
   virtual int FontSize() const = 0;
+  // points: 1 or more.
+  virtual void SetFontSize(int points) = 0;
 
  protected:
   ChartSurface() = default;
   ChartSurface(const ChartSurface&) = default;
   ChartSurface& operator=(const ChartSurface&) = default;
 };
+
+}  // namespace loshu

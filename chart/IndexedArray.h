@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+namespace loshu {
+
 // A fixed array indexed First..Last, the way the chart counts: palaces 1 to 9, months 1 to 12,
 // mountain columns 1 to 3. Indexing outside that range is a programming error (asserted).
 template <typename T, int First, int Last>
@@ -44,3 +46,5 @@ class IndexedArray {
 
   std::array<T, N> items_{};
 };
+
+}  // namespace loshu

@@ -32,8 +32,9 @@ constexpr std::array<std::array<MountainEntry, 3>, 9> kMountains{{
 
 }  // namespace
 
-TLoPan::TLoPan(std::string mountain, int year, int cellSize, ChartSurface& canvas)
-    : TPalaces(year, cellSize, canvas) {
+TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartSurface& canvas,
+               loshu::ChartOptions options, int left, int top)
+    : TPalaces(year, cellSize, canvas, options, left, top), Replacement(options.replacement) {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
       const MountainEntry& entry = kMountains[palace - 1][column - 1];

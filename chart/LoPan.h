@@ -6,11 +6,15 @@
 
 #include "UNPalace.h"
 
+namespace loshu {
+
 // The 24 mountains clockwise round the compass, from "壬" just before north: "子" is north
 // (index 1) and "午" south (index 13); a mountain and the one twelve places on face each other.
 inline constexpr std::array<std::string_view, 24> kMountainsClockwise{
     "壬", "子", "癸", "丑", "艮", "寅", "甲", "卯", "乙", "辰", "巽", "巳",
     "丙", "午", "丁", "未", "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
+
+}  // namespace loshu
 
 // The complete chart for one year and one sitting mountain: the year's palaces, the 24
 // mountains of the compass grouped by palace, and the flights of the mountain and facing stars.
@@ -18,8 +22,10 @@ inline constexpr std::array<std::string_view, 24> kMountainsClockwise{
 class TLoPan : public TPalaces {
  public:
   // mountain: the sitting mountain's name. A name that is not one of the 24 mountains gives a
-  // chart whose mountain and facing stars stay 0.
-  TLoPan(std::string mountain, int year, int cellSize, ChartSurface& canvas);
+  // chart whose mountain and facing stars stay 0. options: the natal period and whether the
+  // flights give the replacement chart. (left, top): where the 3 x 3 grid starts on canvas.
+  TLoPan(std::string mountain, int year, int cellSize, loshu::ChartSurface& canvas,
+         loshu::ChartOptions options = {}, int left = 0, int top = 0);
 
   // The palace (1 to 9) of the mountain called `name`, 0 when no mountain has that name.
   int PalaceOf(std::string_view name) const noexcept;
@@ -37,7 +43,9 @@ class TLoPan : public TPalaces {
 
   // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order;
   // the centre's three places are empty.
-  IndexedArray<IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
+  loshu::IndexedArray<loshu::IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
+  // Whether the flights give the replacement chart (替卦).
+  bool Replacement;
 
  private:
   struct Place {

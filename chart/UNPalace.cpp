@@ -21,15 +21,6 @@ constexpr int MonthCentreOf(int year) noexcept {
   return kMonthCentreByRemainder[static_cast<std::size_t>(Mod(year, 3))];
 }
 
-// The twenty-year period (star 1 to 9) of an ROC year. Periods follow each other 1 to 9 and
-// round again, a cycle of 180 years; ROC 13 to 32 is period 4, so ROC 133 starts period 1.
-constexpr int PeriodOf(int year) noexcept {
-  const std::int64_t sinceFirst = std::int64_t{year} - 13;
-  const std::int64_t periodsSince = (sinceFirst - Mod(sinceFirst, 20)) / 20;  // rounded down
-  return loshu::Star(4 + periodsSince);
-}
-static_assert(PeriodOf(12) == 3 && PeriodOf(13) == 4 && PeriodOf(152) == 1 && PeriodOf(153) == 2);
-
 constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
                                                     "六", "七", "八", "九"};
 
@@ -48,8 +39,28 @@ constexpr std::array<std::pair<int, int>, 12> kMonthPlaces{{
 // are negative (tiny cells put the outer texts above and left of the cell).
 constexpr int Trunc(double v) noexcept { return static_cast<int>(v); }
 
-void TextInColor(ChartSurface& canvas, Color color, int x, int y, std::string_view text) {
-  const Color previous = canvas.FontColor();
+// The texts of a cell stand on a 4 x 4 grid of places a quarter of the cell apart, each backed
+// off by half the font size from the middle of its quarter. The twelve outer places (the month
+// stars) add whole quarters to the first place, each truncated on its own; the four inner ones
+// are worked out in one expression and truncated once, so they can stand a pixel away from the
+// month stars' rows and columns (94 against 93 in a cell of 157).
+class TextPlaces {
+ public:
+  TextPlaces(int cellSize, int fontSize) noexcept : c_(cellSize), s_(fontSize) {}
+
+  // Offset from the cell's left or top of the outer place `quarter` (0 to 3) quarters in.
+  int Outer(int quarter) const noexcept { return Trunc(c_ / 8 - s_ / 2) + Trunc(quarter * c_ / 4); }
+  // Offset of the inner place `quarter` (1 or 2) quarters in.
+  int Inner(int quarter) const noexcept { return Trunc(quarter * c_ / 4 + c_ / 8 - s_ / 2); }
+
+ private:
+  double c_;
+  double s_;
+};
+
+void TextInColor(loshu::ChartSurface& canvas, loshu::Color color, int x, int y,
+                 std::string_view text) {
+  const loshu::Color previous = canvas.FontColor();
   canvas.SetFontColor(color);
   canvas.TextAt(x, y, text);
   canvas.SetFontColor(previous);
@@ -58,12 +69,12 @@ void TextInColor(ChartSurface& canvas, Color color, int x, int y, std::string_vi
 }  // namespace
 
 TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-                 ChartSurface& canvas) noexcept
+                 loshu::ChartSurface& canvas, int period, int left, int top) noexcept
     : Canvas(canvas), PalaceNo(palaceNo), Year(year), CellSize(cellSize) {
   CalcYearStar(yearCentre);
   CalcMonthStars(monthCentre);
-  CalcPeriodStar();
-  CalcPosition();
+  CalcPeriodStar(period);
+  CalcPosition(left, top);
 }
 
 void TPalace::CalcYearStar(int centre) noexcept { YearStar = loshu::FlyForward(centre, PalaceNo); }
@@ -74,13 +85,13 @@ void TPalace::CalcMonthStars(int centre) noexcept {
 }
 
 // The period chart: the period in the centre, flown forward.
-void TPalace::CalcPeriodStar() noexcept {
-  PeriodStar = loshu::FlyForward(PeriodOf(Year), PalaceNo);
+void TPalace::CalcPeriodStar(int period) noexcept {
+  PeriodStar = loshu::FlyForward(period, PalaceNo);
 }
 
-void TPalace::CalcPosition() noexcept {
-  X = loshu::Palace(PalaceNo).column * CellSize;
-  Y = loshu::Palace(PalaceNo).row * CellSize;
+void TPalace::CalcPosition(int left, int top) noexcept {
+  X = left + loshu::Palace(PalaceNo).column * CellSize;
+  Y = top + loshu::Palace(PalaceNo).row * CellSize;
 }
 
 void TPalace::Draw() const {
@@ -100,53 +111,54 @@ void TPalace::DrawFrame() const {
   Canvas.LineTo(X, Y + c);
 }
 
-// The texts stand on a 4 x 4 grid of places, each centred on its quarter by backing off half
-// the font size; the inner four are computed with a single truncation each.
 void TPalace::DrawPeriodStar() const {
   if (!loshu::IsStar(PeriodStar)) return;
-  const double c = CellSize;
-  const double s = Canvas.FontSize();
-  const int at = Trunc(c / 2 + c / 8 - s / 2);
-  TextInColor(Canvas, kBlue, X + at, Y + at, kNumerals[static_cast<std::size_t>(PeriodStar - 1)]);
+  const TextPlaces at(CellSize, Canvas.FontSize());
+  TextInColor(Canvas, loshu::kBlue, X + at.Inner(2), Y + at.Inner(2),
+              kNumerals[static_cast<std::size_t>(PeriodStar - 1)]);
 }
 
 void TPalace::DrawName() const {
   if (!loshu::IsPalace(PalaceNo)) return;
-  const double c = CellSize;
-  const double s = Canvas.FontSize();
-  Canvas.TextAt(X + Trunc(c / 4 + c / 8 - s / 2), Y + Trunc(c / 2 + c / 8 - s / 2),
-                loshu::Palace(PalaceNo).name);
+  const TextPlaces at(CellSize, Canvas.FontSize());
+  Canvas.TextAt(X + at.Inner(1), Y + at.Inner(2), loshu::Palace(PalaceNo).name);
 }
 
 void TPalace::DrawYearStar() const {
-  const double c = CellSize;
-  const double s = Canvas.FontSize();
-  const int at = Trunc(c / 4 + c / 8 - s / 2);
-  TextInColor(Canvas, kRed, X + at, Y + at, std::to_string(YearStar));
+  const TextPlaces at(CellSize, Canvas.FontSize());
+  TextInColor(Canvas, loshu::kRed, X + at.Inner(1), Y + at.Inner(1), std::to_string(YearStar));
 }
 
 void TPalace::DrawMonthStars() const {
-  const double c = CellSize;
-  const double s = Canvas.FontSize();
-  const int a = Trunc(c / 8 - s / 2);
-  const std::array<int, 4> quarter{0, Trunc(c / 4), Trunc(c / 2), Trunc(3 * c / 4)};
+  const TextPlaces at(CellSize, Canvas.FontSize());
   for (int m = 1; m <= 12; ++m) {
     const auto [column, row] = kMonthPlaces[static_cast<std::size_t>(m - 1)];
-    Canvas.TextAt(X + a + quarter[static_cast<std::size_t>(column)],
-                  Y + a + quarter[static_cast<std::size_t>(row)], std::to_string(MonthStars[m]));
+    Canvas.TextAt(X + at.Outer(column), Y + at.Outer(row), std::to_string(MonthStars[m]));
   }
 }
 
 void TPalace::DrawMountainFacing() const {
-  const double c = CellSize;
-  const double s = Canvas.FontSize();
+  const TextPlaces at(CellSize, Canvas.FontSize());
   const std::string text = std::to_string(MountainStar) + ' ' + std::to_string(FacingStar);
-  TextInColor(Canvas, kNavy, X + Trunc((c / 4 + c / 8 - s / 2) + c / 4),
-              Y + Trunc(c / 4 + c / 8 - s / 2), text);
+  TextInColor(Canvas, loshu::kNavy, X + at.Inner(2), Y + at.Inner(1), text);
 }
 
-TPalaces::TPalaces(int year, int cellSize, ChartSurface& canvas)
-    : Palaces(IndexedArray<TPalace, 1, 9>::Generate(
+TPalaces::TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options,
+                   int left, int top)
+    : Period(loshu::IsStar(options.period) ? options.period : loshu::PeriodOf(year)),
+      Palaces(loshu::IndexedArray<TPalace, 1, 9>::Generate(
           [&, yearCentre = YearCentreOf(year), monthCentre = MonthCentreOf(year)](int palaceNo) {
-            return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, canvas);
+            return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, canvas, Period, left,
+                           top);
           })) {}
+
+namespace loshu {
+
+// Periods follow each other 1 to 9 and round again; ROC 13 to 32 is period 4.
+int PeriodOf(int year) noexcept {
+  const std::int64_t sinceFirst = std::int64_t{year} - 13;
+  const std::int64_t periodsSince = (sinceFirst - Mod(sinceFirst, 20)) / 20;  // rounded down
+  return Star(4 + periodsSince);
+}
+
+}  // namespace loshu

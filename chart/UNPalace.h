@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ChartOptions.h"
 #include "ChartSurface.h"
 #include "IndexedArray.h"
 
@@ -11,9 +12,11 @@
 class TPalace {
  public:
   // palaceNo: the Lo Shu number, 1 to 9. yearCentre, monthCentre: the stars 1 to 9 that stand
-  // in the centre of the year's chart and of its first month. canvas must outlive the palace.
+  // in the centre of the year's chart and of its first month. period: the natal period, 1 to 9,
+  // whose star the centre holds. (left, top): the corner of the chart's 3 x 3 grid on the
+  // surface. canvas must outlive the palace.
   TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-          ChartSurface& canvas) noexcept;
+          loshu::ChartSurface& canvas, int period, int left = 0, int top = 0) noexcept;
 
   // Draws the palace into its cell: three sides of the square (never the left one, which is
   // the right side of the neighbour), the trigram, the period numeral, the year star, the
@@ -27,7 +30,7 @@ class TPalace {
   void DrawMonthStars() const;
   void DrawMountainFacing() const;
 
-  ChartSurface& Canvas;  // not owned
+  loshu::ChartSurface& Canvas;  // not owned
   int PalaceNo;
   int Year;   // ROC year
   int X = 0;  // left of the cell
@@ -37,22 +40,26 @@ class TPalace {
   int FacingStar = 0;
   int PeriodStar = 0;
   int YearStar = 0;
-  IndexedArray<int, 1, 12> MonthStars;  // month 1 first; they count down, 9 following 1
+  loshu::IndexedArray<int, 1, 12> MonthStars;  // month 1 first; they count down, 9 following 1
 
  private:
   void CalcYearStar(int centre) noexcept;
   void CalcMonthStars(int centre) noexcept;
-  void CalcPeriodStar() noexcept;
-  void CalcPosition() noexcept;
+  void CalcPeriodStar(int period) noexcept;
+  void CalcPosition(int left, int top) noexcept;
 };
 
 // The whole chart of one year: the nine palaces with their period, year and month stars.
 class TPalaces {
  public:
-  // year: any ROC year (Gregorian year - 1911), including years before ROC 1.
-  TPalaces(int year, int cellSize, ChartSurface& canvas);
+  // year: any ROC year (Gregorian year - 1911), including years before ROC 1. options.period
+  // chooses the natal period; (left, top): where the 3 x 3 grid starts on the surface.
+  TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options = {},
+           int left = 0, int top = 0);
 
-  IndexedArray<TPalace, 1, 9> Palaces;  // Palaces[i].PalaceNo == i
+  // The natal period, 1 to 9: the star in the centre of the period chart.
+  int Period;
+  loshu::IndexedArray<TPalace, 1, 9> Palaces;  // Palaces[i].PalaceNo == i
   // The sitting mountain's name; TLoPan sets it and its flights read it.
   std::string Sitting;
 };
@@ -62,3 +69,11 @@ struct TMnt {
   std::string Name;
   std::string Polarity;  // "陽" or "陰"
 };
+
+namespace loshu {
+
+// The twenty-year period (1 to 9) of an ROC year: ROC 13 to 32 is period 4, ROC 113 to 132
+// period 9, ROC 133 starts period 1, and so round a cycle of 180 years in both directions.
+int PeriodOf(int year) noexcept;
+
+}  // namespace loshu

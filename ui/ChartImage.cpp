@@ -5,11 +5,11 @@
 #include <QPalette>
 
 ChartImage::ChartImage(QWidget* parent)
-    : QWidget(parent), surface_(QGuiApplication::palette().color(QPalette::WindowText)) {}
+    : QWidget(parent), picture_(QGuiApplication::palette().color(QPalette::WindowText)) {}
 
 void ChartImage::paintEvent(QPaintEvent* /*event*/) {
   emit aboutToPaint();
-  if (!surface_.HasPicture()) return;
+  if (picture_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), surface_.Picture());
+  painter.drawImage(QPoint(0, 0), picture_.image());
 }

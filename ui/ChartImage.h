@@ -2,19 +2,19 @@
 
 #include <QWidget>
 
-#include "ImageSurface.h"
+#include "ChartPicture.h"
 
-// The window's image control: shows its off-screen picture, the chart surface, pixel for
-// pixel. It draws no chart itself: every paint first announces itself, so the owner can redraw
-// the picture, and then shows it. Until a picture exists it paints nothing, and whatever lies
-// beneath shows through.
+// The window's image control: shows its off-screen picture pixel for pixel. It draws no chart
+// itself: every paint first announces itself, so the owner can redraw the picture, and then
+// shows it. Until a picture exists it paints nothing, and whatever lies beneath shows through.
 class ChartImage final : public QWidget {
   Q_OBJECT
 
  public:
   explicit ChartImage(QWidget* parent);
 
-  ImageSurface& surface() noexcept { return surface_; }
+  ChartPicture& picture() noexcept { return picture_; }
+  const ChartPicture& picture() const noexcept { return picture_; }
 
  signals:
   // At the start of every paint, before the picture is shown.
@@ -24,5 +24,5 @@ class ChartImage final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ImageSurface surface_;
+  ChartPicture picture_;
 };

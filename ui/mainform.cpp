@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
-#include "CellSize.h"
 #include "ChartFont.h"
+#include "Redraw.h"
 
 namespace {
 
@@ -17,13 +19,17 @@ constexpr int kFirstYear = 60;  // ROC years offered
 constexpr int kLastYear = 120;
 constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
 
-constexpr int kPreselectedMountain = 12;  // 丙 in kMountainsClockwise
+constexpr std::string_view kPreselectedMountain = "丙";
 
 constexpr QSize kDesignedClientSize(474, 514);
 constexpr int kTopPanelHeight = 41;
 constexpr int kBevel = 1;
 
-void MakePanel(QFrame& panel) {
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(kBevel);
   QPalette palette = panel.palette();
@@ -44,14 +50,14 @@ TForm1::TForm1(QDate today, QWidget* parent)
       Panel2(QStringLiteral("Panel2"), this),
       p2(&Panel2) {
   setWindowTitle(QStringLiteral("挨星"));
-  setFont(ChartFont());
+  setFont(chartFont());
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
 
-  MakePanel(Panel1);
-  MakePanel(Panel2);
+  makePanel(Panel1);
+  makePanel(Panel2);
   Panel2.setAlignment(Qt::AlignCenter);
 
   const std::pair<QWidget*, const char*> names[] = {
@@ -59,14 +65,22 @@ TForm1::TForm1(QDate today, QWidget* parent)
       {&cm, "cm"},         {&Panel2, "Panel2"}, {&p2, "p2"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
+  // The top panel across the top, the chart's panel filling the rest. The labels and lists
+  // keep their places in the top panel.
+  column_.setContentsMargins(0, 0, 0, 0);
+  column_.setSpacing(0);
+  column_.addWidget(&Panel1);
+  column_.addWidget(&Panel2, 1);
+  Panel1.setFixedHeight(kTopPanelHeight);
+  inside_.setContentsMargins(0, 0, 0, 0);
+  inside_.addWidget(&p2);
+
   Label1.setGeometry(67, 16, 33, 13);
   cb.setGeometry(96, 12, 73, 21);
   Label2.setGeometry(220, 16, 33, 13);
   cm.setGeometry(248, 12, 73, 21);
   for (int year = kFirstYear; year <= kLastYear; ++year) cb.addItem(QString::number(year));
-  for (const std::string_view name : kMountainsClockwise) {
-    cm.addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  }
+  for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
   setTabOrder(&cb, &cm);
 
   FormCreate(today);
@@ -89,41 +103,35 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate(QDate today) {
   const int rocYear = today.year() - kRocOffset;
   cb.setCurrentIndex(cb.findText(QString::number(rocYear)));  // -1, no selection, when absent
-  cm.setCurrentIndex(kPreselectedMountain);
+  cm.setCurrentIndex(cm.findText(fromUtf8(kPreselectedMountain)));
 }
 
-// The top panel across the top, the chart's panel filling the rest, and the image filling
-// that panel inside its bevel.
-void TForm1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const QSize client = event->size();
-  Panel1.setGeometry(0, 0, client.width(), kTopPanelHeight);
-  Panel2.setGeometry(0, kTopPanelHeight, client.width(),
-                     std::max(0, client.height() - kTopPanelHeight));
-  p2.setGeometry(Panel2.contentsRect());
+QSize TForm1::pictureSize() const {
+  const QScreen* screen = p2.screen();
+  return screen ? p2.size().boundedTo(screen->size()) : p2.size();
 }
 
 void TForm1::b1Click() {
   // The picture follows the image: made anew, white, whenever the image's size or pixel
   // density has changed, so no part of an older chart can stay in view.
-  ImageSurface& picture = p2.surface();
-  picture.Fit(p2.size(), p2.devicePixelRatioF());
-  picture.SetBrushColor(kWhite);
-  picture.FillRect(0, 0, p2.width(), p2.height());
+  const QSize size = pictureSize();
+  p2.picture().fit(size, p2.devicePixelRatioF());
 
   bool isNumber = false;
   const int year = cb.currentText().toInt(&isNumber);
+  p2.picture().paint([&](loshu::ChartSurface& surface) {
+    if (!isNumber) {
+      loshu::ClearPicture(surface, size.width(), size.height());
+      return;
+    }
+    LoPan = std::make_unique<TLoPan>(loshu::Redraw(surface, year, cm.currentText().toStdString(),
+                                                   size.width(), size.height(), options_));
+  });
   if (!isNumber) {
     reportBadYear(cb.currentText());
     return;
   }
   yearReported_ = false;
-
-  LoPan = std::make_unique<TLoPan>(cm.currentText().toStdString(), year,
-                                   CellSizeFor(p2.width(), p2.height()), picture);
-  LoPan->FlyMountainStars();
-  LoPan->FlyFacingStars();
-  for (const TPalace& palace : LoPan->Palaces) palace.Draw();
 }
 
 // The platform's standard report of a failed conversion, once until a year is picked (every
@@ -132,14 +140,15 @@ void TForm1::b1Click() {
 void TForm1::reportBadYear(const QString& yearText) {
   if (yearReported_) return;
   yearReported_ = true;
-  const QString message =
-      QString::asprintf("'%s' is not a valid integer value", yearText.toUtf8().constData()) + '.';
+  const QString message = QStringLiteral("'%1' is not a valid integer value.").arg(yearText);
   QMetaObject::invokeMethod(
       this,
       [this, message] {
-        yearReport_ = std::make_unique<QMessageBox>(QMessageBox::Critical,
-                                                    QCoreApplication::applicationName(), message,
-                                                    QMessageBox::Ok, this);
+        if (!yearReport_) {
+          yearReport_.emplace(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                              QMessageBox::Ok, this);
+        }
+        yearReport_->setText(message);
         yearReport_->open();
       },
       Qt::QueuedConnection);

@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "ChartImage.h"
+#include "ChartOptions.h"
 #include "LoPan.h"
 
 // The program's one window: a year list and a sitting-mountain list above the chart. Every
@@ -30,12 +33,12 @@ class TForm1 final : public QWidget {
   // The chart of the latest redraw that succeeded; null before the first.
   const TLoPan* chart() const noexcept { return LoPan.get(); }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void FormCreate(QDate today);
   void reportBadYear(const QString& yearText);
+  // The picture's size: the image's, but never larger than the screen, which is all of it
+  // that can ever be seen.
+  QSize pictureSize() const;
 
   QFrame Panel1;
   QLabel Label1;
@@ -44,7 +47,12 @@ class TForm1 final : public QWidget {
   QComboBox cm;  // the 24 mountains
   QLabel Panel2;
   ChartImage p2;
-  std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes before p2
-  std::unique_ptr<QMessageBox> yearReport_;
+  // The top panel above the chart's panel, and the image filling that panel inside its bevel.
+  QVBoxLayout column_{this};
+  QVBoxLayout inside_{&Panel2};
+  std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
+  loshu::ChartOptions options_;
+  // Like the other children a member of the window, made the first time it is needed.
+  std::optional<QMessageBox> yearReport_;
   bool yearReported_ = false;  // until a year is picked, the missing year is reported once
 };

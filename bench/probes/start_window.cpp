@@ -21,7 +21,7 @@ class Window final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (withText_) {
       QPainter painter(this);
-      painter.setFont(ChartFont());
+      painter.setFont(chartFont());
       painter.drawText(20, 20, QStringLiteral("坎"));
     }
     QuitAfterThisPaint();

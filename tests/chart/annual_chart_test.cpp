@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace loshu;
+
 // The centre palace shows the year's own stars: the period, the year chart's centre and the
 // first month's centre.
 struct CentreCase {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace loshu;
+
 using Ops = std::vector<std::string>;
 
 // The chart for ROC 113 sitting "丙", flown, on a recording surface.

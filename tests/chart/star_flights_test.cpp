@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace loshu;
+
 // The 24 mountains clockwise round the compass from just before north, as the window lists
 // them; a mountain and the one twelve places on stand opposite each other.
 constexpr std::array<const char*, 24> kCompass{"壬", "子", "癸", "丑", "艮", "寅", "甲", "卯",

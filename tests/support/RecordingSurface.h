@@ -10,7 +10,9 @@
 // text ("line 157,0 -> 314,0", "text '8' at 211,211 red"), so that a test can compare a whole
 // drawing with what it expects and a failure reads as a diff. Font colour changes are not
 // written down: every text line says the colour it came out in.
-class RecordingSurface final : public ChartSurface {
+class RecordingSurface final : public loshu::ChartSurface {
+  using Color = loshu::Color;
+
  public:
   explicit RecordingSurface(int fontSize = 8) : fontSize_(fontSize) {}
 
@@ -39,23 +41,27 @@ class RecordingSurface final : public ChartSurface {
   Color FontColor() const override { return fontColor_; }
   void SetFontColor(Color color) override { fontColor_ = color; }
   int FontSize() const override { return fontSize_; }
+  void SetFontSize(int points) override {
+    fontSize_ = points;
+    ops.push_back("font " + std::to_string(points) + "pt");
+  }
 
   static std::string Name(Color c) {
-    if (c == kBlack) return "black";
-    if (c == kWhite) return "white";
-    if (c == kRed) return "red";
-    if (c == kBlue) return "blue";
-    if (c == kNavy) return "navy";
-    return "rgb(" + std::to_string(c.Red) + "," + std::to_string(c.Green) + "," +
-           std::to_string(c.Blue) + ")";
+    if (c == loshu::kBlack) return "black";
+    if (c == loshu::kWhite) return "white";
+    if (c == loshu::kRed) return "red";
+    if (c == loshu::kBlue) return "blue";
+    if (c == loshu::kNavy) return "navy";
+    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+           std::to_string(c.blue) + ")";
   }
 
  private:
   static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
   int fontSize_;
-  Color brush_ = kWhite;
-  Color fontColor_ = kBlack;
+  Color brush_ = loshu::kWhite;
+  Color fontColor_ = loshu::kBlack;
   int penX_ = 0;
   int penY_ = 0;
 };

@@ -97,7 +97,7 @@ TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, 157);
   EXPECT_EQ(Shown().size(), QSize(472, 471) * p2->devicePixelRatioF());
-  EXPECT_EQ(p2->surface().Picture().size(), QSize(472, 471) * p2->devicePixelRatioF());
+  EXPECT_EQ(p2->picture().image().size(), QSize(472, 471) * p2->devicePixelRatioF());
 }
 
 TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
@@ -203,23 +203,30 @@ TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
 }
 
 // Whatever size the window takes, the picture is the image's size and shows one chart, a
-// third of the smaller side to a cell, with nothing left of an older, larger one.
+// third of the smaller side to a cell, in the middle of the picture, with nothing left of an
+// older, larger one.
 TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) {
   Start(kInRoc113);
-  for (const QSize size : {QSize(900, 800), QSize(300, 600), QSize(700, 300), QSize(474, 514)}) {
+  for (const QSize size : {QSize(780, 560), QSize(360, 560), QSize(700, 360), QSize(474, 514)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
     const QImage shown = Shown().scaled(p2->size());
-    EXPECT_EQ(p2->surface().Picture().size(), p2->size() * p2->devicePixelRatioF());
+    EXPECT_EQ(p2->picture().image().size(), p2->size() * p2->devicePixelRatioF());
     ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 43));
     const int cell = std::min(p2->width(), p2->height()) / 3;
+    const QPoint origin((p2->width() - 3 * cell) / 2, (p2->height() - 3 * cell) / 2);
     ASSERT_NE(form->chart(), nullptr);
-    EXPECT_EQ(form->chart()->Palaces[1].CellSize, cell);
-    EXPECT_TRUE(AnyIn(shown, QRect(cell + 1, 0, cell - 2, 1), IsBlack)) << "top frame";
-    EXPECT_TRUE(AllIn(shown, QRect(3 * cell + 1, 0, p2->width(), p2->height()), IsWhite))
+    EXPECT_EQ(form->chart()->Palaces[4].CellSize, cell);
+    EXPECT_EQ(QPoint(form->chart()->Palaces[4].X, form->chart()->Palaces[4].Y), origin);
+    EXPECT_TRUE(AllIn(shown, QRect(origin + QPoint(cell + 1, 0), QSize(cell - 2, 1)), IsBlack))
+        << "top frame";
+    EXPECT_TRUE(AllIn(shown, QRect(0, 0, origin.x(), p2->height()), IsWhite)) << "left";
+    EXPECT_TRUE(
+        AllIn(shown, QRect(origin.x() + 3 * cell + 1, 0, p2->width(), p2->height()), IsWhite))
         << "right of the chart";
-    EXPECT_TRUE(AllIn(shown, QRect(0, 3 * cell + 1, p2->width(), p2->height()), IsWhite))
+    EXPECT_TRUE(
+        AllIn(shown, QRect(0, origin.y() + 3 * cell + 1, p2->width(), p2->height()), IsWhite))
         << "below the chart";
   }
 }

@@ -1,0 +1,140 @@
+#include "PainterSurface.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "ChartFont.h"
+#include "Colors.h"
+#include "Layout.h"
+
+namespace {
+
+// A logical rectangle's device pixels: its edges mapped to the device and rounded, so that
+// rectangles side by side meet without gap or overlap at any pixel ratio.
+QRectF snappedToDevice(const QTransform& toDevice, const QRect& logical) {
+  const QRectF device = toDevice.mapRect(QRectF(logical));
+  return QRectF(QPointF(std::round(device.left()), std::round(device.top())),
+                QPointF(std::round(device.right()), std::round(device.bottom())));
+}
+
+// How many device pixels wide a one-pixel line is at a scale: the nearest whole number, one at
+// least, the same for every line of a picture.
+qreal lineWidthOnDevice(qreal scale) { return std::max<qreal>(1, std::round(std::abs(scale))); }
+
+}  // namespace
+
+QRect axisLinePixels(QPoint from, QPoint to) noexcept {
+  if (from == to) return {};
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                    (to.y() > from.y()) - (to.y() < from.y()));
+  const QPoint last = to - step;
+  return QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+               QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+}
+
+PainterSurface::PainterSurface(QColor windowText)
+    : points_(loshu::kDesignedFontSize), fontColor_(windowText), font_(chartFont()) {}
+
+void PainterSurface::setPainter(QPainter* painter) {
+  painter_ = painter;
+  fontOnPainter_ = false;
+  if (painter_) painter_->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PainterSurface::SetBrushColor(loshu::Color color) { brush_ = toQColor(color); }
+
+void PainterSurface::FillRect(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top || !painter_) return;
+  fillOnDevicePixels(QRect(left, top, right - left, bottom - top), brush_);
+}
+
+// Filled through the inverse of the device transform, so the rectangle's edges land on the
+// device pixels' edges; with antialiasing off the pixels are then exactly those inside.
+void PainterSurface::fillOnDevicePixels(const QRect& logical, const QColor& color) {
+  const QTransform toDevice = painter_->deviceTransform();
+  const QRectF device = snappedToDevice(toDevice, logical);
+  painter_->fillRect(toDevice.inverted().mapRect(device), color);
+}
+
+void PainterSurface::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
+
+void PainterSurface::LineTo(int x, int y) {
+  const QPoint from = pen_;
+  const QPoint to(x, y);
+  pen_ = to;
+  if (!painter_ || from == to) return;
+  const QTransform toDevice = painter_->deviceTransform();
+  if (from.x() == to.x() || from.y() == to.y()) {
+    // Every line of a chart runs along an axis: its length follows the logical pixels it
+    // covers, its width is a whole number of device pixels from the first one it stands on.
+    const QRect logical = axisLinePixels(from, to);
+    QRectF device = snappedToDevice(toDevice, logical);
+    if (from.y() == to.y()) {
+      device.setHeight(lineWidthOnDevice(toDevice.m22()));
+    } else {
+      device.setWidth(lineWidthOnDevice(toDevice.m11()));
+    }
+    painter_->fillRect(toDevice.inverted().mapRect(device), Qt::black);
+    return;
+  }
+  // A flat cap leaves a line's end point undrawn; QPainter's default square cap would draw it.
+  painter_->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+  painter_->drawLine(from, to);
+}
+
+// The background box is the text's character cells: its advance wide and a line high. It is
+// filled with the brush colour itself (QPainter's opaque mode would take the background colour).
+void PainterSurface::TextAt(int x, int y, std::string_view utf8) {
+  if (!painter_) return;
+  useFontFor(*painter_);
+  const Prepared& text = prepare(utf8);
+  fillOnDevicePixels(QRect(x, y, text.advance, metrics_->height()), brush_);
+  painter_->setPen(fontColor_);
+  painter_->drawText(QPoint(x, y + metrics_->ascent()), text.text);
+}
+
+// A point is 1/72 inch at 96 pixels per inch on every device: on a 96 dpi picture that is the
+// font's own size; a 1200 dpi page scaled to show the same chart gets the same letters.
+void PainterSurface::useFontFor(QPainter& painter) {
+  const int dpi = painter.device()->logicalDpiY();
+  if (!metrics_ || dpi != metricsDpi_) {
+    font_ = chartFont();
+    font_.setPointSizeF(static_cast<qreal>(points_) * kChartDpi / dpi);
+    metrics_.emplace(font_, painter.device());
+    metricsDpi_ = dpi;
+    prepared_.clear();
+    fontOnPainter_ = false;
+  }
+  if (!fontOnPainter_) {
+    painter.setFont(font_);
+    fontOnPainter_ = true;
+  }
+}
+
+const PainterSurface::Prepared& PainterSurface::prepare(std::string_view utf8) {
+  // Bounded, whatever texts come: a chart needs fewer than a hundred.
+  constexpr std::size_t kMostTexts = 512;
+  std::string key(utf8);
+  const auto found = prepared_.find(key);
+  if (found != prepared_.end()) return found->second;
+  if (prepared_.size() >= kMostTexts) prepared_.clear();
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const int advance = metrics_->horizontalAdvance(text);
+  return prepared_.emplace(std::move(key), Prepared{std::move(text), advance}).first->second;
+}
+
+loshu::Color PainterSurface::FontColor() const { return toChartColor(fontColor_); }
+
+void PainterSurface::SetFontColor(loshu::Color color) { fontColor_ = toQColor(color); }
+
+int PainterSurface::FontSize() const { return points_; }
+
+void PainterSurface::SetFontSize(int points) {
+  if (points < 1 || points == points_) return;
+  points_ = points;
+  metrics_.reset();
+}
