@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -24,6 +26,12 @@ constexpr std::string_view kPreselectedMountain = "丙";
 constexpr QSize kDesignedClientSize(474, 514);
 constexpr int kTopPanelHeight = 41;
 constexpr int kBevel = 1;
+// The smallest window keeps the top panel's controls whole, with a margin right of the
+// mountain list, and cells of 100 pixels, where the chart's texts still stand apart.
+constexpr int kPanelRightMargin = 12;
+constexpr int kSmallestCell = 100;
+// The lists drop down as scrolling lists of this many rows, not as a column over the screen.
+constexpr int kVisibleListItems = 15;
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -82,6 +90,22 @@ TForm1::TForm1(QDate today, QWidget* parent)
   for (int year = kFirstYear; year <= kLastYear; ++year) cb.addItem(QString::number(year));
   for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
   setTabOrder(&cb, &cm);
+  for (QComboBox* list : {&cb, &cm}) {
+    list->setMaxVisibleItems(kVisibleListItems);
+    // Styles that drop a list down as a menu (Fusion among them) ignore the number of rows;
+    // a plain list view honours it.
+    list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+  }
+  Panel1.setMinimumWidth(cm.geometry().right() + 1 + kPanelRightMargin);
+  p2.setMinimumSize(3 * kSmallestCell, 3 * kSmallestCell);
+
+  // Read out by screen readers; each label names its list and takes its keyboard focus.
+  Label1.setBuddy(&cb);
+  Label2.setBuddy(&cm);
+  cb.setAccessibleName(Label1.text());
+  cm.setAccessibleName(Label2.text());
+  p2.setAccessibleName(QStringLiteral("飛星盤"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
 
   FormCreate(today);
 
@@ -92,12 +116,23 @@ TForm1::TForm1(QDate today, QWidget* parent)
 
   resize(kDesignedClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // No larger than all the screens together: every pixel beyond costs memory and shows
+    // nothing.
+    setMaximumSize(screen->virtualSize());
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
   }
 }
 
 TForm1::~TForm1() = default;
+
+// Without a window manager an X client can give the window any size, past its maximum; it is
+// brought back, before its backing store grows to that size.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QSize bounded = event->size().boundedTo(maximumSize());
+  if (bounded != event->size()) resize(bounded);
+}
 
 // Selecting from code raises no change event; the first chart comes with the first paint.
 void TForm1::FormCreate(QDate today) {

@@ -33,6 +33,9 @@ class TForm1 final : public QWidget {
   // The chart of the latest redraw that succeeded; null before the first.
   const TLoPan* chart() const noexcept { return LoPan.get(); }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void FormCreate(QDate today);
   void reportBadYear(const QString& yearText);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "ChartImage.h"
 #include "ChartText.h"
@@ -222,13 +225,104 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
     EXPECT_TRUE(AllIn(shown, QRect(origin + QPoint(cell + 1, 0), QSize(cell - 2, 1)), IsBlack))
         << "top frame";
     EXPECT_TRUE(AllIn(shown, QRect(0, 0, origin.x(), p2->height()), IsWhite)) << "left";
+    // (A line is round(ratio) device pixels thick, which reaches into the next logical pixel
+    // at a fractional ratio.)
     EXPECT_TRUE(
-        AllIn(shown, QRect(origin.x() + 3 * cell + 1, 0, p2->width(), p2->height()), IsWhite))
+        AllIn(shown, QRect(origin.x() + 3 * cell + 2, 0, p2->width(), p2->height()), IsWhite))
         << "right of the chart";
     EXPECT_TRUE(
-        AllIn(shown, QRect(0, origin.y() + 3 * cell + 1, p2->width(), p2->height()), IsWhite))
+        AllIn(shown, QRect(0, origin.y() + 3 * cell + 2, p2->width(), p2->height()), IsWhite))
         << "below the chart";
   }
+}
+
+// Shrunk as far as it goes, the window keeps the top panel's lists whole and cells of 100
+// pixels, where the chart's texts still stand apart.
+TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
+  Start(kInRoc113);
+  form->resize(10, 10);
+  Settle();
+  const auto* panel1 = form->findChild<QFrame*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel1, nullptr);
+  EXPECT_GT(form->width(), 10);
+  EXPECT_TRUE(panel1->contentsRect().contains(cm->geometry())) << "the mountain list is whole";
+  EXPECT_TRUE(panel1->contentsRect().contains(cb->geometry()));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_GE(form->chart()->Palaces[5].CellSize, 100);
+  EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(p2->width(), p2->height()) / 3);
+}
+
+// Whatever size is asked for, the window stays within all the screens together, and its
+// picture within the screen it is on.
+TEST_F(MainWindow, NeverGrowsBeyondTheScreens) {
+  Start(kInRoc113);
+  const QScreen* screen = form->screen();
+  form->resize(32000, 32000);
+  Settle();
+  EXPECT_LE(form->width(), screen->virtualSize().width());
+  EXPECT_LE(form->height(), screen->virtualSize().height());
+  const QSize picture = p2->picture().image().deviceIndependentSize().toSize();
+  EXPECT_LE(picture.width(), screen->size().width());
+  EXPECT_LE(picture.height(), screen->size().height());
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(picture.width(), picture.height()) / 3);
+}
+
+TEST_F(MainWindow, ListsDropDownAsScrollingListsOfAFewRows) {
+  Start(kInRoc113);
+  for (QComboBox* list : {cb, cm}) {
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const int row = list->view()->sizeHintForRow(0);
+    EXPECT_LE(popup->height(), 16 * row + 2 * row) << "about 15 rows";
+    EXPECT_LT(popup->height(), form->screen()->availableGeometry().height() / 2);
+    list->hidePopup();
+    Settle();
+  }
+  EXPECT_TRUE(cb->view()->verticalScrollBar()->maximum() > 0) << "the years scroll";
+}
+
+TEST_F(MainWindow, ShowsTheProgramsIcon) {
+  Start(kInRoc113);
+  const QPixmap icon = form->windowIcon().pixmap(32, 32);
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_FALSE(AllIn(icon.toImage(), icon.rect(), [](QColor c) { return c.alpha() == 0; }));
+}
+
+// Screen readers: each label names its list and hands it the focus, and the chart has a name.
+TEST_F(MainWindow, ListsAndChartHaveAccessibleNames) {
+  Start(kInRoc113);
+  const auto* label1 = form->findChild<QLabel*>(QStringLiteral("Label1"));
+  const auto* label2 = form->findChild<QLabel*>(QStringLiteral("Label2"));
+  EXPECT_EQ(label1->buddy(), cb);
+  EXPECT_EQ(label2->buddy(), cm);
+  EXPECT_EQ(cb->accessibleName(), QStringLiteral("年份"));
+  EXPECT_EQ(cm->accessibleName(), QStringLiteral("坐山"));
+  EXPECT_FALSE(p2->accessibleName().isEmpty());
+}
+
+// On any screen the picture has the image's device pixels, and the frame lines are all the
+// same whole number of them thick: down a column clear of texts, the top sides of the three
+// rows of palaces.
+TEST_F(MainWindow, ThePictureHasTheScreensPixelsAndEvenLines) {
+  Start(kInRoc113);
+  const qreal ratio = p2->devicePixelRatioF();
+  const QImage& picture = p2->picture().image();
+  ASSERT_EQ(picture.size(), QSize(472, 471) * ratio);
+  const int x = static_cast<int>(78 * ratio);
+  std::vector<int> runs;
+  int run = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    if (IsBlack(picture.pixelColor(x, y))) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+  EXPECT_EQ(runs, std::vector<int>(3, width));
 }
 
 }  // namespace

@@ -30,10 +30,11 @@ long long LiveHeapBytes() {
 #endif
 }
 
-// Window sizes from nothing at all to a full screen; the image and its picture follow.
-constexpr std::array<QSize, 8> kSizes{QSize(0, 0),       QSize(1, 1),     QSize(40, 43),
-                                      QSize(100, 150),   QSize(474, 514), QSize(1024, 768),
-                                      QSize(1920, 1080), QSize(300, 1000)};
+// Window sizes from nothing at all to a full screen, and far beyond any screen; the image and
+// its picture follow, within the screen.
+constexpr std::array<QSize, 9> kSizes{QSize(0, 0),       QSize(1, 1),         QSize(40, 43),
+                                      QSize(100, 150),   QSize(474, 514),     QSize(1024, 768),
+                                      QSize(1920, 1080), QSize(32000, 32000), QSize(300, 1000)};
 
 // Every year with every mountain, a redraw each, and every few redraws the window takes the
 // next size.
