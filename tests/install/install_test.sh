@@ -3,7 +3,7 @@
 # Installs the build into a temporary prefix and checks that the program, its desktop entry and
 # its icon are where a desktop looks for them, and that the installed program starts and shows
 # its chart in a window under Xvfb; then builds the Debian package and checks what it holds
-# and depends on.
+# and that it depends on the package of every library the program links.
 set -euo pipefail
 build=$1
 cmake=$2
@@ -41,8 +41,44 @@ for file in ./usr/bin/flystar ./usr/share/applications/flystar.desktop \
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
+# Whether Depends names the package outright: "name" or "name (version)", not as one alternative
+# of several. Compared as text, since package names hold regex characters (libstdc++6).
+depends_on() {
+  tr ',' '\n' <<<"$depends" | awk 'NF == 1 || $2 ~ /^\(/ { print $1 }' | grep -qxF -- "$1"
+}
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-cjk; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
+  depends_on "$package" || fail "the package does not depend on $package"
 done
+# The package that ships a file. /lib is /usr/lib on Debian, but dpkg knows each file by the one
+# path its package gave (libc6's under /lib, Qt's under /usr/lib), and ldd may give either, or a
+# link to the versioned file: all of those spellings are tried.
+owner_of() {
+  local file spelling
+  for file in "$1" "$(readlink -f "$1")"; do
+    for spelling in "${file#/usr}" "/usr${file#/usr}"; do
+      if dpkg -S "$spelling" >"$work/owner" 2>/dev/null; then
+        head -n 1 "$work/owner" | cut -d: -f1 | cut -d, -f1
+        return 0
+      fi
+    done
+  done
+  return 1
+}
+# Installed from the package on a clean machine, the program starts only if every library it
+# links comes with a package in Depends. Those are read from the installed program itself (its
+# NEEDED entries, where ldd finds each, and the package dpkg says owns that file), so a library
+# the program comes to link is checked too. Libraries these load in turn come with the
+# dependencies of their own packages.
+objdump -p "$prefix/bin/flystar" | awk '$1 == "NEEDED" { print $2 }' >"$work/needed"
+[ -s "$work/needed" ] || fail "no linked libraries found in the installed program"
+ldd "$prefix/bin/flystar" >"$work/ldd"
+while read -r library; do
+  path=$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' "$work/ldd")
+  if [ -z "$path" ] || [ ! -e "$path" ]; then
+    fail "ldd does not find $library for the installed program"
+  fi
+  owner=$(owner_of "$path") || fail "$library ($path) comes from no Debian package"
+  depends_on "$owner" || fail "the program links $library from $owner, which the package does not depend on: $depends"
+done <"$work/needed"
 if grep -q -- '-dev' <<<"$depends"; then fail "the package depends on a -dev package: $depends"; fi
 echo "install test: installed and packaged ($(basename "$deb")); depends on: $depends"
