@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +38,15 @@ inline constexpr std::array<PalaceFacts, 9> kPalaces{{
 
 // palaceNo: 1 to 9.
 constexpr const PalaceFacts& Palace(int palaceNo) noexcept { return kPalaces[palaceNo - 1]; }
+
+// The period star is written as a Chinese numeral, the other stars in digits.
+inline constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
+                                                           "六", "七", "八", "九"};
+
+// The numeral of a star 1 to 9; empty for any other number.
+constexpr std::string_view Numeral(int star) noexcept {
+  return IsStar(star) ? kNumerals[static_cast<std::size_t>(star - 1)] : std::string_view{};
+}
 
 // Brings any whole number into the stars 1 to 9, counting round the cycle of nine: 10 is 1, 0 is 9.
 constexpr int Star(std::int64_t n) noexcept { return static_cast<int>(((n - 1) % 9 + 9) % 9 + 1); }

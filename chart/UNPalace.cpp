@@ -21,9 +21,6 @@ constexpr int MonthCentreOf(int year) noexcept {
   return kMonthCentreByRemainder[static_cast<std::size_t>(Mod(year, 3))];
 }
 
-constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
-                                                    "六", "七", "八", "九"};
-
 // Where the twelve month stars stand, clockwise round the border from the lower-left corner,
 // in quarters of the cell: (column, row) on the 4 x 4 grid of text places.
 // clang-format off
@@ -114,8 +111,7 @@ void TPalace::DrawFrame() const {
 void TPalace::DrawPeriodStar() const {
   if (!loshu::IsStar(PeriodStar)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
-  TextInColor(Canvas, loshu::kBlue, X + at.Inner(2), Y + at.Inner(2),
-              kNumerals[static_cast<std::size_t>(PeriodStar - 1)]);
+  TextInColor(Canvas, loshu::kBlue, X + at.Inner(2), Y + at.Inner(2), loshu::Numeral(PeriodStar));
 }
 
 void TPalace::DrawName() const {
