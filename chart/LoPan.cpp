@@ -1,6 +1,7 @@
 #include "LoPan.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "LoShu.h"
@@ -13,21 +14,23 @@ constexpr std::string_view kYin = "陰";
 struct MountainEntry {
   std::string_view name;
   std::string_view polarity;
+  int replacement;  // the star a replacement chart (替卦) flies in place of this mountain's
 };
 
 // The 24 mountains by palace 1 to 9 and column 1 to 3. Within a palace they run clockwise, and
 // a mountain and the one opposite it on the compass share a column ("壬" and "丙", "子" and
-// "午"), which the flights rely on.
+// "午"), which the flights rely on. The replacement stars group the mountains as 子 癸 甲 申: 1;
+// 壬 卯 乙 未 坤: 2; 乾 亥 辰 巽 巳 戌: 6; 酉 辛 丑 艮 丙: 7; 寅 午 庚 丁: 9.
 constexpr std::array<std::array<MountainEntry, 3>, 9> kMountains{{
-    {{{"壬", kYang}, {"子", kYin}, {"癸", kYin}}},
-    {{{"未", kYin}, {"坤", kYang}, {"申", kYang}}},
-    {{{"甲", kYang}, {"卯", kYin}, {"乙", kYin}}},
-    {{{"辰", kYin}, {"巽", kYang}, {"巳", kYang}}},
-    {{{"", ""}, {"", ""}, {"", ""}}},
-    {{{"戌", kYin}, {"乾", kYang}, {"亥", kYang}}},
-    {{{"庚", kYang}, {"酉", kYin}, {"辛", kYin}}},
-    {{{"丑", kYin}, {"艮", kYang}, {"寅", kYang}}},
-    {{{"丙", kYang}, {"午", kYin}, {"丁", kYin}}},
+    {{{"壬", kYang, 2}, {"子", kYin, 1}, {"癸", kYin, 1}}},
+    {{{"未", kYin, 2}, {"坤", kYang, 2}, {"申", kYang, 1}}},
+    {{{"甲", kYang, 1}, {"卯", kYin, 2}, {"乙", kYin, 2}}},
+    {{{"辰", kYin, 6}, {"巽", kYang, 6}, {"巳", kYang, 6}}},
+    {{{"", "", 0}, {"", "", 0}, {"", "", 0}}},
+    {{{"戌", kYin, 6}, {"乾", kYang, 6}, {"亥", kYang, 6}}},
+    {{{"庚", kYang, 9}, {"酉", kYin, 7}, {"辛", kYin, 7}}},
+    {{{"丑", kYin, 7}, {"艮", kYang, 7}, {"寅", kYang, 9}}},
+    {{{"丙", kYang, 7}, {"午", kYin, 9}, {"丁", kYin, 9}}},
 }};
 
 }  // namespace
@@ -69,32 +72,70 @@ std::string_view TLoPan::CounterpartIn(std::string_view name, int palace) const 
   return Mountains[palace][place.column].Name;
 }
 
+int TLoPan::ReplacementOf(std::string_view name) const noexcept {
+  const Place place = Find(name);
+  if (place.palace == 0) return 0;
+  return kMountains[static_cast<std::size_t>(place.palace - 1)]
+                   [static_cast<std::size_t>(place.column - 1)]
+                       .replacement;
+}
+
+int TLoPan::SittingPalace() const noexcept {
+  const int palace = PalaceOf(Sitting);
+  return palace == loshu::kCentre ? 0 : palace;
+}
+
+std::string_view TLoPan::FacingMountain() const noexcept {
+  const int sitting = SittingPalace();
+  if (sitting == 0) return {};
+  return CounterpartIn(Sitting, loshu::Opposite(sitting));
+}
+
 // A flight starts from the period star s of one outer palace: s goes to the centre, and the
 // mountain that stands in palace s (in the sitting mountain's column) decides the direction,
 // forward when it is yang. When s is 5 there is no palace s beyond the centre, so the mountain
-// of the starting palace itself decides.
-void TLoPan::Fly(int fromPalace, int TPalace::*star) noexcept {
+// of the starting palace itself decides. The replacement chart sends that deciding mountain's
+// replacement star to the centre instead of s, in the same direction; a 5 stays as it is.
+TLoPan::Start TLoPan::StartFrom(int fromPalace, bool replacement) const noexcept {
   const int s = Palaces[fromPalace].PeriodStar;
-  const int decidingPalace = s == loshu::kCentre ? fromPalace : s;
-  const bool forward = PolarityOf(CounterpartIn(Sitting, decidingPalace)) == kYang;
+  const bool five = s == loshu::kCentre;
+  const std::string_view deciding = CounterpartIn(Sitting, five ? fromPalace : s);
+  const bool forward = PolarityOf(deciding) == kYang;
+  const int replaced = ReplacementOf(deciding);
+  return {replacement && !five && replaced != 0 ? replaced : s, forward};
+}
+
+void TLoPan::Fly(int fromPalace, int TPalace::*star) noexcept {
+  const Start start = StartFrom(fromPalace, Replacement);
   for (TPalace& palace : Palaces) {
-    palace.*star =
-        forward ? loshu::FlyForward(s, palace.PalaceNo) : loshu::FlyBackward(s, palace.PalaceNo);
+    palace.*star = start.forward ? loshu::FlyForward(start.centre, palace.PalaceNo)
+                                 : loshu::FlyBackward(start.centre, palace.PalaceNo);
   }
 }
 
 // A building sits in one of the eight outer palaces; a name that is none of the 24 mountains
 // (the centre's empty name among them) has no sitting palace, and its stars stay 0.
 void TLoPan::FlyMountainStars() noexcept {
-  const int sitting = PalaceOf(Sitting);
-  if (sitting == 0 || sitting == loshu::kCentre) return;
+  const int sitting = SittingPalace();
+  if (sitting == 0) return;
   Fly(sitting, &TPalace::MountainStar);
 }
 
 // The facing palace is opposite the sitting one; the deciding mountain is still looked up in
 // the sitting mountain's column, which is the facing mountain's column too.
 void TLoPan::FlyFacingStars() noexcept {
-  const int sitting = PalaceOf(Sitting);
-  if (sitting == 0 || sitting == loshu::kCentre) return;
+  const int sitting = SittingPalace();
+  if (sitting == 0) return;
   Fly(loshu::Opposite(sitting), &TPalace::FacingStar);
+}
+
+// A plate's flight differs from the ordinary one only by its centre star, so the two charts
+// agree when both plates keep theirs.
+bool TLoPan::SameStarsAsOrdinary() const noexcept {
+  const int sitting = SittingPalace();
+  if (!Replacement || sitting == 0) return true;
+  for (const int from : {sitting, loshu::Opposite(sitting)}) {
+    if (StartFrom(from, true).centre != StartFrom(from, false).centre) return false;
+  }
+  return true;
 }

@@ -36,10 +36,26 @@ class TLoPan : public TPalaces {
   // empty when no mountain has that name or palace is not 1 to 9.
   std::string_view CounterpartIn(std::string_view name, int palace) const noexcept;
 
-  // Fill MountainStar, respectively FacingStar, in all nine palaces from the period stars.
-  // Each can run again and gives the same stars.
+  // The star (1 to 9) that the replacement chart (替卦) flies for the mountain called `name`;
+  // 0 when no mountain has that name.
+  int ReplacementOf(std::string_view name) const noexcept;
+  // The palace (1 to 9, never 5) of the sitting mountain; 0 when the chart has none.
+  int SittingPalace() const noexcept;
+  // The facing mountain: the one opposite the sitting mountain, in the same column of the
+  // opposite palace. Empty when the chart has no sitting mountain.
+  std::string_view FacingMountain() const noexcept;
+
+  // Fill MountainStar, respectively FacingStar, in all nine palaces from the period stars: the
+  // ordinary chart (下卦), or the replacement chart (替卦) when Replacement is set. Each can run
+  // again and gives the same stars.
   void FlyMountainStars() noexcept;
   void FlyFacingStars() noexcept;
+
+  // Whether the flights give the same mountain and facing stars as the ordinary chart would:
+  // always so for an ordinary chart and for a chart without a sitting mountain; for a
+  // replacement chart, when neither plate's centre star is replaced by another (替卦同下卦).
+  // Worked out from the period stars, so it holds before the flights too.
+  bool SameStarsAsOrdinary() const noexcept;
 
   // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order;
   // the centre's three places are empty.
@@ -53,5 +69,12 @@ class TLoPan : public TPalaces {
     int column = 0;
   };
   Place Find(std::string_view name) const noexcept;
+
+  // How a plate flies: the star it puts in the centre and the direction.
+  struct Start {
+    int centre = 0;
+    bool forward = false;
+  };
+  Start StartFrom(int fromPalace, bool replacement) const noexcept;
   void Fly(int fromPalace, int TPalace::*star) noexcept;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +38,36 @@ inline constexpr std::array<PalaceFacts, 9> kPalaces{{
 
 // palaceNo: 1 to 9.
 constexpr const PalaceFacts& Palace(int palaceNo) noexcept { return kPalaces[palaceNo - 1]; }
+
+// The period star is written as a Chinese numeral, the other stars in digits.
+inline constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
+                                                           "六", "七", "八", "九"};
+
+// The numeral of a star 1 to 9; empty for any other number.
+constexpr std::string_view Numeral(int star) noexcept {
+  return IsStar(star) ? kNumerals[static_cast<std::size_t>(star - 1)] : std::string_view{};
+}
+
+// Where the texts of a palace stand, on a 4 x 4 grid of places over its cell: (column, row),
+// 0 at the left and top. The twelve month stars go round the border clockwise from the
+// lower-left corner; inside stand the year star upper left, the mountain and facing stars
+// upper right, the trigram lower left and the period numeral lower right.
+struct TextPlace {
+  int column;
+  int row;
+};
+// clang-format off
+inline constexpr std::array<TextPlace, 12> kMonthPlaces{{
+    {0, 3}, {0, 2}, {0, 1},  // months 1 to 3: the lower-left corner, then up the left side
+    {0, 0}, {1, 0}, {2, 0},  // 4 to 6: the upper-left corner, then along the top
+    {3, 0}, {3, 1}, {3, 2},  // 7 to 9: the upper-right corner, then down the right side
+    {3, 3}, {2, 3}, {1, 3},  // 10 to 12: the lower-right corner, then back along the bottom
+}};
+// clang-format on
+inline constexpr TextPlace kYearStarPlace{1, 1};
+inline constexpr TextPlace kMountainFacingPlace{2, 1};
+inline constexpr TextPlace kTrigramPlace{1, 2};
+inline constexpr TextPlace kNumeralPlace{2, 2};
 
 // Brings any whole number into the stars 1 to 9, counting round the cycle of nine: 10 is 1, 0 is 9.
 constexpr int Star(std::int64_t n) noexcept { return static_cast<int>(((n - 1) % 9 + 9) % 9 + 1); }

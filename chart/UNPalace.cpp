@@ -21,20 +21,6 @@ constexpr int MonthCentreOf(int year) noexcept {
   return kMonthCentreByRemainder[static_cast<std::size_t>(Mod(year, 3))];
 }
 
-constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
-                                                    "六", "七", "八", "九"};
-
-// Where the twelve month stars stand, clockwise round the border from the lower-left corner,
-// in quarters of the cell: (column, row) on the 4 x 4 grid of text places.
-// clang-format off
-constexpr std::array<std::pair<int, int>, 12> kMonthPlaces{{
-    {0, 3}, {0, 2}, {0, 1},  // months 1 to 3: the lower-left corner, then up the left side
-    {0, 0}, {1, 0}, {2, 0},  // 4 to 6: the upper-left corner, then along the top
-    {3, 0}, {3, 1}, {3, 2},  // 7 to 9: the upper-right corner, then down the right side
-    {3, 3}, {2, 3}, {1, 3},  // 10 to 12: the lower-right corner, then back along the bottom
-}};
-// clang-format on
-
 // Pixel positions are worked out in floating point and truncated toward zero, also when they
 // are negative (tiny cells put the outer texts above and left of the cell).
 constexpr int Trunc(double v) noexcept { return static_cast<int>(v); }
@@ -114,25 +100,27 @@ void TPalace::DrawFrame() const {
 void TPalace::DrawPeriodStar() const {
   if (!loshu::IsStar(PeriodStar)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
-  TextInColor(Canvas, loshu::kBlue, X + at.Inner(2), Y + at.Inner(2),
-              kNumerals[static_cast<std::size_t>(PeriodStar - 1)]);
+  TextInColor(Canvas, loshu::kBlue, X + at.Inner(loshu::kNumeralPlace.column),
+              Y + at.Inner(loshu::kNumeralPlace.row), loshu::Numeral(PeriodStar));
 }
 
 void TPalace::DrawName() const {
   if (!loshu::IsPalace(PalaceNo)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
-  Canvas.TextAt(X + at.Inner(1), Y + at.Inner(2), loshu::Palace(PalaceNo).name);
+  Canvas.TextAt(X + at.Inner(loshu::kTrigramPlace.column), Y + at.Inner(loshu::kTrigramPlace.row),
+                loshu::Palace(PalaceNo).name);
 }
 
 void TPalace::DrawYearStar() const {
   const TextPlaces at(CellSize, Canvas.FontSize());
-  TextInColor(Canvas, loshu::kRed, X + at.Inner(1), Y + at.Inner(1), std::to_string(YearStar));
+  TextInColor(Canvas, loshu::kRed, X + at.Inner(loshu::kYearStarPlace.column),
+              Y + at.Inner(loshu::kYearStarPlace.row), std::to_string(YearStar));
 }
 
 void TPalace::DrawMonthStars() const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   for (int m = 1; m <= 12; ++m) {
-    const auto [column, row] = kMonthPlaces[static_cast<std::size_t>(m - 1)];
+    const auto [column, row] = loshu::kMonthPlaces[static_cast<std::size_t>(m - 1)];
     Canvas.TextAt(X + at.Outer(column), Y + at.Outer(row), std::to_string(MonthStars[m]));
   }
 }
@@ -140,7 +128,8 @@ void TPalace::DrawMonthStars() const {
 void TPalace::DrawMountainFacing() const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   const std::string text = std::to_string(MountainStar) + ' ' + std::to_string(FacingStar);
-  TextInColor(Canvas, loshu::kNavy, X + at.Inner(2), Y + at.Inner(1), text);
+  TextInColor(Canvas, loshu::kNavy, X + at.Inner(loshu::kMountainFacingPlace.column),
+              Y + at.Inner(loshu::kMountainFacingPlace.row), text);
 }
 
 TPalaces::TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options,

@@ -89,6 +89,21 @@ TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPala
   EXPECT_EQ(chart.Sitting, "丙");
 }
 
+TEST(MountainTable, TheFacingMountainStandsOppositeTheSittingOne) {
+  RecordingSurface surface;
+  for (std::size_t i = 0; i < kCompass.size(); ++i) {
+    SCOPED_TRACE(kCompass[i]);
+    const TLoPan chart(kCompass[i], 113, 157, surface);
+    EXPECT_EQ(chart.FacingMountain(), kCompass[(i + 12) % 24]);
+    EXPECT_EQ(chart.SittingPalace(), chart.PalaceOf(kCompass[i]));
+  }
+  for (const char* unknown : {"", "X"}) {
+    const TLoPan chart(unknown, 113, 157, surface);
+    EXPECT_EQ(chart.FacingMountain(), "");
+    EXPECT_EQ(chart.SittingPalace(), 0);
+  }
+}
+
 // Names the window never offers: nothing is read or written outside the tables, nothing is
 // raised, and a chart without a sitting mountain has no mountain or facing stars.
 class UnknownSitting : public testing::TestWithParam<const char*> {};

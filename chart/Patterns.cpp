@@ -1,0 +1,143 @@
+#include "Patterns.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "LoShu.h"
+
+namespace loshu {
+namespace {
+
+// The stars of one plate by palace 1 to 9; index 0 is unused.
+using Plate = std::array<int, 10>;
+
+Plate PlateOf(const TPalaces& chart, int TPalace::*star) {
+  Plate plate{};
+  for (const TPalace& palace : chart.Palaces) {
+    if (IsPalace(palace.PalaceNo)) plate[static_cast<std::size_t>(palace.PalaceNo)] = palace.*star;
+  }
+  return plate;
+}
+
+// True when holds(p) is true for every palace p, 1 to 9.
+template <typename Holds>
+bool EveryPalace(Holds holds) {
+  for (std::size_t p = 1; p <= 9; ++p) {
+    if (!holds(p)) return false;
+  }
+  return true;
+}
+
+// The palace where `star` stands on a plate; 0 when it stands nowhere.
+int PalaceOfStar(const Plate& plate, int star) {
+  for (std::size_t p = 1; p <= 9; ++p) {
+    if (plate[p] == star) return static_cast<int>(p);
+  }
+  return 0;
+}
+
+// Where the period's mountain star and facing star land, each at the sitting or the facing
+// palace, names the chart.
+struct Landing {
+  bool mountainAtSitting;
+  bool facingAtSitting;
+  std::string_view label;
+};
+constexpr std::array<Landing, 4> kLandings{{
+    {true, false, "旺山旺向"},
+    {false, true, "上山下水"},
+    {true, true, "雙星到坐"},
+    {false, false, "雙星到向"},
+}};
+
+// A plate read on its own, against its palaces and the period stars.
+bool AllAtHome(const Plate& plate, const Plate&) {  // 伏吟
+  return EveryPalace([&](std::size_t p) { return plate[p] == static_cast<int>(p); });
+}
+bool AllOppositeHome(const Plate& plate, const Plate&) {  // 反吟
+  return EveryPalace([&](std::size_t p) { return plate[p] + static_cast<int>(p) == 10; });
+}
+bool AllMakeTenWithPeriod(const Plate& plate, const Plate& period) {  // 合十
+  return EveryPalace([&](std::size_t p) { return plate[p] + period[p] == 10; });
+}
+
+struct PlatePattern {
+  std::string_view mountainLabel;
+  std::string_view facingLabel;
+  bool (*holds)(const Plate& plate, const Plate& period);
+};
+constexpr std::array<PlatePattern, 3> kPlatePatterns{{
+    {"山星伏吟", "向星伏吟", AllAtHome},
+    {"山星反吟", "向星反吟", AllOppositeHome},
+    {"山星合十", "向星合十", AllMakeTenWithPeriod},
+}};
+
+// The three stars of a palace (period, mountain, facing) read together.
+bool IsRun(int a, int b, int c) {  // three different stars in a row round the cycle: 8 9 1
+  const std::array<int, 3> stars{a, b, c};
+  for (int first = 1; first <= 9; ++first) {
+    const std::array<int, 3> run{first, Star(first + 1), Star(first + 2)};
+    if (std::is_permutation(run.begin(), run.end(), stars.begin())) return true;
+  }
+  return false;
+}
+bool IsOneGroup(int a, int b, int c) {  // three different stars of 1 4 7, 2 5 8 or 3 6 9
+  return IsStar(a) && IsStar(b) && IsStar(c) && a != b && b != c && a != c && a % 3 == b % 3 &&
+         b % 3 == c % 3;
+}
+
+struct ThreeStarPattern {
+  std::string_view label;
+  bool (*holds)(int period, int mountain, int facing);
+};
+constexpr std::array<ThreeStarPattern, 2> kThreeStarPatterns{{
+    {"連珠三般", IsRun},
+    {"父母三般", IsOneGroup},
+}};
+
+}  // namespace
+
+std::vector<std::string_view> PatternsOf(const TLoPan& chart) {
+  std::vector<std::string_view> patterns;
+  const int sitting = chart.SittingPalace();
+  if (sitting == 0) return patterns;
+  const int facing = Opposite(sitting);
+
+  const Plate period = PlateOf(chart, &TPalace::PeriodStar);
+  const Plate mountains = PlateOf(chart, &TPalace::MountainStar);
+  const Plate facings = PlateOf(chart, &TPalace::FacingStar);
+
+  const int mountainLands = PalaceOfStar(mountains, chart.Period);
+  const int facingLands = PalaceOfStar(facings, chart.Period);
+  for (const Landing& landing : kLandings) {
+    if (mountainLands == (landing.mountainAtSitting ? sitting : facing) &&
+        facingLands == (landing.facingAtSitting ? sitting : facing)) {
+      patterns.push_back(landing.label);
+    }
+  }
+  for (const PlatePattern& pattern : kPlatePatterns) {
+    if (pattern.holds(mountains, period)) patterns.push_back(pattern.mountainLabel);
+    if (pattern.holds(facings, period)) patterns.push_back(pattern.facingLabel);
+  }
+  for (const ThreeStarPattern& pattern : kThreeStarPatterns) {
+    if (EveryPalace(
+            [&](std::size_t p) { return pattern.holds(period[p], mountains[p], facings[p]); })) {
+      patterns.push_back(pattern.label);
+    }
+  }
+  return patterns;
+}
+
+std::string ReadingOf(const TLoPan& chart) {
+  std::string reading(Numeral(chart.Period));
+  reading += "運";
+  if (chart.Replacement) reading += chart.SameStarsAsOrdinary() ? " 替卦同下卦" : " 替卦";
+  for (const std::string_view pattern : PatternsOf(chart)) {
+    reading += ' ';
+    reading += pattern;
+  }
+  return reading;
+}
+
+}  // namespace loshu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LoPan.h"
+
+namespace loshu {
+
+// The patterns (格局) a practitioner reads from a flown chart's period, mountain and facing
+// stars, in this order: where the period's two stars land (旺山旺向, 上山下水, 雙星到坐 or
+// 雙星到向; an ordinary chart has exactly one of them, a replacement chart may have none), then
+// 山星伏吟, 向星伏吟, 山星反吟, 向星反吟, 山星合十, 向星合十, 連珠三般 and 父母三般. A chart
+// without a sitting mountain has none. The labels are static UTF-8 texts.
+std::vector<std::string_view> PatternsOf(const TLoPan& chart);
+
+// The chart's reading in one line: the period as a numeral with "運", then "替卦" for a
+// replacement chart ("替卦同下卦" when its stars are the ordinary chart's), then the patterns,
+// separated by single spaces: "八運 替卦 向星合十".
+std::string ReadingOf(const TLoPan& chart);
+
+}  // namespace loshu
