@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QPageLayout>
@@ -10,9 +11,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSvgGenerator>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "ChartFont.h"
@@ -48,29 +53,65 @@ std::string_view facingOf(std::string_view sitting) {
   return mountains[(static_cast<std::size_t>(found - mountains.begin()) + 12) % mountains.size()];
 }
 
+// Writes all of `bytes`, going on after a short write so that a device that fails says why.
+bool writeAll(QIODevice& out, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+// The ideograph that the chart's font draws with the same glyph as `radical`, if any.
+std::optional<char16_t> ideographDrawnLike(char16_t radical) {
+  QTextLayout layout(QString(QChar(radical)), chartFont());
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) return std::nullopt;
+  const quint32 glyph = runs.front().glyphIndexes().front();
+  if (glyph == 0) return std::nullopt;  // the font has no such character
+  constexpr char16_t kFirstIdeograph = 0x4E00;
+  constexpr char16_t kLastIdeograph = 0x9FFF;
+  QString ideographs;
+  ideographs.reserve(kLastIdeograph - kFirstIdeograph + 1);
+  for (char16_t c = kFirstIdeograph; c <= kLastIdeograph; ++c) ideographs += QChar(c);
+  const QList<quint32> glyphs = runs.front().rawFont().glyphIndexesForString(ideographs);
+  const auto same = std::find(glyphs.begin(), glyphs.end(), glyph);
+  if (same == glyphs.end()) return std::nullopt;
+  return static_cast<char16_t>(kFirstIdeograph + (same - glyphs.begin()));
+}
+
 // Qt's PDF writer names the character of each glyph, for copying text out of the document,
-// by the lowest code point the font draws with that glyph. CJK fonts draw a Kangxi radical
-// (⼀ U+2F00) with the glyph of the ideograph it stands for (一 U+4E00), so 一, 二, 八 and 艮
-// would come out of the PDF as radicals. This names the ideographs instead, in every
-// character map of the document; each entry keeps its length, so no offset in the file moves.
+// by the lowest code point the font draws with that glyph. CJK fonts draw many radicals with
+// the glyph of the ideograph they stand for (⼀ U+2F00 as 一, ⺒ U+2E92 as 巳), so 一, 二,
+// 八, 艮, 巳 and others would come out of the PDF as radicals. This names the ideographs
+// instead, in every character map of the document; each entry keeps its length, so no offset
+// in the file moves.
 void nameIdeographsNotRadicals(QByteArray& pdf) {
   constexpr char kBegin[] = "beginbfrange\n";
   constexpr char kEnd[] = "endbfrange";
+  constexpr uint kFirstRadical = 0x2E80;  // CJK radicals and Kangxi radicals
+  constexpr uint kLastRadical = 0x2FDF;
+  std::map<uint, std::optional<char16_t>> ideographs;
   // A line of a map: "<first> <last> <code>" or "<first> <last> [<code> <code> ...]", the
   // glyphs first and last and then the code points (four hex digits each) they stand for.
-  const auto nameLine = [&pdf](qsizetype from, qsizetype to) {
+  const auto nameLine = [&](qsizetype from, qsizetype to) {
     int token = 0;
     for (qsizetype open = pdf.indexOf('<', from); open >= 0 && open + 5 < to;
          open = pdf.indexOf('<', open + 1)) {
       if (pdf[open + 5] != '>' || token++ < 2) continue;
       bool ok = false;
       const uint code = pdf.mid(open + 1, 4).toUInt(&ok, 16);
-      if (!ok || code < 0x2F00 || code > 0x2FD5) continue;  // the Kangxi radicals
-      // A Kangxi radical's compatibility form is its ideograph.
-      const QString ideograph =
-          QString(QChar(static_cast<char16_t>(code))).normalized(QString::NormalizationForm_KC);
-      if (ideograph.size() != 1) continue;
-      const QByteArray hex = QByteArray::number(ideograph.at(0).unicode(), 16).toUpper();
+      if (!ok || code < kFirstRadical || code > kLastRadical) continue;
+      auto found = ideographs.find(code);
+      if (found == ideographs.end()) {
+        found = ideographs.emplace(code, ideographDrawnLike(static_cast<char16_t>(code))).first;
+      }
+      if (!found->second) continue;
+      const QByteArray hex = QByteArray::number(*found->second, 16).toUpper();
       pdf.replace(open + 1, 4, hex.rightJustified(4, '0'));
     }
   };
@@ -138,9 +179,13 @@ QImage chartImage(const ChartChoice& choice, QSize size, qreal devicePixelRatio)
   return picture.image();
 }
 
+// Encoded whole before it is written, so that a failing device reports its own error.
 bool writePng(QIODevice& out, const ChartChoice& choice, QSize size) {
   const QImage image = chartImage(choice, size);
-  return !image.isNull() && image.save(&out, "PNG");
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&png, "PNG")) return false;
+  return writeAll(out, png.data());
 }
 
 bool writeSvg(QIODevice& out, const ChartChoice& choice, QSize size) {
@@ -162,7 +207,7 @@ bool writeSvg(QIODevice& out, const ChartChoice& choice, QSize size) {
   surface.setPainter(nullptr);
   if (!painter.end()) return false;
   const QByteArray bytes = withChartFonts(buffer.data());
-  return out.write(bytes) == bytes.size();
+  return writeAll(out, bytes);
 }
 
 bool writePdf(QIODevice& out, const std::vector<ChartChoice>& charts, QSize size) {
@@ -183,7 +228,7 @@ bool writePdf(QIODevice& out, const std::vector<ChartChoice>& charts, QSize size
   if (!painter.end()) return false;
   QByteArray bytes = buffer.buffer();
   nameIdeographsNotRadicals(bytes);
-  return out.write(bytes) == bytes.size();
+  return writeAll(out, bytes);
 }
 
 void paintPages(QPainter& painter, QPagedPaintDevice& device,
