@@ -12,3 +12,7 @@ void BM_BuildAndFly(benchmark::State& state);
 // chart, in turns with an empty Qt window shown the same way and with one that draws a single
 // character in the chart's font.
 void BM_StartUp(benchmark::State& state);
+// The command line's whole process: every chart of 140 years as JSON Lines against printing
+// the version, and one PNG against a program that writes a PNG of one character.
+void BM_JsonRun(benchmark::State& state);
+void BM_PngRun(benchmark::State& state);

@@ -38,6 +38,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     // The least any window showing these characters pays for the system's fonts.
     Line("window drawing one character / empty window", "StartUp", "text_time_ratio");
     Line("  its peak memory / empty window", "StartUp", "text_memory_ratio");
+    Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
+    Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
     const double fly = Figure("BuildAndFly", "seconds");
     if (fly > 0) {
       std::printf("  %-50s %7.2f us (goal: a few us)\n", "build and fly one chart", fly * 1e6);
@@ -101,6 +103,12 @@ int main(int argc, char** argv) {
       ->UseManualTime()
       ->Iterations(4)
       ->Unit(benchmark::kMillisecond);
+
+  for (const auto& [name, run] :
+       {std::pair{"JsonRun", BM_JsonRun}, std::pair{"PngRun", BM_PngRun}}) {
+    benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(10)->Unit(
+        benchmark::kMillisecond);
+  }
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

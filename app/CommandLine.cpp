@@ -1,0 +1,282 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "LoPan.h"
+
+namespace {
+
+constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
+constexpr std::string_view kDefaultSitting = "丙";
+constexpr int kLargestSide = 10000;
+
+struct FormatName {
+  std::string_view name;
+  OutputFormat format;
+};
+constexpr std::array<FormatName, 5> kFormats{{{"png", OutputFormat::Png},
+                                              {"svg", OutputFormat::Svg},
+                                              {"pdf", OutputFormat::Pdf},
+                                              {"json", OutputFormat::Json},
+                                              {"text", OutputFormat::Text}}};
+// The format an output file's extension implies.
+constexpr std::array<FormatName, 6> kExtensions{{{"png", OutputFormat::Png},
+                                                 {"svg", OutputFormat::Svg},
+                                                 {"pdf", OutputFormat::Pdf},
+                                                 {"json", OutputFormat::Json},
+                                                 {"jsonl", OutputFormat::Json},
+                                                 {"txt", OutputFormat::Text}}};
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N>
+std::optional<OutputFormat> findIn(const std::array<FormatName, N>& table, const QString& name) {
+  for (const FormatName& entry : table) {
+    if (name == QLatin1String(entry.name.data(), static_cast<qsizetype>(entry.name.size()))) {
+      return entry.format;
+    }
+  }
+  return std::nullopt;
+}
+
+QString formatName(OutputFormat format) {
+  const auto entry = std::find_if(kFormats.begin(), kFormats.end(),
+                                  [format](const FormatName& f) { return f.format == format; });
+  return fromUtf8(entry->name);
+}
+
+QString allMountains() {
+  QStringList names;
+  for (const std::string_view name : loshu::kMountainsClockwise) names << fromUtf8(name);
+  return names.join(QLatin1Char(' '));
+}
+
+// The same words as the window's report of a year that is not a number.
+UsageError notAnInteger(const QString& text) {
+  return {QStringLiteral("'%1' is not a valid integer value.").arg(text)};
+}
+
+struct Years {
+  int first = 0;
+  int last = 0;
+};
+
+// "113" or a range "100..120".
+std::variant<Years, UsageError> parseYears(const QString& text) {
+  const qsizetype dots = text.indexOf(QLatin1String(".."));
+  bool ok = false;
+  if (dots < 0) {
+    const int year = text.toInt(&ok);
+    if (!ok) return notAnInteger(text);
+    return Years{year, year};
+  }
+  const QString firstText = text.left(dots);
+  const QString lastText = text.mid(dots + 2);
+  const int first = firstText.toInt(&ok);
+  if (!ok) return notAnInteger(firstText);
+  const int last = lastText.toInt(&ok);
+  if (!ok) return notAnInteger(lastText);
+  if (first > last) {
+    return UsageError{QStringLiteral("'%1' is not a valid range of years: the first year comes "
+                                     "after the last (give FIRST..LAST).")
+                          .arg(text)};
+  }
+  return Years{first, last};
+}
+
+std::variant<std::vector<std::string>, UsageError> parseSitting(const QString& text) {
+  const auto& mountains = loshu::kMountainsClockwise;
+  if (text == QLatin1String("all"))
+    return std::vector<std::string>(mountains.begin(), mountains.end());
+  const std::string name = text.toStdString();
+  if (std::find(mountains.begin(), mountains.end(), name) == mountains.end()) {
+    return UsageError{QStringLiteral("'%1' is not a sitting mountain; give one of %2, or all.")
+                          .arg(text, allMountains())};
+  }
+  return std::vector<std::string>{name};
+}
+
+std::optional<QSize> parseSize(const QString& text) {
+  const QStringList sides = text.split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+  if (sides.size() != 2) return std::nullopt;
+  bool widthOk = false;
+  bool heightOk = false;
+  const QSize size(sides[0].toInt(&widthOk), sides[1].toInt(&heightOk));
+  const auto inRange = [](int side) { return side >= 1 && side <= kLargestSide; };
+  if (!widthOk || !heightOk || !inRange(size.width()) || !inRange(size.height())) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+QString description() {
+  return QStringLiteral(
+      "Draws the flying-star chart (挨星) of a ROC year and a sitting mountain.\n"
+      "Without options it opens the window; with them it writes the chart as a PNG or SVG "
+      "picture, a PDF with one chart per page, JSON Lines or text, and shows no window.\n"
+      "\n"
+      "Examples:\n"
+      "  flystar --year 113 --sitting 丙 --output chart.png\n"
+      "  flystar --year 113 --sitting all --output 113.pdf\n"
+      "  flystar --year 100..120 --sitting 子 --format json");
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(description());
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help."));
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shows the program's version."));
+  const QCommandLineOption yearOption(
+      QStringLiteral("year"),
+      QStringLiteral("The ROC year (Gregorian year - 1911), or a range FIRST..LAST. "
+                     "Default: this year."),
+      QStringLiteral("year"));
+  const QCommandLineOption sittingOption(
+      QStringLiteral("sitting"),
+      QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
+                     "Default: 丙.")
+          .arg(allMountains()),
+      QStringLiteral("mountain"));
+  const QCommandLineOption periodOption(
+      QStringLiteral("period"),
+      QStringLiteral("The natal period, 1 to 9, of the period, mountain and facing stars. "
+                     "Default: the year's."),
+      QStringLiteral("n"));
+  const QCommandLineOption replacementOption(QStringLiteral("replacement"),
+                                             QStringLiteral("The replacement chart (替卦)."));
+  const QCommandLineOption formatOption(
+      QStringLiteral("format"),
+      QStringLiteral("png, svg, pdf, json (JSON Lines, one chart a line) or text. Default: from "
+                     "the output's extension (.png .svg .pdf .json .jsonl .txt), else text."),
+      QStringLiteral("format"));
+  const QCommandLineOption outputOption(
+      QStringList{QStringLiteral("o"), QStringLiteral("output")},
+      QStringLiteral("The file to write, or - for standard output (json and text only). "
+                     "Default: standard output."),
+      QStringLiteral("file"));
+  const QCommandLineOption sizeOption(
+      QStringLiteral("size"),
+      QStringLiteral("The picture's size in pixels for png, svg and pdf, each side 1 to %1. "
+                     "Default: 472x471.")
+          .arg(kLargestSide),
+      QStringLiteral("WxH"));
+  parser.addOptions({help, version, yearOption, sittingOption, periodOption, replacementOption,
+                     formatOption, outputOption, sizeOption});
+
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (parser.isSet(help)) {
+    // Qt's help begins with a usage line naming the running executable, which may be none.
+    return PrintText{QStringLiteral("Usage: flystar [options]\n") +
+                     parser.helpText().section(QLatin1Char('\n'), 1)};
+  }
+  if (parser.isSet(version)) {
+    return PrintText{QStringLiteral("flystar %1\n").arg(QCoreApplication::applicationVersion())};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return UsageError{QStringLiteral("unexpected argument '%1'; see flystar --help.")
+                          .arg(parser.positionalArguments().constFirst())};
+  }
+
+  RenderRequest request;
+  if (parser.isSet(yearOption)) {
+    const auto years = parseYears(parser.value(yearOption));
+    if (const auto* error = std::get_if<UsageError>(&years)) return *error;
+    request.firstYear = std::get<Years>(years).first;
+    request.lastYear = std::get<Years>(years).last;
+  } else {
+    request.firstYear = request.lastYear = today.year() - kRocOffset;
+  }
+
+  auto sittings = parseSitting(parser.isSet(sittingOption) ? parser.value(sittingOption)
+                                                           : fromUtf8(kDefaultSitting));
+  if (const auto* error = std::get_if<UsageError>(&sittings)) return *error;
+  request.sittings = std::move(std::get<std::vector<std::string>>(sittings));
+
+  if (parser.isSet(periodOption)) {
+    bool ok = false;
+    const int period = parser.value(periodOption).toInt(&ok);
+    if (!ok || period < 1 || period > 9) {
+      return UsageError{QStringLiteral("'%1' is not a valid period; give 1 to 9.")
+                            .arg(parser.value(periodOption))};
+    }
+    request.options.period = period;
+  }
+  request.options.replacement = parser.isSet(replacementOption);
+
+  const QString output = parser.value(outputOption);
+  if (output != QLatin1String("-")) request.output = output;
+
+  if (parser.isSet(formatOption)) {
+    const auto format = findIn(kFormats, parser.value(formatOption));
+    if (!format) {
+      return UsageError{QStringLiteral("'%1' is not a format; give png, svg, pdf, json or text.")
+                            .arg(parser.value(formatOption))};
+    }
+    request.format = *format;
+  } else if (!request.output.isEmpty()) {
+    const QString extension = QFileInfo(request.output).suffix().toLower();
+    request.format = findIn(kExtensions, extension).value_or(OutputFormat::Text);
+  }
+
+  if (parser.isSet(sizeOption)) {
+    const auto size = parseSize(parser.value(sizeOption));
+    if (!size) {
+      return UsageError{QStringLiteral("'%1' is not a valid size; give WIDTHxHEIGHT in pixels, "
+                                       "each 1 to %2.")
+                            .arg(parser.value(sizeOption))
+                            .arg(kLargestSide)};
+    }
+    request.size = *size;
+  }
+
+  const bool picture = request.format == OutputFormat::Png || request.format == OutputFormat::Svg;
+  const bool pages = request.format == OutputFormat::Pdf;
+  if ((picture || pages) && request.output.isEmpty()) {
+    return UsageError{QStringLiteral("%1 is not written to standard output; give --output FILE.")
+                          .arg(formatName(request.format))};
+  }
+  if (picture && request.chartCount() != 1) {
+    return UsageError{QStringLiteral("%1 holds one chart, and %2 were asked for; give one year "
+                                     "and one sitting, or use pdf for several.")
+                          .arg(formatName(request.format))
+                          .arg(request.chartCount())};
+  }
+  return request;
+}
+
+QStringList argumentsOf(int argc, const char* const* argv) {
+  QStringList arguments;
+  arguments.reserve(argc);
+  for (int i = 0; i < argc; ++i) arguments << QString::fromUtf8(argv[i]);
+  return arguments;
+}
+
+QString missingDisplayMessage() {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    return QStringLiteral(
+        "no display to show the window on; to render a chart to a file instead: "
+        "flystar --year 113 --sitting 丙 --output chart.png");
+  }
+#endif
+  return {};
+}
+
+void reportError(const QString& message) {
+  std::fprintf(stderr, "flystar: %s\n", message.toUtf8().constData());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ChartOptions.h"
+
+enum class OutputFormat { Png, Svg, Pdf, Json, Text };
+
+// The charts a command line asks for and where they go: every year from firstYear to
+// lastYear, ascending, and for each year every sitting in order.
+struct RenderRequest {
+  int firstYear = 0;  // ROC years
+  int lastYear = 0;
+  std::vector<std::string> sittings;  // mountain names, UTF-8
+  loshu::ChartOptions options;
+  OutputFormat format = OutputFormat::Text;
+  QString output;        // a file; empty for standard output
+  QSize size{472, 471};  // the picture's size for png, svg and pdf: the designed one
+
+  qint64 chartCount() const noexcept {
+    return (static_cast<qint64>(lastYear) - firstYear + 1) * static_cast<qint64>(sittings.size());
+  }
+};
+
+// Text to print on standard output, and nothing else to do: the help or the version.
+struct PrintText {
+  QString text;
+};
+
+// Arguments the program cannot take: why, in one line (without the program's name).
+struct UsageError {
+  QString message;
+};
+
+using CommandLine = std::variant<RenderRequest, PrintText, UsageError>;
+
+// Reads the program's arguments, its own name first. The year defaults to the ROC year of
+// `today`, the sitting to 丙, as in the window.
+CommandLine parseCommandLine(const QStringList& arguments, QDate today);
+
+// The program's arguments as they were given, UTF-8 whatever the locale says.
+QStringList argumentsOf(int argc, const char* const* argv);
+
+// Why the window cannot be shown, when there is plainly no display to show it on (a desktop
+// platform left to choose its display, and none set), with how to render a chart to a file
+// instead; empty when there may be one.
+QString missingDisplayMessage();
+
+// Prints "flystar: <message>" as one line on standard error, UTF-8 whatever the locale says.
+void reportError(const QString& message);

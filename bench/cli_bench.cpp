@@ -1,0 +1,94 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "benchmarks.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs a program to its end, its standard output drained from a pipe as a reader of it would
+// (and thrown away); the wall time from start to end, or a negative time when it failed.
+double TimeRun(const std::vector<std::string>& arguments) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  char buffer[65536];
+  while (started && read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  if (!started || waitpid(pid, &status, 0) != pid) return -1;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// Times `figure` and `baseline` in turns within every iteration (which goes first alternates),
+// so that both meet the same moments of a shared machine. The benchmark's time is the
+// figure's; "ratio" is figure time over baseline time.
+void TimeInTurns(benchmark::State& state, const std::vector<std::string>& figure,
+                 const std::vector<std::string>& baseline) {
+  double figureSeconds = 0;
+  double baselineSeconds = 0;
+  bool figureFirst = true;
+  for (auto _ : state) {
+    const double first = TimeRun(figureFirst ? figure : baseline);
+    const double second = TimeRun(figureFirst ? baseline : figure);
+    if (first < 0 || second < 0) {
+      state.SkipWithError("a run failed");
+      return;
+    }
+    const double own = figureFirst ? first : second;
+    figureSeconds += own;
+    baselineSeconds += figureFirst ? second : first;
+    figureFirst = !figureFirst;
+    state.SetIterationTime(own);
+  }
+  state.counters["baseline_ms"] =
+      benchmark::Counter(baselineSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = figureSeconds / baselineSeconds;
+}
+
+}  // namespace
+
+// Every chart of 140 years (ROC 13 to 152) for all 24 mountains, 3,360 JSON lines, from
+// starting the program to its end, against the program's least run: printing its version.
+void BM_JsonRun(benchmark::State& state) {
+  TimeInTurns(state,
+              {FLYSTAR_EXECUTABLE, "--year", "13..152", "--sitting", "all", "--format", "json"},
+              {FLYSTAR_EXECUTABLE, "--version"});
+}
+
+// One PNG of the designed size, from starting the program to its end, against a program that
+// writes a PNG of one character in the chart's font.
+void BM_PngRun(benchmark::State& state) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string chart = dir.filePath(QStringLiteral("chart.png")).toStdString();
+  const std::string text = dir.filePath(QStringLiteral("text.png")).toStdString();
+  TimeInTurns(state, {FLYSTAR_EXECUTABLE, "--year", "113", "--sitting", "丙", "--output", chart},
+              {FLYSTAR_PNG_TEXT, text});
+}

@@ -1,0 +1,341 @@
+// The built program run on its command line, as a user runs it: without a display, and
+// checked in its exit status, its messages and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ChartExport.h"
+#include "Formats.h"
+#include "LoPan.h"
+#include "NullSurface.h"
+
+namespace {
+
+const QByteArray kPrecious = "a file that was here before\n";
+
+struct Ran {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// The environment with no display and no Qt platform named: what a server or a script has.
+QProcessEnvironment WithoutDisplay() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  return env;
+}
+
+// The same in the C locale, with no language set: the bytes of a Chinese argument then mean
+// nothing to the locale.
+QProcessEnvironment InCLocale() {
+  QProcessEnvironment env = WithoutDisplay();
+  for (const QString& name : env.keys()) {
+    if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+        name.startsWith(QLatin1String("LC_"))) {
+      env.remove(name);
+    }
+  }
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  return env;
+}
+
+Ran Flystar(const QStringList& arguments, const QProcessEnvironment& env = WithoutDisplay(),
+            const QString& standardOutputFile = {}) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
+  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
+  Ran run;
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "flystar did not end normally: " << process.errorString().toStdString();
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+// The model's chart of one year and mountain, its stars flown.
+TLoPan Chart(int year, std::string_view sitting) {
+  static loshu::NullSurface nowhere;  // the stars need no drawing
+  TLoPan chart(std::string(sitting), year, 0, nowhere);
+  chart.FlyMountainStars();
+  chart.FlyFacingStars();
+  return chart;
+}
+
+QByteArray Bytes(const std::string& text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList FilesIn(const QTemporaryDir& dir) {
+  return QDir(dir.path())
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Arguments that name files in a scratch folder: "@name" a file that is already there,
+// "%name" one that is not, "%" the folder itself.
+struct ErrorCase {
+  QStringList arguments;
+  int status;
+  const char* message;  // a distinctive part of the one line on standard error
+};
+
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) {
+  return out << c.arguments.join(' ').toStdString();
+}
+
+class CommandLineErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CommandLineErrors, SayWhyInOneLineExitWithTheirStatusAndLoseNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QStringList arguments;
+  QStringList existing;
+  for (const QString& argument : GetParam().arguments) {
+    if (argument.startsWith('@')) {
+      existing << argument.mid(1);
+      QFile file(dir.filePath(argument.mid(1)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(kPrecious);
+      arguments << file.fileName();
+    } else if (argument.startsWith('%')) {
+      arguments << dir.filePath(argument.mid(1));
+    } else {
+      arguments << argument;
+    }
+  }
+
+  const Ran run = Flystar(arguments);
+  EXPECT_EQ(run.status, GetParam().status);
+  const QString err = QString::fromUtf8(run.err);
+  EXPECT_TRUE(err.startsWith(QLatin1String("flystar: "))) << run.err.toStdString();
+  EXPECT_EQ(err.count('\n'), 1) << run.err.toStdString();
+  QString message = QString::fromUtf8(GetParam().message);
+  message.replace(QLatin1String("%DIR%"), dir.path());
+  EXPECT_TRUE(err.contains(message)) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  // Whatever was there is there as it was, and nothing else is.
+  for (const QString& name : existing)
+    EXPECT_EQ(Contents(dir.filePath(name)), kPrecious) << name.toStdString();
+  existing.sort();
+  EXPECT_EQ(FilesIn(dir), existing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    testing::Values(
+        ErrorCase{{"--bogus", "--output", "@a.png"}, 2, "Unknown option 'bogus'."},
+        ErrorCase{{"--year"}, 2, "Missing value after '--year'."},
+        ErrorCase{
+            {"--year", "abc", "--output", "@a.txt"}, 2, "'abc' is not a valid integer value."},
+        ErrorCase{{"--year", "113.5"}, 2, "'113.5' is not a valid integer value."},
+        ErrorCase{{"--year", "1..x"}, 2, "'x' is not a valid integer value."},
+        ErrorCase{{"--year", "..5"}, 2, "'' is not a valid integer value."},
+        ErrorCase{{"--year", "120..110", "--output", "@a.json"},
+                  2,
+                  "'120..110' is not a valid range of years"},
+        ErrorCase{{"--sitting", "北", "--output", "@a.png"},
+                  2,
+                  "'北' is not a sitting mountain; give one of 壬 子 癸 丑 艮 寅 甲 卯 乙 辰 巽 巳 "
+                  "丙 午 丁 未 坤 申 庚 酉 辛 戌 乾 亥, or all."},
+        ErrorCase{{"--sitting", "ALL"}, 2, "'ALL' is not a sitting mountain"},
+        ErrorCase{{"--format", "gif", "--output", "@a.gif"}, 2, "'gif' is not a format"},
+        ErrorCase{{"--period", "0"}, 2, "'0' is not a valid period; give 1 to 9."},
+        ErrorCase{{"--period", "10", "--output", "@a.pdf"}, 2, "'10' is not a valid period"},
+        ErrorCase{{"--period", "nine"}, 2, "'nine' is not a valid period"},
+        ErrorCase{{"--size", "0x471", "--output", "@a.png"}, 2, "'0x471' is not a valid size"},
+        ErrorCase{
+            {"--size", "472x10001", "--output", "%a.png"}, 2, "'472x10001' is not a valid size"},
+        ErrorCase{{"--size", "472", "--output", "%a.svg"}, 2, "'472' is not a valid size"},
+        ErrorCase{{"--size", "-5x5", "--output", "%a.pdf"}, 2, "'-5x5' is not a valid size"},
+        ErrorCase{{"--format", "png"}, 2, "png is not written to standard output"},
+        ErrorCase{{"--format", "pdf", "--output", "-"}, 2, "pdf is not written to standard output"},
+        ErrorCase{{"--sitting", "all", "--output", "@a.png"},
+                  2,
+                  "png holds one chart, and 24 were asked for"},
+        ErrorCase{{"--year", "112..113", "--output", "@a.svg"},
+                  2,
+                  "svg holds one chart, and 2 were asked for"},
+        ErrorCase{{"--output", "%a.txt", "extra"}, 2, "unexpected argument 'extra'"},
+        ErrorCase{{"--output", "%no/such/folder/a.png"},
+                  1,
+                  "cannot write '%DIR%/no/such/folder/a.png': "},
+        ErrorCase{{"--format", "json", "--output", "%"}, 1, "cannot write '%DIR%': "}));
+
+// A write that fails half way, here past a limit on file sizes (the signal it raises is
+// ignored, so the write returns an error): the file already there keeps its contents, and
+// no partial or temporary file is left beside it.
+class FailedWrite : public testing::TestWithParam<const char*> {};
+
+TEST_P(FailedWrite, LeavesTheFileThatWasThereAndNoPartialFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString name = QStringLiteral("charts.") + QLatin1String(GetParam());
+  const QString path = dir.filePath(name);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kPrecious);
+  }
+  QProcess shell;
+  shell.setProcessEnvironment(WithoutDisplay());
+  // Limited to 8 blocks (4 or 8 KiB); every output below is larger.
+  // One large picture, or many charts.
+  const bool picture = QLatin1String(GetParam()) == QLatin1String("png") ||
+                       QLatin1String(GetParam()) == QLatin1String("svg");
+  const QStringList charts =
+      picture ? QStringList{"--year", "113", "--sitting", "丙", "--size", "1000x1000"}
+              : QStringList{"--year", "100..113", "--sitting", "all"};
+  shell.start(QStringLiteral("/bin/sh"), QStringList{"-c", "trap '' XFSZ; ulimit -f 8; exec \"$@\"",
+                                                     "sh", FLYSTAR_EXECUTABLE} +
+                                             charts + QStringList{"--output", path});
+  ASSERT_TRUE(shell.waitForFinished(-1));
+  const QString err = QString::fromUtf8(shell.readAllStandardError());
+  EXPECT_EQ(shell.exitCode(), 1) << err.toStdString();
+  // The system's reason, in the words of the locale both processes share.
+  EXPECT_EQ(err, QStringLiteral("flystar: cannot write '%1': %2\n")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  EXPECT_EQ(Contents(path), kPrecious);
+  EXPECT_EQ(FilesIn(dir), QStringList{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FailedWrite, testing::Values("png", "svg", "pdf", "json", "txt"));
+
+TEST(CommandLineOutput, AFullStandardOutputIsReportedWithStatusOne) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  const Ran run = Flystar({"--year", "1..200", "--sitting", "all", "--format", "json"},
+                          WithoutDisplay(), QStringLiteral("/dev/full"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.startsWith("flystar: cannot write to standard output: "))
+      << run.err.toStdString();
+}
+
+TEST(CommandLineOutput, JsonIsOneLineOfTheModelPerChartYearsAscendingThenMountainsInCompassOrder) {
+  const Ran run = Flystar({"--year", "112..113", "--sitting", "all", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QByteArray expected;
+  for (const int year : {112, 113}) {
+    for (const std::string_view sitting : loshu::kMountainsClockwise) {
+      expected += Bytes(loshu::JsonLine(Chart(year, sitting))) + '\n';
+    }
+  }
+  EXPECT_EQ(run.out.count('\n'), 48);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CommandLineOutput, TextIsEachChartAsTheModelPrintsItWithABlankLineBetween) {
+  const Ran run = Flystar({"--year", "59..60", "--sitting", "子"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out,
+            Bytes(loshu::PlainText(Chart(59, "子")) + "\n" + loshu::PlainText(Chart(60, "子"))));
+}
+
+// Arguments are read as UTF-8 and texts written as UTF-8 whatever the locale says.
+TEST(CommandLineOutput, InTheCLocaleChineseArgumentsAreReadAndWrittenAsUtf8) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Ran text = Flystar({"--year", "113", "--sitting", "丙", "--format", "text"}, InCLocale());
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  EXPECT_EQ(text.out, Bytes(loshu::PlainText(Chart(113, "丙"))));
+  EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
+
+  const QString path = dir.filePath(QStringLiteral("丙.json"));
+  const Ran json = Flystar({"--year", "113", "--sitting", "丙", "--output", path}, InCLocale());
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  EXPECT_EQ(Contents(path), Bytes(loshu::JsonLine(Chart(113, "丙")) + "\n"));
+
+  const Ran wrong = Flystar({"--sitting", "北"}, InCLocale());
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.err.contains("'北' is not a sitting mountain")) << wrong.err.toStdString();
+}
+
+TEST(CommandLinePictures, APngReplacesTheOldFileWithTheWindowsPictureWithoutADisplay) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("chart.png"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(kPrecious);
+  }
+  const Ran run = Flystar({"--year", "113", "--sitting", "丙", "--output", path}, InCLocale());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  const QImage written(path, "PNG");
+  ASSERT_FALSE(written.isNull());
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+            chartImage(ChartChoice{113, "丙", {}}, QSize(472, 471))
+                .convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("chart.png")});
+}
+
+TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+  Ran run = Flystar({"--year", "100", "--sitting", "子", "--period", "2", "--replacement", "--size",
+                     "640x480", "--output", svg});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QSvgRenderer picture(svg);
+  EXPECT_TRUE(picture.isValid());
+  EXPECT_EQ(picture.viewBox(), QRect(0, 0, 640, 480));
+  EXPECT_TRUE(Contents(svg).contains(chartTitle(ChartChoice{100, "子", {2, true}}).toUtf8()));
+
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  }
+  const QString pdf = dir.filePath(QStringLiteral("113.pdf"));
+  run = Flystar({"--year", "113", "--sitting", "all", "--output", pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(pdfinfo.waitForFinished(-1));
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("\\nPages: +24\\n"))))
+      << info.toStdString();
+  EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("113.pdf"), QStringLiteral("chart.svg")}));
+}
+
+TEST(CommandLineText, HelpAndVersionGoToStandardOutput) {
+  const Ran help = Flystar({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.startsWith("Usage: flystar [options]\n"));
+  EXPECT_TRUE(help.out.contains("--sitting"));
+  const Ran version = Flystar({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QByteArray("flystar " FLYSTAR_VERSION "\n"));
+}
+
+#if defined(__unix__) && !defined(__APPLE__)
+TEST(WithoutArguments, AndNoDisplayTheProgramSaysHowToRenderToAFileInstead) {
+  const Ran run = Flystar({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "flystar: no display to show the window on; to render a chart to a file instead: "
+            "flystar --year 113 --sitting 丙 --output chart.png\n");
+  EXPECT_TRUE(run.out.isEmpty());
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CommandLine.h"
+#include "LoPan.h"
+
+namespace {
+
+const QDate kInRoc113(2024, 6, 1);
+
+RenderRequest Parsed(QStringList arguments) {
+  arguments.prepend(QStringLiteral("flystar"));
+  const CommandLine line = parseCommandLine(arguments, kInRoc113);
+  if (const auto* error = std::get_if<UsageError>(&line)) {
+    ADD_FAILURE() << error->message.toStdString();
+    return {};
+  }
+  if (!std::holds_alternative<RenderRequest>(line)) {
+    ADD_FAILURE() << "no charts asked for";
+    return {};
+  }
+  return std::get<RenderRequest>(line);
+}
+
+TEST(CommandLineDefaults, AreThisYearSittingBingAsTextOnStandardOutputAtTheDesignedSize) {
+  const RenderRequest request = Parsed({QStringLiteral("--format"), QStringLiteral("text")});
+  EXPECT_EQ(request.firstYear, 113);
+  EXPECT_EQ(request.lastYear, 113);
+  EXPECT_EQ(request.sittings, std::vector<std::string>{"丙"});
+  EXPECT_EQ(request.options.period, 0);
+  EXPECT_FALSE(request.options.replacement);
+  EXPECT_EQ(request.format, OutputFormat::Text);
+  EXPECT_TRUE(request.output.isEmpty());
+  EXPECT_EQ(request.size, QSize(472, 471));
+}
+
+struct FormatCase {
+  QStringList arguments;
+  OutputFormat format;
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+  return out << c.arguments.join(' ').toStdString();
+}
+
+class CommandLineFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(CommandLineFormat, ComesFromTheOptionElseTheOutputsExtensionElseText) {
+  EXPECT_EQ(Parsed(GetParam().arguments).format, GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineFormat,
+    testing::Values(FormatCase{{"--output", "a.png"}, OutputFormat::Png},
+                    FormatCase{{"--output", "dir.v2/A.PNG"}, OutputFormat::Png},
+                    FormatCase{{"--output", "a.svg"}, OutputFormat::Svg},
+                    FormatCase{{"--output", "a.pdf"}, OutputFormat::Pdf},
+                    FormatCase{{"--output", "a.json"}, OutputFormat::Json},
+                    FormatCase{{"--output", "a.jsonl"}, OutputFormat::Json},
+                    FormatCase{{"--output", "a.txt"}, OutputFormat::Text},
+                    FormatCase{{"--output", "chart"}, OutputFormat::Text},
+                    FormatCase{{"--output", "a.png.bak"}, OutputFormat::Text},
+                    FormatCase{{"--output", "-"}, OutputFormat::Text},
+                    FormatCase{{"--format", "json", "--output", "a.txt"}, OutputFormat::Json},
+                    FormatCase{{"--format=pdf", "-o", "a.png"}, OutputFormat::Pdf}));
+
+TEST(CommandLineCharts, ARangeOfYearsAndAllMountainsGiveEveryChartInCompassOrder) {
+  const RenderRequest request = Parsed({"--year", "-2..3", "--sitting", "all", "--format", "json"});
+  EXPECT_EQ(request.firstYear, -2);
+  EXPECT_EQ(request.lastYear, 3);
+  EXPECT_EQ(request.sittings, std::vector<std::string>(loshu::kMountainsClockwise.begin(),
+                                                       loshu::kMountainsClockwise.end()));
+  EXPECT_EQ(request.chartCount(), 6 * 24);
+}
+
+TEST(CommandLineCharts, PeriodReplacementSizeAndOutputAreTakenAsGiven) {
+  const RenderRequest request =
+      Parsed({"--year", "7..7", "--sitting", "子", "--period", "9", "--replacement", "--size",
+              "1x10000", "--output", "out/子.svg"});
+  EXPECT_EQ(request.firstYear, 7);
+  EXPECT_EQ(request.lastYear, 7);
+  EXPECT_EQ(request.sittings, std::vector<std::string>{"子"});
+  EXPECT_EQ(request.options.period, 9);
+  EXPECT_TRUE(request.options.replacement);
+  EXPECT_EQ(request.size, QSize(1, 10000));
+  EXPECT_EQ(request.output, QStringLiteral("out/子.svg"));
+  EXPECT_EQ(request.chartCount(), 1);
+}
+
+TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
+  const QString before = QCoreApplication::applicationVersion();
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+  const CommandLine help = parseCommandLine({"flystar", "--help"}, kInRoc113);
+  const CommandLine version = parseCommandLine({"flystar", "--version"}, kInRoc113);
+  QCoreApplication::setApplicationVersion(before);
+  ASSERT_TRUE(std::holds_alternative<PrintText>(help));
+  ASSERT_TRUE(std::holds_alternative<PrintText>(version));
+  const QString text = std::get<PrintText>(help).text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: flystar [options]")));
+  for (const char* option : {"--year", "--sitting", "--period", "--replacement", "--format",
+                             "--output", "--size", "--help", "--version"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
+  }
+  EXPECT_EQ(std::get<PrintText>(version).text, QStringLiteral("flystar 1.2.3\n"));
+}
+
+}  // namespace
