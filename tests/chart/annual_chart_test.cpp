@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "ChartText.h"
+#include "LoPan.h"
+#include "LoShu.h"
 #include "RecordingSurface.h"
 #include "UNPalace.h"
 
@@ -110,22 +112,38 @@ TEST(AnnualChart, PeriodsLastTwentyYearsAndFollowEachOtherRoundTheCycle) {
   EXPECT_LE(runLength, 20);
 }
 
-// Every year of the table (and well beyond it): each kind of star fills the nine palaces with
-// 1 to 9, and each palace's month stars count down by one, 9 following 1.
+// Every kind of star fills the nine palaces with 1 to 9, and each palace's month stars count
+// down by one from a first month of 1 to 9, 9 following 1.
+void ExpectStarsOneToNine(const TLoPan& chart) {
+  EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::PeriodStar));
+  EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::YearStar));
+  EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::MountainStar));
+  EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::FacingStar));
+  for (const TPalace& p : chart.Palaces) {
+    EXPECT_TRUE(IsStar(p.MonthStars[1])) << "palace " << p.PalaceNo;
+    for (int m = 2; m <= 12; ++m) {
+      const int before = p.MonthStars[m - 1];
+      EXPECT_EQ(p.MonthStars[m], before == 1 ? 9 : before - 1)
+          << "palace " << p.PalaceNo << " month " << m;
+    }
+  }
+}
+
+TLoPan Flown(int year, ChartSurface& surface) {
+  TLoPan chart("丙", year, 157, surface);
+  chart.FlyMountainStars();
+  chart.FlyFacingStars();
+  return chart;
+}
+
+// Every year of the table and well beyond it; next year's chart has each year star one lower
+// (the year chart flies backward in time).
 TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   RecordingSurface surface;
   for (int year = -200; year <= 400; ++year) {
     SCOPED_TRACE(year);
-    const TPalaces chart(year, 157, surface);
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::PeriodStar));
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::YearStar));
-    for (const TPalace& p : chart.Palaces) {
-      for (int m = 2; m <= 12; ++m) {
-        const int before = p.MonthStars[m - 1];
-        ASSERT_EQ(p.MonthStars[m], before == 1 ? 9 : before - 1) << "palace " << p.PalaceNo;
-      }
-    }
-    // Next year's chart has each year star one lower (the year chart flies backward in time).
+    const TLoPan chart = Flown(year, surface);
+    ExpectStarsOneToNine(chart);
     const TPalaces next(year + 1, 157, surface);
     for (int i = 1; i <= 9; ++i) {
       const int now = chart.Palaces[i].YearStar;
@@ -134,20 +152,17 @@ TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   }
 }
 
-TEST(AnnualChart, YearsAtTheEndsOfTheIntegerRangeStillGiveStars) {
+// Years far outside the table, up to the ends of the integer range, still give whole charts.
+class AnnualChartFarYears : public testing::TestWithParam<int> {};
+
+TEST_P(AnnualChartFarYears, StillGiveStarsOneToNine) {
   RecordingSurface surface;
-  for (int year : {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX}) {
-    SCOPED_TRACE(year);
-    const TPalaces chart(year, 157, surface);
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::PeriodStar));
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::YearStar));
-    for (const TPalace& p : chart.Palaces) {
-      for (int m = 1; m <= 12; ++m) {
-        EXPECT_GE(p.MonthStars[m], 1);
-        EXPECT_LE(p.MonthStars[m], 9);
-      }
-    }
-  }
+  ExpectStarsOneToNine(Flown(GetParam(), surface));
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, AnnualChartFarYears,
+                         testing::Values(INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 100000, INT_MAX - 1,
+                                         INT_MAX),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

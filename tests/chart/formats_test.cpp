@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -257,6 +258,8 @@ struct WidthCase {
   const char* text;
   int columns;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class FormatWidth : public testing::TestWithParam<WidthCase> {};
 

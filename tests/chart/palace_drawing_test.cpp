@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +15,19 @@ namespace {
 using namespace loshu;
 
 using Ops = std::vector<std::string>;
+
+// How many of the recorded operations are exactly `op`.
+long CountOf(const Ops& ops, const std::string& op) {
+  return std::count(ops.begin(), ops.end(), op);
+}
+
+// The operations that draw texts, in their order.
+Ops TextsOf(const Ops& ops) {
+  Ops texts;
+  std::copy_if(ops.begin(), ops.end(), std::back_inserter(texts),
+               [](const std::string& op) { return op.rfind("text ", 0) == 0; });
+  return texts;
+}
 
 // The chart for ROC 113 sitting "丙", flown, on a recording surface.
 class PalaceDrawing : public testing::Test {
@@ -55,26 +71,24 @@ TEST_F(PalaceDrawing, AtTheDesignedCellSize) {
 }
 
 TEST_F(PalaceDrawing, CentrePalaceShowsTheYearsOwnStars) {
-  const Ops ops = DrawPalace(5, 157);
-  const Ops texts(ops.begin() + 4, ops.end());
-  EXPECT_EQ(texts, (Ops{
-                       "text '九' at 251,251 blue",
-                       "text '中' at 211,251 black",
-                       "text '3' at 211,211 red",
-                       "text '5' at 172,289 black",
-                       "text '4' at 172,250 black",
-                       "text '3' at 172,211 black",
-                       "text '2' at 172,172 black",
-                       "text '1' at 211,172 black",
-                       "text '9' at 250,172 black",
-                       "text '8' at 289,172 black",
-                       "text '7' at 289,211 black",
-                       "text '6' at 289,250 black",
-                       "text '5' at 289,289 black",
-                       "text '4' at 250,289 black",
-                       "text '3' at 211,289 black",
-                       "text '4 5' at 251,211 navy",
-                   }));
+  EXPECT_EQ(TextsOf(DrawPalace(5, 157)), (Ops{
+                                             "text '九' at 251,251 blue",
+                                             "text '中' at 211,251 black",
+                                             "text '3' at 211,211 red",
+                                             "text '5' at 172,289 black",
+                                             "text '4' at 172,250 black",
+                                             "text '3' at 172,211 black",
+                                             "text '2' at 172,172 black",
+                                             "text '1' at 211,172 black",
+                                             "text '9' at 250,172 black",
+                                             "text '8' at 289,172 black",
+                                             "text '7' at 289,211 black",
+                                             "text '6' at 289,250 black",
+                                             "text '5' at 289,289 black",
+                                             "text '4' at 250,289 black",
+                                             "text '3' at 211,289 black",
+                                             "text '4 5' at 251,211 navy",
+                                         }));
 }
 
 // With cells of 12 pixels the outer places start half a font size before the cell, and the
@@ -104,6 +118,70 @@ TEST_F(PalaceDrawing, TinyCellsTruncateTowardZero) {
                                }));
 }
 
+// With c = 159 the quarters no longer add up: a = trunc(159/8 - 4) = 15, q1 = trunc(39.75) = 39,
+// q2 = trunc(79.5) = 79 (not 2 q1 = 78) and q3 = trunc(477/4) = 119 (not 3 q1 = 117). The inner
+// places are trunc(39.75 + 19.875 - 4) = 55 and trunc(79.5 + 19.875 - 4) = 95. Palace 1 has its
+// cell at (159, 318), so the month stars start from (174, 333).
+TEST_F(PalaceDrawing, QuartersOfACellThatFourDoesNotDivideAreEachTruncated) {
+  EXPECT_EQ(DrawPalace(1, 159), (Ops{
+                                    "move 159,318",
+                                    "line 159,318 -> 318,318",
+                                    "line 318,318 -> 318,477",
+                                    "line 318,477 -> 159,477",
+                                    "text '五' at 254,413 blue",
+                                    "text '坎' at 214,413 black",
+                                    "text '8' at 214,373 red",
+                                    "text '1' at 174,452 black",
+                                    "text '9' at 174,412 black",
+                                    "text '8' at 174,372 black",
+                                    "text '7' at 174,333 black",
+                                    "text '6' at 213,333 black",
+                                    "text '5' at 253,333 black",
+                                    "text '4' at 293,333 black",
+                                    "text '3' at 293,372 black",
+                                    "text '2' at 293,412 black",
+                                    "text '1' at 293,452 black",
+                                    "text '9' at 253,452 black",
+                                    "text '8' at 213,452 black",
+                                    "text '8 1' at 254,373 navy",
+                                }));
+}
+
+// Each palace draws its own trigram, at (X + 54, Y + 94) of its cell, in the font's colour.
+TEST_F(PalaceDrawing, EveryPalaceDrawsItsOwnTrigram) {
+  struct Trigram {
+    const char* name;
+    int x, y;  // the cell's corner, south at the top
+  };
+  constexpr std::array<Trigram, 9> kTrigrams{{{"坎", 157, 314},
+                                              {"坤", 314, 0},
+                                              {"震", 0, 157},
+                                              {"巽", 0, 0},
+                                              {"中", 157, 157},
+                                              {"乾", 314, 314},
+                                              {"兌", 314, 157},
+                                              {"艮", 0, 314},
+                                              {"離", 157, 0}}};
+  for (int palace = 1; palace <= 9; ++palace) {
+    const Trigram& t = kTrigrams[static_cast<std::size_t>(palace - 1)];
+    const Ops ops = DrawPalace(palace, 157);
+    EXPECT_EQ(CountOf(ops, "text '" + std::string(t.name) + "' at " + std::to_string(t.x + 54) +
+                               "," + std::to_string(t.y + 94) + " black"),
+              1)
+        << "palace " << palace;
+  }
+}
+
+// The font's size is the surface's own: the redraw sets it, a palace only reads it.
+TEST_F(PalaceDrawing, NeverSetsTheFontSize) {
+  for (int palace = 1; palace <= 9; ++palace) {
+    for (const std::string& op : DrawPalace(palace, 157)) {
+      EXPECT_NE(op.rfind("font ", 0), 0u) << "palace " << palace << ": " << op;
+    }
+  }
+  EXPECT_EQ(surface.FontSize(), 8);
+}
+
 // The name and the month stars come out in whatever colour the surface's font has, and each
 // coloured text gives that colour back.
 TEST_F(PalaceDrawing, PlainTextsKeepTheSurfacesOwnFontColor) {
@@ -111,9 +189,18 @@ TEST_F(PalaceDrawing, PlainTextsKeepTheSurfacesOwnFontColor) {
   surface.SetFontColor(own);
   const Ops ops = DrawPalace(9, 157);
   EXPECT_EQ(surface.FontColor(), own);
-  EXPECT_EQ(ops[5], "text '離' at 211,94 rgb(10,20,30)");
-  EXPECT_EQ(ops[7], "text '9' at 172,132 rgb(10,20,30)");
-  EXPECT_EQ(ops.back(), "text '9 9' at 251,54 navy");
+  EXPECT_EQ(CountOf(ops, "text '離' at 211,94 rgb(10,20,30)"), 1);
+  EXPECT_EQ(CountOf(ops, "text '9' at 172,132 rgb(10,20,30)"), 1);  // month 1
+  EXPECT_EQ(CountOf(ops, "text '9 9' at 251,54 navy"), 1);
+  EXPECT_EQ(CountOf(ops, "text '四' at 251,94 blue"), 1);
+  EXPECT_EQ(CountOf(ops, "text '7' at 211,54 red"), 1);
+  // The trigram and the twelve month stars, and nothing else, in the surface's colour.
+  EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
+                          [](const std::string& op) {
+                            return op.size() > 14 &&
+                                   op.compare(op.size() - 14, 14, " rgb(10,20,30)") == 0;
+                          }),
+            13);
 }
 
 // The font's size moves every text: s = 12 backs each off two pixels more than s = 8.
@@ -121,9 +208,9 @@ TEST(PalaceDrawingFont, TextsBackOffByHalfTheFontSize) {
   RecordingSurface surface(12);
   const TPalaces chart(113, 157, surface);
   chart.Palaces[4].Draw();
-  EXPECT_EQ(surface.ops[4], "text '八' at 92,92 blue");
-  EXPECT_EQ(surface.ops[6], "text '2' at 52,52 red");
-  EXPECT_EQ(surface.ops[7], "text '4' at 13,130 black");
+  EXPECT_EQ(CountOf(surface.ops, "text '八' at 92,92 blue"), 1);
+  EXPECT_EQ(CountOf(surface.ops, "text '2' at 52,52 red"), 1);
+  EXPECT_EQ(CountOf(surface.ops, "text '4' at 13,130 black"), 1);  // month 1
 }
 
 struct OutOfRange {
@@ -166,8 +253,8 @@ TEST(PalaceDrawingDigits, StarsOutsideOneToNineAreStillWrittenInDecimal) {
   palace.MountainStar = 0;
   palace.FacingStar = -3;
   palace.Draw();
-  EXPECT_EQ(surface.ops[6], "text '12' at 211,368 red");
-  EXPECT_EQ(surface.ops.back(), "text '0 -3' at 251,368 navy");
+  EXPECT_EQ(CountOf(surface.ops, "text '12' at 211,368 red"), 1);
+  EXPECT_EQ(CountOf(surface.ops, "text '0 -3' at 251,368 navy"), 1);
 }
 
 }  // namespace

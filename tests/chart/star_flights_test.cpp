@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <climits>
 #include <ostream>
 #include <string>
 
@@ -56,7 +55,37 @@ INSTANTIATE_TEST_SUITE_P(
         FlightCase{113, "子", "9 8 7 6 5 4 3 2 1", "9 1 2 3 4 5 6 7 8"},
         // Star 5 in the facing palace: the facing mountain itself decides.
         FlightCase{113, "午", "9 1 2 3 4 5 6 7 8", "9 8 7 6 5 4 3 2 1"},
-        FlightCase{113, "丙", "8 7 6 5 4 3 2 1 9", "1 2 3 4 5 6 7 8 9"}),
+        FlightCase{113, "丙", "8 7 6 5 4 3 2 1 9", "1 2 3 4 5 6 7 8 9"},
+        // Deciding mountains in palaces 6 to 9 and in every column. Period 8 (ROC 100) has the
+        // period stars 4 5 6 7 8 9 1 2 3 by palace 1 to 9, period 9 (ROC 113) 5 6 7 8 9 1 2 3 4.
+        // 乙: 6 by 亥 (palace 6, column 3) yang forward; 1 by 癸 yin backward.
+        FlightCase{100, "乙", "2 3 4 5 6 7 8 9 1", "5 4 3 2 1 9 8 7 6"},
+        // 甲: 6 by 戌 (palace 6, column 1) yin backward; 1 by 壬 yang forward.
+        FlightCase{100, "甲", "1 9 8 7 6 5 4 3 2", "6 7 8 9 1 2 3 4 5"},
+        // 巳: 7 by 辛 (palace 7, column 3) yin backward; 9 by 丁 (palace 9) yin backward.
+        FlightCase{100, "巳", "2 1 9 8 7 6 5 4 3", "4 3 2 1 9 8 7 6 5"},
+        // 辰: 7 by 庚 (palace 7, column 1) yang forward; 9 by 丙 yang forward.
+        FlightCase{100, "辰", "3 4 5 6 7 8 9 1 2", "5 6 7 8 9 1 2 3 4"},
+        // 巽: 7 by 酉 (palace 7, column 2) yin backward; 9 by 午 yin backward.
+        FlightCase{100, "巽", "2 1 9 8 7 6 5 4 3", "4 3 2 1 9 8 7 6 5"},
+        // 亥: 9 by 丁 yin backward; 7 by 辛 yin backward.
+        FlightCase{100, "亥", "4 3 2 1 9 8 7 6 5", "2 1 9 8 7 6 5 4 3"},
+        // 申: 5 by 申 itself yang forward; 2 by 申 (palace 2, column 3) yang forward.
+        FlightCase{100, "申", "1 2 3 4 5 6 7 8 9", "7 8 9 1 2 3 4 5 6"},
+        // 未: 5 by 未 itself yin backward; 2 by 未 (palace 2, column 1) yin backward.
+        FlightCase{100, "未", "9 8 7 6 5 4 3 2 1", "6 5 4 3 2 1 9 8 7"},
+        // 辰: 8 by 丑 (palace 8, column 1) yin backward; 1 by 壬 yang forward.
+        FlightCase{113, "辰", "3 2 1 9 8 7 6 5 4", "6 7 8 9 1 2 3 4 5"},
+        // 巽: 8 by 艮 (palace 8, column 2) yang forward; 1 by 子 yin backward.
+        FlightCase{113, "巽", "4 5 6 7 8 9 1 2 3", "5 4 3 2 1 9 8 7 6"},
+        // 巳: 8 by 寅 (palace 8, column 3) yang forward; 1 by 癸 yin backward.
+        FlightCase{113, "巳", "4 5 6 7 8 9 1 2 3", "5 4 3 2 1 9 8 7 6"},
+        // Period 1 (ROC 140), 午: 5 by 午 itself yin backward; 6 by 乾 (palace 6, column 2)
+        // yang forward.
+        FlightCase{140, "午", "9 8 7 6 5 4 3 2 1", "2 3 4 5 6 7 8 9 1"},
+        // Period 4 (ROC 20), 亥: 5 by 亥 itself yang forward; 3 by 乙 (palace 3, column 3) yin
+        // backward.
+        FlightCase{20, "亥", "1 2 3 4 5 6 7 8 9", "7 6 5 4 3 2 1 9 8"}),
     [](const auto& info) {
       return "roc" + std::to_string(info.param.year) + "_case" + std::to_string(info.index);
     });
@@ -87,6 +116,36 @@ TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPala
     EXPECT_EQ(chart.Mountains[palace][3].Name, kCompass[(i + 2) % 24]);
   }
   EXPECT_EQ(chart.Sitting, "丙");
+}
+
+// The mountain table as practitioners write it: each mountain's palace, column and polarity.
+struct MountainFacts {
+  const char* name;
+  int palace;
+  int column;
+  const char* polarity;
+};
+constexpr std::array<MountainFacts, 24> kMountainFacts{{
+    {"壬", 1, 1, "陽"}, {"子", 1, 2, "陰"}, {"癸", 1, 3, "陰"},  //
+    {"未", 2, 1, "陰"}, {"坤", 2, 2, "陽"}, {"申", 2, 3, "陽"},  //
+    {"甲", 3, 1, "陽"}, {"卯", 3, 2, "陰"}, {"乙", 3, 3, "陰"},  //
+    {"辰", 4, 1, "陰"}, {"巽", 4, 2, "陽"}, {"巳", 4, 3, "陽"},  //
+    {"戌", 6, 1, "陰"}, {"乾", 6, 2, "陽"}, {"亥", 6, 3, "陽"},  //
+    {"庚", 7, 1, "陽"}, {"酉", 7, 2, "陰"}, {"辛", 7, 3, "陰"},  //
+    {"丑", 8, 1, "陰"}, {"艮", 8, 2, "陽"}, {"寅", 8, 3, "陽"},  //
+    {"丙", 9, 1, "陽"}, {"午", 9, 2, "陰"}, {"丁", 9, 3, "陰"},
+}};
+
+TEST(MountainTable, EveryMountainHasItsPalaceColumnAndPolarity) {
+  RecordingSurface surface;
+  const TLoPan chart("丙", 113, 157, surface);
+  for (const MountainFacts& m : kMountainFacts) {
+    SCOPED_TRACE(m.name);
+    EXPECT_EQ(chart.PalaceOf(m.name), m.palace);
+    EXPECT_EQ(chart.Mountains[m.palace][m.column].Name, m.name);
+    EXPECT_EQ(chart.Mountains[m.palace][m.column].Polarity, m.polarity);
+    EXPECT_EQ(chart.PolarityOf(m.name), m.polarity);
+  }
 }
 
 TEST(MountainTable, TheFacingMountainStandsOppositeTheSittingOne) {
@@ -156,16 +215,6 @@ TEST(Flights, RunningAFlightAgainGivesTheSameStars) {
   chart.FlyMountainStars();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "9 1 2 3 4 5 6 7 8");
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "7 6 5 4 3 2 1 9 8");
-}
-
-TEST(Flights, YearsFarOutsideTheListStillGiveStarsOneToNine) {
-  RecordingSurface surface;
-  for (int year : {INT_MIN, -1000, 0, 1, 100000, INT_MAX}) {
-    SCOPED_TRACE(year);
-    const TLoPan chart = Flown("丙", year, surface);
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::MountainStar));
-    EXPECT_TRUE(IsPermutationOfStars(chart, &TPalace::FacingStar));
-  }
 }
 
 }  // namespace
