@@ -1,18 +1,31 @@
 #include "mainform.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "ChartFont.h"
+#include "Formats.h"
+#include "Patterns.h"
 #include "Redraw.h"
 
 namespace {
@@ -55,6 +68,7 @@ TForm1::TForm1(QDate today, QWidget* parent)
       cb(&Panel1),
       Label2(QStringLiteral("坐山"), &Panel1),
       cm(&Panel1),
+      Label3(&Panel1),
       Panel2(QStringLiteral("Panel2"), this),
       p2(&Panel2) {
   setWindowTitle(QStringLiteral("挨星"));
@@ -69,8 +83,8 @@ TForm1::TForm1(QDate today, QWidget* parent)
   Panel2.setAlignment(Qt::AlignCenter);
 
   const std::pair<QWidget*, const char*> names[] = {
-      {&Panel1, "Panel1"}, {&Label1, "Label1"}, {&cb, "cb"}, {&Label2, "Label2"},
-      {&cm, "cm"},         {&Panel2, "Panel2"}, {&p2, "p2"}};
+      {&Panel1, "Panel1"}, {&Label1, "Label1"}, {&cb, "cb"},         {&Label2, "Label2"},
+      {&cm, "cm"},         {&Label3, "Label3"}, {&Panel2, "Panel2"}, {&p2, "p2"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
   // The top panel across the top, the chart's panel filling the rest. The labels and lists
@@ -96,7 +110,12 @@ TForm1::TForm1(QDate today, QWidget* parent)
     // a plain list view honours it.
     list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
   }
-  Panel1.setMinimumWidth(cm.geometry().right() + 1 + kPanelRightMargin);
+  // The reading of the chart fills the rest of the top panel, right-aligned.
+  const int readingLeft = cm.geometry().right() + 1 + kPanelRightMargin;
+  readingRow_.setContentsMargins(readingLeft, 0, kPanelRightMargin, 0);
+  readingRow_.addWidget(&Label3);
+  Label3.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Panel1.setMinimumWidth(readingLeft);
   p2.setMinimumSize(3 * kSmallestCell, 3 * kSmallestCell);
 
   // Read out by screen readers; each label names its list and takes its keyboard focus.
@@ -113,6 +132,15 @@ TForm1::TForm1(QDate today, QWidget* parent)
   connect(&cb, &QComboBox::activated, &p2, qOverload<>(&QWidget::update));
   connect(&cm, &QComboBox::activated, &p2, qOverload<>(&QWidget::update));
   connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
+  connect(&chartMenu_, &ChartMenu::optionsChanged, &p2, qOverload<>(&QWidget::update));
+  connect(&chartMenu_, &ChartMenu::copyRequested, this, &TForm1::copyChart);
+  connect(&chartMenu_, &ChartMenu::saveRequested, this, &TForm1::askAndSave);
+  connect(&chartMenu_, &ChartMenu::printRequested, this, &TForm1::askAndPrint);
+  // The keyboard's ways to the menu, wherever the focus is.
+  for (QShortcut* key : {&menuKey_, &shiftF10_}) {
+    connect(key, &QShortcut::activated, this,
+            [this] { openChartMenu(p2.mapToGlobal(p2.rect().center())); });
+  }
 
   resize(kDesignedClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -159,14 +187,26 @@ void TForm1::b1Click() {
       loshu::ClearPicture(surface, size.width(), size.height());
       return;
     }
-    LoPan = std::make_unique<TLoPan>(loshu::Redraw(surface, year, cm.currentText().toStdString(),
-                                                   size.width(), size.height(), options_));
+    LoPan =
+        std::make_unique<TLoPan>(loshu::Redraw(surface, year, cm.currentText().toStdString(),
+                                               size.width(), size.height(), chartMenu_.options()));
   });
+  chartMenu_.setChartActionsEnabled(isNumber);
   if (!isNumber) {
+    Label3.setFullText(QStringLiteral("請選擇年份"));
+    p2.setAccessibleDescription(QString());
     reportBadYear(cb.currentText());
     return;
   }
   yearReported_ = false;
+  showReading();
+}
+
+// The period in use and the chart's patterns above it, and the whole chart in words for a
+// screen reader.
+void TForm1::showReading() {
+  Label3.setFullText(fromUtf8(loshu::ReadingOf(*LoPan)));
+  p2.setAccessibleDescription(fromUtf8(loshu::Describe(*LoPan)));
 }
 
 // The platform's standard report of a failed conversion, once until a year is picked (every
@@ -187,4 +227,101 @@ void TForm1::reportBadYear(const QString& yearText) {
         yearReport_->open();
       },
       Qt::QueuedConnection);
+}
+
+std::optional<ChartChoice> TForm1::choice() const {
+  bool isNumber = false;
+  const int year = cb.currentText().toInt(&isNumber);
+  if (!isNumber) return std::nullopt;
+  return ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()};
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  // The mouse opens it on the chart; a request from the keyboard, where the platform sends
+  // one, at the chart.
+  if (event->reason() == QContextMenuEvent::Mouse &&
+      !p2.rect().contains(p2.mapFromGlobal(event->globalPos()))) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                        ? event->globalPos()
+                        : p2.mapToGlobal(p2.rect().center());
+  openChartMenu(at);
+}
+
+void TForm1::openChartMenu(QPoint globalPos) { chartMenu_.popup(globalPos); }
+
+void TForm1::copyChart() {
+  if (!LoPan || !choice()) return;
+  auto data = std::make_unique<QMimeData>();
+  data->setImageData(p2.picture().image());
+  data->setText(fromUtf8(loshu::PlainText(*LoPan)));
+  QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
+}
+
+bool TForm1::saveChart(const QString& path, const QString& format) {
+  const std::optional<ChartChoice> chart = choice();
+  if (!chart) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QSize size = pictureSize();
+  bool written = false;
+  if (format == QLatin1String("png")) {
+    written = writePng(file, *chart, size);
+  } else if (format == QLatin1String("svg")) {
+    written = writeSvg(file, *chart, size);
+  } else if (format == QLatin1String("pdf")) {
+    written = writePdf(file, {*chart}, size);
+  }
+  if (!written) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+// The file dialog's filter chooses the format; a name without that format's suffix gets it.
+void TForm1::askAndSave() {
+  const std::optional<ChartChoice> chart = choice();
+  if (!chart) return;
+  struct Kind {
+    const char* filter;
+    const char* suffix;
+  };
+  static constexpr std::array<Kind, 3> kKinds{
+      {{"PNG (*.png)", "png"}, {"SVG (*.svg)", "svg"}, {"PDF (*.pdf)", "pdf"}}};
+  QStringList filters;
+  for (const Kind& kind : kKinds) filters << QString::fromLatin1(kind.filter);
+  QString selected = filters.front();
+  const QString suggested = QStringLiteral("挨星-%1-%2.png").arg(chart->year).arg(cm.currentText());
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存新檔"), suggested,
+                                              filters.join(QStringLiteral(";;")), &selected);
+  if (path.isEmpty()) return;
+  const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
+    return selected == QLatin1String(k.filter);
+  });
+  const QString suffix = QString::fromLatin1(kind == kKinds.end() ? "png" : kind->suffix);
+  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
+    path += QLatin1Char('.') + suffix;
+  }
+  if (!saveChart(path, suffix)) {
+    QMessageBox::warning(this, QStringLiteral("另存新檔"),
+                         QStringLiteral("無法儲存 %1").arg(QDir::toNativeSeparators(path)));
+  }
+}
+
+void TForm1::printChart(QPrinter& printer) {
+  const std::optional<ChartChoice> chart = choice();
+  if (!chart) return;
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  paintPages(painter, printer, {*chart}, pictureSize());
+}
+
+void TForm1::askAndPrint() {
+  if (!choice()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) printChart(printer);
 }

@@ -10,13 +10,20 @@
 #include <memory>
 #include <optional>
 
+#include <QShortcut>
+
+#include "ChartExport.h"
 #include "ChartImage.h"
+#include "ChartMenu.h"
 #include "ChartOptions.h"
+#include "ElidedLabel.h"
 #include "LoPan.h"
 
 // The program's one window: a year list and a sitting-mountain list above the chart. Every
 // paint of the chart, and with it every choice the user makes in either list, redraws the chart
 // from scratch (b1Click).
+class QPrinter;
+
 class TForm1 final : public QWidget {
   Q_OBJECT
 
@@ -33,12 +40,25 @@ class TForm1 final : public QWidget {
   // The chart of the latest redraw that succeeded; null before the first.
   const TLoPan* chart() const noexcept { return LoPan.get(); }
 
+  // The chart shown, as the window's context menu copies, saves and prints it: the picture
+  // with its text beside it on the clipboard; a PNG, SVG or PDF file written whole or not at
+  // all (false, with the file as it was); one page on `printer`, fitted as vectors.
+  void copyChart();
+  bool saveChart(const QString& path, const QString& format);
+  void printChart(QPrinter& printer);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FormCreate(QDate today);
   void reportBadYear(const QString& yearText);
+  void showReading();
+  void openChartMenu(QPoint globalPos);
+  void askAndSave();
+  void askAndPrint();
+  std::optional<ChartChoice> choice() const;
   // The picture's size: the image's, but never larger than the screen, which is all of it
   // that can ever be seen.
   QSize pictureSize() const;
@@ -47,14 +67,18 @@ class TForm1 final : public QWidget {
   QLabel Label1;
   QComboBox cb;  // ROC years 60 to 120
   QLabel Label2;
-  QComboBox cm;  // the 24 mountains
+  QComboBox cm;        // the 24 mountains
+  ElidedLabel Label3;  // the period in use and the chart's patterns
   QLabel Panel2;
   ChartImage p2;
   // The top panel above the chart's panel, and the image filling that panel inside its bevel.
   QVBoxLayout column_{this};
   QVBoxLayout inside_{&Panel2};
+  QHBoxLayout readingRow_{&Panel1};
+  ChartMenu chartMenu_{this};
+  QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
+  QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};
   std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
-  loshu::ChartOptions options_;
   // Like the other children a member of the window, made the first time it is needed.
   std::optional<QMessageBox> yearReport_;
   bool yearReported_ = false;  // until a year is picked, the missing year is reported once

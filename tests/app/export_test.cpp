@@ -74,7 +74,7 @@ TEST_P(PngOfTheWindowsPicture, IsThatPicturePixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(Charts, PngOfTheWindowsPicture,
                          testing::Values(Chart{113, "丙", QSize(472, 471)},
                                          Chart{100, "艮", QSize(800, 600)},
-                                         Chart{61, "子", QSize(301, 555)}));
+                                         Chart{61, "子", QSize(340, 555)}));
 
 // The texts a chart draws, as "text@x": where each starts across the picture.
 std::vector<std::string> DrawnTexts(const ChartChoice& choice, QSize size) {

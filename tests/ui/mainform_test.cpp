@@ -16,6 +16,7 @@
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "Pixels.h"
+#include "TextBoxes.h"
 #include "mainform.h"
 
 namespace {
@@ -117,8 +118,10 @@ TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
   const QImage shown = Shown().scaled(472, 471);  // logical pixels on any screen
   for (const TPalace& p : form->chart()->Palaces) {
     SCOPED_TRACE(p.PalaceNo);
-    EXPECT_TRUE(AnyIn(shown, QRect(p.X + 54, p.Y + 54, 8, 14), IsRed)) << "year star";
-    EXPECT_TRUE(AnyIn(shown, QRect(p.X + 94, p.Y + 94, 12, 16), IsBlue)) << "period numeral";
+    const QPoint cell(p.X, p.Y);
+    EXPECT_TRUE(AnyIn(shown, textboxes::kYearStar.translated(cell), IsRed)) << "year star";
+    EXPECT_TRUE(AnyIn(shown, textboxes::kPeriodNumeral.translated(cell), IsBlue))
+        << "period numeral";
   }
   EXPECT_TRUE(AllIn(shown, QRect(0, 0, 471, 1), IsBlack)) << "top frame";
   EXPECT_TRUE(AllIn(shown, QRect(471, 0, 1, 471), IsBlack)) << "right frame";

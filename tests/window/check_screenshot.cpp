@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Pixels.h"
+#include "TextBoxes.h"
 
 namespace {
 
@@ -36,20 +37,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   using namespace pixels;
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const QPoint cell = kChartOrigin + QPoint(column, row) * kCell;
-      Check(AnyIn(shot, QRect(cell + QPoint(54, 54), QSize(8, 14)), IsRed), "red year star", column,
-            row);
-      Check(AnyIn(shot, QRect(cell + QPoint(94, 94), QSize(12, 16)), IsBlue), "blue period numeral",
-            column, row);
-      Check(AnyIn(shot, QRect(cell + QPoint(94, 54), QSize(16, 14)), IsNavy),
-            "navy mountain and facing stars", column, row);
-      Check(AllIn(shot, QRect(cell + QPoint(0, 0), QSize(kCell, 1)), IsBlack), "top frame line",
-            column, row);
-      Check(AllIn(shot, QRect(cell + QPoint(kCell, 0), QSize(1, kCell)), IsBlack),
-            "right frame line", column, row);
-    }
+  for (const QPoint corner : textboxes::kCellCorners157) {
+    const QPoint cell = kChartOrigin + corner;
+    const int column = corner.x() / kCell;
+    const int row = corner.y() / kCell;
+    const auto box = [&](const QRect& r) { return r.translated(cell); };
+    Check(AnyIn(shot, box(textboxes::kYearStar), IsRed), "red year star", column, row);
+    Check(AnyIn(shot, box(textboxes::kPeriodNumeral), IsBlue), "blue period numeral", column, row);
+    Check(AnyIn(shot, box(textboxes::kMountainFacing), IsNavy), "navy mountain and facing stars",
+          column, row);
+    Check(AnyIn(shot, box(textboxes::kTrigram), IsBlack), "black trigram", column, row);
+    Check(AllIn(shot, QRect(cell, QSize(kCell, 1)), IsBlack), "top frame line", column, row);
+    Check(AllIn(shot, QRect(cell + QPoint(kCell, 0), QSize(1, kCell)), IsBlack), "right frame line",
+          column, row);
   }
   if (failures == 0) std::printf("check_screenshot: the chart is in the window\n");
   return failures == 0 ? 0 : 1;

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ostream>
+
+#include "ChartImage.h"
+#include "ChartText.h"
+#include "ElidedLabel.h"
+#include "mainform.h"
+
+namespace {
+
+// The window on ROC 113, sitting 丙, shown and painted once.
+class ChartMenuTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    cb = form.findChild<QComboBox*>(QStringLiteral("cb"));
+    cm = form.findChild<QComboBox*>(QStringLiteral("cm"));
+    p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
+    menu = form.findChild<QMenu*>(QStringLiteral("chartMenu"));
+    reading = form.findChild<ElidedLabel*>(QStringLiteral("Label3"));
+    ASSERT_TRUE(cb && cm && p2 && menu && reading);
+    Settle();
+  }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  void Trigger(const char* action) {
+    QAction* found = form.findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+    Settle();
+  }
+
+  void Sit(const char* mountain) {
+    cm->setCurrentIndex(cm->findText(QString::fromUtf8(mountain)));
+    p2->repaint();
+    Settle();
+  }
+
+  TForm1 form{QDate(2024, 6, 1)};
+  QComboBox* cb = nullptr;
+  QComboBox* cm = nullptr;
+  ChartImage* p2 = nullptr;
+  QMenu* menu = nullptr;
+  ElidedLabel* reading = nullptr;
+};
+
+TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                          p2->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(p2, &click);
+  EXPECT_TRUE(menu->isVisible()) << "right click on the chart";
+  menu->hide();
+
+  // The menu key, with the focus on a list.
+  cb->setFocus();
+  QTest::keyClick(cb, Qt::Key_Menu);
+  Settle();
+  EXPECT_TRUE(menu->isVisible()) << "menu key";
+  menu->hide();
+
+  QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
+  Settle();
+  EXPECT_TRUE(menu->isVisible()) << "Shift+F10";
+  menu->hide();
+
+  QStringList words;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) words << action->text();
+  }
+  EXPECT_EQ(words,
+            (QStringList{QStringLiteral("複製"), QStringLiteral("另存新檔…"),
+                         QStringLiteral("列印…"), QStringLiteral("元運"), QStringLiteral("替卦")}));
+  EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("copy"))->shortcut(),
+            QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("print"))->shortcut(),
+            QKeySequence(QKeySequence::Print));
+}
+
+TEST_F(ChartMenuTest, CopyPutsThePictureAndTheChartAsTextOnTheClipboard) {
+  QApplication::clipboard()->clear();
+  Trigger("copy");
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(data->hasImage());
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  EXPECT_EQ(image.size(), p2->picture().image().size());
+  EXPECT_TRUE(data->text().contains(QStringLiteral("坐丙向壬"))) << data->text().toStdString();
+  EXPECT_TRUE(data->text().contains(QStringLiteral("九運")));
+}
+
+struct SaveCase {
+  const char* format;
+  QByteArray start;     // the file's first bytes
+  const char* content;  // a text the file must hold, or nullptr
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.format; }
+
+class ChartMenuSave : public ChartMenuTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(ChartMenuSave, WritesTheChartInTheChosenFormat) {
+  QTemporaryDir dir;
+  const QString path =
+      dir.filePath(QStringLiteral("chart.") + QString::fromLatin1(GetParam().format));
+  ASSERT_TRUE(form.saveChart(path, QString::fromLatin1(GetParam().format)));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith(GetParam().start));
+  if (GetParam().content) {
+    EXPECT_TRUE(bytes.contains(GetParam().content));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            QStringList{QStringLiteral("chart.") + GetParam().format})
+      << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ChartMenuSave,
+                         testing::Values(SaveCase{"png", QByteArray("\x89PNG"), nullptr},
+                                         SaveCase{"svg", QByteArray("<?xml"), "坎"},
+                                         SaveCase{"pdf", QByteArray("%PDF"), nullptr}),
+                         [](const auto& info) { return std::string(info.param.format); });
+
+TEST_F(ChartMenuTest, ASavedPngIsThePictureTheWindowShows) {
+  if (p2->devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's picture is at another density";
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("chart.png"));
+  ASSERT_TRUE(form.saveChart(path, QStringLiteral("png")));
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
+            p2->picture().image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ChartMenuTest, AFailedSaveLeavesTheFileAsItWas) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("chart.png"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  EXPECT_FALSE(form.saveChart(path, QStringLiteral("gif")));
+  EXPECT_FALSE(
+      form.saveChart(dir.filePath(QStringLiteral("missing/chart.png")), QStringLiteral("png")));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("old"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chart.png")});
+}
+
+TEST_F(ChartMenuTest, PrintsOnePageWithTheChartAsText) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  form.printChart(printer);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "no pdftotext to read the page back";
+  QProcess reader;
+  reader.start(pdftotext, {path, QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished());
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  for (const QString& name : {QStringLiteral("坎"), QStringLiteral("離"), QStringLiteral("九")}) {
+    EXPECT_TRUE(text.contains(name)) << name.toStdString();
+  }
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+// Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace; its
+// replacement chart flies from 6 and 2 and reads 向星合十.
+TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
+  Sit("子");
+  EXPECT_EQ(reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"));
+  Trigger("period8");
+  ASSERT_NE(form.chart(), nullptr);
+  EXPECT_EQ(form.chart()->Period, 8);
+  EXPECT_EQ(form.chart()->Palaces[1].Year, 113) << "the year's own stars stay";
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向"));
+  Trigger("replacement");
+  EXPECT_TRUE(form.chart()->Replacement);
+  EXPECT_EQ(ByPalace(*form.chart(), &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
+  EXPECT_EQ(ByPalace(*form.chart(), &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十"));
+  Trigger("period0");
+  EXPECT_EQ(form.chart()->Period, 9) << "following the year again";
+}
+
+TEST_F(ChartMenuTest, TheReadingIsCutToFitWithTheWholeOfItInItsTooltip) {
+  Trigger("replacement");
+  form.resize(10, 10);
+  Settle();
+  EXPECT_NE(reading->text(), reading->fullText());
+  EXPECT_EQ(reading->toolTip(), reading->fullText());
+  form.resize(900, 600);
+  Settle();
+  EXPECT_EQ(reading->text(), reading->fullText());
+  EXPECT_TRUE(reading->toolTip().isEmpty());
+}
+
+TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
+  const QString words = p2->accessibleDescription();
+  for (const QString& palace :
+       {QStringLiteral("坎宮"), QStringLiteral("中宮"), QStringLiteral("離宮")}) {
+    EXPECT_TRUE(words.contains(palace)) << palace.toStdString();
+  }
+}
+
+TEST(ChartMenuNoYear, WithNoYearTheReadingAsksForOneAndNothingCanBeCopied) {
+  TForm1 form(QDate(2032, 1, 1));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const auto* reading = form.findChild<ElidedLabel*>(QStringLiteral("Label3"));
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(reading->fullText(), QStringLiteral("請選擇年份"));
+  for (const char* name : {"copy", "saveAs", "print"}) {
+    EXPECT_FALSE(form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+  }
+}
+
+}  // namespace

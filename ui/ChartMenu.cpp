@@ -1,0 +1,67 @@
+#include "ChartMenu.h"
+
+#include <QKeySequence>
+
+namespace {
+
+// 隨年份 (follow the year), then 一運 to 九運.
+constexpr std::array<const char*, 10> kPeriodNames{"隨年份", "一運", "二運", "三運", "四運",
+                                                   "五運",   "六運", "七運", "八運", "九運"};
+
+}  // namespace
+
+ChartMenu::ChartMenu(QWidget* window)
+    : QMenu(window),
+      copy_(QStringLiteral("複製"), this),
+      save_(QStringLiteral("另存新檔…"), this),
+      print_(QStringLiteral("列印…"), this),
+      periodMenu_(QStringLiteral("元運"), this),
+      periodGroup_(this),
+      replacement_(QStringLiteral("替卦"), this) {
+  setObjectName(QStringLiteral("chartMenu"));
+  const std::pair<QAction*, QKeySequence::StandardKey> commands[] = {
+      {&copy_, QKeySequence::Copy}, {&save_, QKeySequence::SaveAs}, {&print_, QKeySequence::Print}};
+  for (const auto& [action, key] : commands) {
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    window->addAction(action);
+  }
+  copy_.setObjectName(QStringLiteral("copy"));
+  save_.setObjectName(QStringLiteral("saveAs"));
+  print_.setObjectName(QStringLiteral("print"));
+  connect(&copy_, &QAction::triggered, this, &ChartMenu::copyRequested);
+  connect(&save_, &QAction::triggered, this, &ChartMenu::saveRequested);
+  connect(&print_, &QAction::triggered, this, &ChartMenu::printRequested);
+
+  addSeparator();
+  periodMenu_.setObjectName(QStringLiteral("periodMenu"));
+  addMenu(&periodMenu_);
+  for (std::size_t period = 0; period < periods_.size(); ++period) {
+    QAction& action = periods_[period];
+    action.setParent(this);
+    action.setText(QString::fromUtf8(kPeriodNames[period]));
+    action.setObjectName(QStringLiteral("period%1").arg(period));
+    action.setCheckable(true);
+    action.setData(static_cast<int>(period));
+    periodGroup_.addAction(&action);
+    periodMenu_.addAction(&action);
+    if (period == 0) periodMenu_.addSeparator();
+  }
+  periods_[0].setChecked(true);
+  connect(&periodGroup_, &QActionGroup::triggered, this, &ChartMenu::optionsChanged);
+
+  replacement_.setObjectName(QStringLiteral("replacement"));
+  replacement_.setCheckable(true);
+  addAction(&replacement_);
+  connect(&replacement_, &QAction::toggled, this, &ChartMenu::optionsChanged);
+}
+
+loshu::ChartOptions ChartMenu::options() const {
+  const QAction* period = periodGroup_.checkedAction();
+  return loshu::ChartOptions{period ? period->data().toInt() : 0, replacement_.isChecked()};
+}
+
+void ChartMenu::setChartActionsEnabled(bool enabled) {
+  for (QAction* action : {&copy_, &save_, &print_}) action->setEnabled(enabled);
+}
