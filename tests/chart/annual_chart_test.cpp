@@ -39,7 +39,7 @@ TEST_P(CentreStars, ComeFromTheYear) {
 INSTANTIATE_TEST_SUITE_P(
     Years, CentreStars,
     testing::Values(
-        // The first and last years offered, and the period boundaries of the table.
+        // The first and last years offered, and the first and last years of the periods from ROC 13 to 152.
         CentreCase{60, 6, 2, 2}, CentreCase{120, 9, 5, 2}, CentreCase{13, 4, 4, 8},
         CentreCase{32, 4, 3, 5}, CentreCase{33, 5, 2, 2}, CentreCase{92, 7, 6, 5},
         CentreCase{93, 8, 5, 2}, CentreCase{111, 8, 5, 2}, CentreCase{112, 8, 4, 8},
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{152, 1, 9, 5},
         // Remainder 8 puts 9 in the centre, not 0.
         CentreCase{116, 9, 9, 5}, CentreCase{117, 9, 8, 2},
-        // Beyond the table the periods go round again; remainders stay non-negative.
+        // Before ROC 13 and after ROC 152 the periods go round again; remainders stay non-negative.
         CentreCase{12, 3, 5, 2}, CentreCase{153, 2, 8, 2}, CentreCase{193, 4, 4, 8},
         CentreCase{0, 3, 8, 2}, CentreCase{-1, 3, 9, 5}),
     [](const auto& info) {
@@ -136,7 +136,7 @@ TLoPan Flown(int year, ChartSurface& surface) {
   return chart;
 }
 
-// Every year of the table and well beyond it; next year's chart has each year star one lower
+// Every year from ROC 13 to 152 and well beyond; next year's chart has each year star one lower
 // (the year chart flies backward in time).
 TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   RecordingSurface surface;
@@ -152,7 +152,7 @@ TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   }
 }
 
-// Years far outside the table, up to the ends of the integer range, still give whole charts.
+// Years far outside ROC 13 to 152, up to the ends of the integer range, still give whole charts.
 class AnnualChartFarYears : public testing::TestWithParam<int> {};
 
 TEST_P(AnnualChartFarYears, StillGiveStarsOneToNine) {

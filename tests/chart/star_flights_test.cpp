@@ -191,7 +191,7 @@ TEST(MountainTable, LookupsOfUnknownNamesFindNothing) {
   EXPECT_EQ(chart.PalaceOf(""), 5);
 }
 
-// Every year of the table and every sitting mountain: both flights fill the nine palaces with
+// Every year from ROC 13 to 152 and every sitting mountain: both flights fill the nine palaces with
 // 1 to 9, and the centre holds the period star of the sitting, respectively facing, palace.
 TEST(Flights, EveryYearAndMountainGivesAFullChart) {
   RecordingSurface surface;
