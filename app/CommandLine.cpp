@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "LoPan.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr std::array<FormatName, 6> kExtensions{{{"png", OutputFormat::Png},
                                                  {"json", OutputFormat::Json},
                                                  {"jsonl", OutputFormat::Json},
                                                  {"txt", OutputFormat::Text}}};
-
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <std::size_t N>
 std::optional<OutputFormat> findIn(const std::array<FormatName, N>& table, const QString& name) {

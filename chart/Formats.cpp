@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 
 #include "LoShu.h"
@@ -135,6 +136,12 @@ void AppendJsonArray(std::string& out, const Items& items, Append append) {
   out += ']';
 }
 
+void AppendNumber(std::string& out, int value) {
+  std::array<char, 12> digits;  // the longest int, "-2147483648"
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), end);
+}
+
 int YearOf(const TLoPan& chart) { return chart.Palaces[kCentre].Year; }
 
 std::string_view TrigramOf(int palaceNo) {
@@ -189,11 +196,19 @@ int DisplayWidth(std::string_view utf8) noexcept {
 }
 
 std::string JsonLine(const TLoPan& chart) {
-  std::string out = "{\"year\":" + std::to_string(YearOf(chart)) + ",\"sitting\":";
+  // A line is some 800 bytes; scripts ask for thousands of them, so it is built in one buffer.
+  std::string out;
+  out.reserve(1024);
+  const auto number = [&out](std::string_view key, int value) {
+    out += key;
+    AppendNumber(out, value);
+  };
+  number("{\"year\":", YearOf(chart));
+  out += ",\"sitting\":";
   AppendJsonString(out, chart.Sitting);
   out += ",\"facing\":";
   AppendJsonString(out, chart.FacingMountain());
-  out += ",\"period\":" + std::to_string(chart.Period);
+  number(",\"period\":", chart.Period);
   out += ",\"replacement\":";
   out += chart.Replacement ? "true" : "false";
   out += ",\"patterns\":";
@@ -201,14 +216,15 @@ std::string JsonLine(const TLoPan& chart) {
                   [&](std::string_view pattern) { AppendJsonString(out, pattern); });
   out += ",\"palaces\":";
   AppendJsonArray(out, chart.Palaces, [&](const TPalace& palace) {
-    out += "{\"palace\":" + std::to_string(palace.PalaceNo) + ",\"trigram\":";
+    number("{\"palace\":", palace.PalaceNo);
+    out += ",\"trigram\":";
     AppendJsonString(out, TrigramOf(palace.PalaceNo));
-    out += ",\"period\":" + std::to_string(palace.PeriodStar);
-    out += ",\"mountain\":" + std::to_string(palace.MountainStar);
-    out += ",\"facing\":" + std::to_string(palace.FacingStar);
-    out += ",\"year\":" + std::to_string(palace.YearStar);
+    number(",\"period\":", palace.PeriodStar);
+    number(",\"mountain\":", palace.MountainStar);
+    number(",\"facing\":", palace.FacingStar);
+    number(",\"year\":", palace.YearStar);
     out += ",\"months\":";
-    AppendJsonArray(out, palace.MonthStars, [&](int star) { out += std::to_string(star); });
+    AppendJsonArray(out, palace.MonthStars, [&](int star) { AppendNumber(out, star); });
     out += '}';
   });
   out += '}';

@@ -23,14 +23,14 @@
 #include "ChartFont.h"
 #include "ChartPicture.h"
 #include "LoPan.h"
+#include "LoShu.h"
+#include "NullSurface.h"
 #include "PainterSurface.h"
 #include "Redraw.h"
 #include "UNPalace.h"
+#include "Utf8.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
-                                                    "六", "七", "八", "九"};
 
 // Vector pages at this resolution: the surface's snapping to device pixels moves nothing by
 // more than 1/1200 inch.
@@ -41,20 +41,7 @@ constexpr int kTitlePoints = 14;
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
-
-// The mountain opposite `sitting` on the compass, which the building faces; empty for a name
-// that is no mountain.
-std::string_view facingOf(std::string_view sitting) {
-  const auto& mountains = loshu::kMountainsClockwise;
-  const auto found = std::find(mountains.begin(), mountains.end(), sitting);
-  if (found == mountains.end()) return {};
-  return mountains[(static_cast<std::size_t>(found - mountains.begin()) + 12) % mountains.size()];
-}
 
 // Writes all of `bytes`, going on after a short write so that a device that fails says why.
 bool writeAll(QIODevice& out, const QByteArray& bytes) {
@@ -163,14 +150,14 @@ void paintChart(QPainter& painter, PainterSurface& surface, const ChartChoice& c
 
 }  // namespace
 
+// The chart's own period and facing mountain, from the chart itself.
 QString chartTitle(const ChartChoice& choice) {
-  const int period = choice.options.period >= 1 && choice.options.period <= 9
-                         ? choice.options.period
-                         : loshu::PeriodOf(choice.year);
+  loshu::NullSurface nowhere;
+  const TLoPan chart(choice.sitting, choice.year, 0, nowhere, choice.options);
   QString title = QStringLiteral("%1 年 %2山%3向 %4運")
                       .arg(choice.year)
-                      .arg(fromUtf8(choice.sitting), fromUtf8(facingOf(choice.sitting)),
-                           fromUtf8(kNumerals[static_cast<std::size_t>(period - 1)]));
+                      .arg(fromUtf8(choice.sitting), fromUtf8(chart.FacingMountain()),
+                           fromUtf8(loshu::Numeral(chart.Period)));
   if (choice.options.replacement) title += QStringLiteral(" 替卦");
   return title;
 }

@@ -27,6 +27,7 @@
 #include "Formats.h"
 #include "Patterns.h"
 #include "Redraw.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ constexpr int kPanelRightMargin = 12;
 constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
 constexpr int kVisibleListItems = 15;
-
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -212,9 +212,12 @@ TEST_P(FailedWrite, LeavesTheFileThatWasThereAndNoPartialFile) {
   ASSERT_TRUE(shell.waitForFinished(-1));
   const QString err = QString::fromUtf8(shell.readAllStandardError());
   EXPECT_EQ(shell.exitCode(), 1) << err.toStdString();
-  // The system's reason, in the words of the locale both processes share.
-  EXPECT_EQ(err, QStringLiteral("flystar: cannot write '%1': %2\n")
-                     .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  // The system's reason, in the words of the locale both processes share. It comes last: the
+  // limit can also make a library complain first (fontconfig failing to write its cache).
+  const QString reason = QStringLiteral("flystar: cannot write '%1': %2\n")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  EXPECT_TRUE(err.endsWith(reason)) << err.toStdString();
+  EXPECT_EQ(err.count(QStringLiteral("flystar: ")), 1) << err.toStdString();
   EXPECT_EQ(Contents(path), kPrecious);
   EXPECT_EQ(FilesIn(dir), QStringList{name});
 }

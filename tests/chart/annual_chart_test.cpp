@@ -39,7 +39,8 @@ TEST_P(CentreStars, ComeFromTheYear) {
 INSTANTIATE_TEST_SUITE_P(
     Years, CentreStars,
     testing::Values(
-        // The first and last years offered, and the first and last years of the periods from ROC 13 to 152.
+        // The first and last years offered, and the first and last years of the periods from ROC 13
+        // to 152.
         CentreCase{60, 6, 2, 2}, CentreCase{120, 9, 5, 2}, CentreCase{13, 4, 4, 8},
         CentreCase{32, 4, 3, 5}, CentreCase{33, 5, 2, 2}, CentreCase{92, 7, 6, 5},
         CentreCase{93, 8, 5, 2}, CentreCase{111, 8, 5, 2}, CentreCase{112, 8, 4, 8},
@@ -129,20 +130,13 @@ void ExpectStarsOneToNine(const TLoPan& chart) {
   }
 }
 
-TLoPan Flown(int year, ChartSurface& surface) {
-  TLoPan chart("丙", year, 157, surface);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
-
 // Every year from ROC 13 to 152 and well beyond; next year's chart has each year star one lower
 // (the year chart flies backward in time).
 TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   RecordingSurface surface;
   for (int year = -200; year <= 400; ++year) {
     SCOPED_TRACE(year);
-    const TLoPan chart = Flown(year, surface);
+    const TLoPan chart = Flown("丙", year, surface);
     ExpectStarsOneToNine(chart);
     const TPalaces next(year + 1, 157, surface);
     for (int i = 1; i <= 9; ++i) {
@@ -157,7 +151,7 @@ class AnnualChartFarYears : public testing::TestWithParam<int> {};
 
 TEST_P(AnnualChartFarYears, StillGiveStarsOneToNine) {
   RecordingSurface surface;
-  ExpectStarsOneToNine(Flown(GetParam(), surface));
+  ExpectStarsOneToNine(Flown("丙", GetParam(), surface));
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, AnnualChartFarYears,

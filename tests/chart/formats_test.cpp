@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ChartText.h"
 #include "Formats.h"
 #include "LoPan.h"
 #include "NullSurface.h"
@@ -15,14 +16,6 @@
 namespace {
 
 using namespace loshu;
-
-TLoPan Flown(const std::string& sitting, int year, ChartSurface& surface,
-             ChartOptions options = {}) {
-  TLoPan chart(sitting, year, 157, surface, options);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -16,14 +16,6 @@ namespace {
 
 using namespace loshu;
 
-TLoPan Flown(const std::string& sitting, int year, ChartSurface& surface,
-             ChartOptions options = {}) {
-  TLoPan chart(sitting, year, 157, surface, options);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
-
 std::string Joined(const std::vector<std::string_view>& labels) {
   std::string text;
   for (const std::string_view label : labels) {

@@ -14,13 +14,6 @@ namespace {
 
 using namespace loshu;
 
-TLoPan Flown(const char* sitting, int year, ChartSurface& surface, ChartOptions options = {}) {
-  TLoPan chart(sitting, year, 157, surface, options);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
-
 // The replacement star of each mountain, clockwise from "壬", as practitioners tabulate it:
 // 子 癸 甲 申 take 1; 壬 卯 乙 未 坤 take 2; 乾 亥 辰 巽 巳 戌 take 6; 酉 辛 丑 艮 丙 take 7;
 // 寅 午 庚 丁 take 9.

@@ -18,13 +18,6 @@ constexpr std::array<const char*, 24> kCompass{"壬", "子", "癸", "丑", "艮"
                                                "乙", "辰", "巽", "巳", "丙", "午", "丁", "未",
                                                "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
 
-TLoPan Flown(const char* mountain, int year, ChartSurface& surface) {
-  TLoPan chart(mountain, year, 157, surface);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
-
 struct FlightCase {
   int year;
   const char* sitting;

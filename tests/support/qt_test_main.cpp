@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+// The main of the tests that need Qt's widgets.
+int main(int argc, char** argv) {
+  // Draw off screen unless told otherwise, on one large screen, so that every window size the
+  // tests ask for fits, also when scaled by QT_SCALE_FACTOR. Set here, before the application
+  // exists, because test discovery runs the tests without the environment they are given.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLYSTAR_TEST_SCREEN);
+  }
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
