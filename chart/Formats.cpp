@@ -137,9 +137,13 @@ void AppendJsonArray(std::string& out, const Items& items, Append append) {
 }
 
 void AppendNumber(std::string& out, int value) {
+  if (0 <= value && value <= 9) {  // every star
+    out += static_cast<char>('0' + value);
+    return;
+  }
   std::array<char, 12> digits;  // the longest int, "-2147483648"
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  out.append(digits.data(), end);
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 int YearOf(const TLoPan& chart) { return chart.Palaces[kCentre].Year; }

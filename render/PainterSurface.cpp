@@ -56,6 +56,10 @@ void PainterSurface::FillRect(int left, int top, int right, int bottom) {
 // device pixels' edges; with antialiasing off the pixels are then exactly those inside.
 void PainterSurface::fillOnDevicePixels(const QRect& logical, const QColor& color) {
   const QTransform toDevice = painter_->deviceTransform();
+  if (toDevice.type() == QTransform::TxNone) {  // a picture at 96 dpi: pixels are pixels
+    painter_->fillRect(logical, color);
+    return;
+  }
   const QRectF device = snappedToDevice(toDevice, logical);
   painter_->fillRect(toDevice.inverted().mapRect(device), color);
 }
@@ -72,6 +76,10 @@ void PainterSurface::LineTo(int x, int y) {
     // Every line of a chart runs along an axis: its length follows the logical pixels it
     // covers, its width is a whole number of device pixels from the first one it stands on.
     const QRect logical = axisLinePixels(from, to);
+    if (toDevice.type() == QTransform::TxNone) {
+      painter_->fillRect(logical, Qt::black);
+      return;
+    }
     QRectF device = snappedToDevice(toDevice, logical);
     if (from.y() == to.y()) {
       device.setHeight(lineWidthOnDevice(toDevice.m22()));

@@ -102,10 +102,8 @@ TForm1::TForm1(QDate today, QWidget* parent)
   for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
   setTabOrder(&cb, &cm);
   for (QComboBox* list : {&cb, &cm}) {
+    list->setStyle(&listPopupStyle_);
     list->setMaxVisibleItems(kVisibleListItems);
-    // Styles that drop a list down as a menu (Fusion among them) ignore the number of rows;
-    // a plain list view honours it.
-    list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
   }
   // The reading of the chart fills the rest of the top panel, right-aligned.
   const int readingLeft = cm.geometry().right() + 1 + kPanelRightMargin;

@@ -17,6 +17,7 @@
 #include "ChartMenu.h"
 #include "ChartOptions.h"
 #include "ElidedLabel.h"
+#include "ListPopupStyle.h"
 #include "LoPan.h"
 
 // The program's one window: a year list and a sitting-mountain list above the chart. Every
@@ -63,6 +64,7 @@ class TForm1 final : public QWidget {
   // that can ever be seen.
   QSize pictureSize() const;
 
+  ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
   QFrame Panel1;
   QLabel Label1;
   QComboBox cb;  // ROC years 60 to 120
