@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 // The main of the tests that need Qt's widgets.
 int main(int argc, char** argv) {
@@ -9,6 +11,11 @@ int main(int argc, char** argv) {
   // exists, because test discovery runs the tests without the environment they are given.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLYSTAR_TEST_SCREEN);
+  }
+  // Qt wants a private runtime folder, and warns without one (as under `su -`).
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   }
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
