@@ -18,6 +18,9 @@ namespace {
 constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
 constexpr std::string_view kDefaultSitting = "丙";
 constexpr int kLargestSide = 10000;
+// A PDF is made whole in memory before it is written (so a failure leaves no half file); the
+// bound keeps a slip of the range, such as 1..100000, from exhausting memory.
+constexpr qint64 kMostPages = 10000;
 
 struct FormatName {
   std::string_view name;
@@ -250,6 +253,12 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     return UsageError{QStringLiteral("%1 holds one chart, and %2 were asked for; give one year "
                                      "and one sitting, or use pdf for several.")
                           .arg(formatName(request.format))
+                          .arg(request.chartCount())};
+  }
+  if (request.format == OutputFormat::Pdf && request.chartCount() > kMostPages) {
+    return UsageError{QStringLiteral("pdf holds at most %1 charts, and %2 were asked for; give "
+                                     "fewer years.")
+                          .arg(kMostPages)
                           .arg(request.chartCount())};
   }
   return request;

@@ -162,9 +162,9 @@ QString chartTitle(const ChartChoice& choice) {
   return title;
 }
 
-QImage chartImage(const ChartChoice& choice, QSize size, qreal devicePixelRatio) {
+QImage chartImage(const ChartChoice& choice, QSize size) {
   ChartPicture picture(windowText());
-  picture.fit(size, devicePixelRatio);
+  picture.fit(size, 1.0);
   picture.paint([&](loshu::ChartSurface& surface) { redraw(surface, choice, size); });
   return picture.image();
 }

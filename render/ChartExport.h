@@ -19,13 +19,13 @@ struct ChartChoice {
   loshu::ChartOptions options;
 };
 
-// The chart's title, as a page or document shows it: "民國 113 年　丙山壬向　九運", with
-// "替卦" after it for a replacement chart.
+// The chart's title, as a page or document shows it: "113 年 丙山壬向 九運", with "替卦"
+// after it for a replacement chart.
 QString chartTitle(const ChartChoice& choice);
 
 // The picture the window shows, drawn the same way (ChartPicture + loshu::Redraw, font colour
-// the palette's window-text colour), at `size` logical pixels; null for an empty size.
-QImage chartImage(const ChartChoice& choice, QSize size, qreal devicePixelRatio = 1.0);
+// the palette's window-text colour), at `size` pixels at 96 dpi; null for an empty size.
+QImage chartImage(const ChartChoice& choice, QSize size);
 
 // The window's picture at `size` as a PNG, pixel for pixel. False when it cannot be written.
 bool writePng(QIODevice& out, const ChartChoice& choice, QSize size);

@@ -20,7 +20,3 @@ void ChartPicture::fit(QSize size, qreal devicePixelRatio) {
   image_.setDotsPerMeterY(kDotsPerMeterAtChartDpi);
   image_.fill(Qt::white);
 }
-
-QSize ChartPicture::size() const noexcept {
-  return image_.isNull() ? QSize() : image_.deviceIndependentSize().toSize();
-}

@@ -21,8 +21,6 @@ class ChartPicture {
   // already; an empty size leaves no picture.
   void fit(QSize size, qreal devicePixelRatio);
   bool isNull() const noexcept { return image_.isNull(); }
-  // Logical pixels.
-  QSize size() const noexcept;
   const QImage& image() const noexcept { return image_; }
 
   // Runs draw(surface) with painting open on the picture, and ends it before returning. With

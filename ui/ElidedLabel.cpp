@@ -9,7 +9,7 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ElidedLabel::setFullText(const QString& text) {
-  if (text == fullText_ && !this->text().isEmpty()) return;
+  if (text == fullText_) return;
   fullText_ = text;
   elide();
 }

@@ -47,6 +47,28 @@ constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
 constexpr int kVisibleListItems = 15;
 
+// The kinds of file the chart is saved as: the file dialog's filter, the suffix, and how.
+struct FileKind {
+  const char* filter;
+  const char* suffix;
+  bool (*write)(QIODevice& out, const ChartChoice& chart, QSize size);
+};
+constexpr std::array<FileKind, 3> kFileKinds{{
+    {"PNG (*.png)", "png", writePng},
+    {"SVG (*.svg)", "svg", writeSvg},
+    {"PDF (*.pdf)", "pdf",
+     [](QIODevice& out, const ChartChoice& chart, QSize size) {
+       return writePdf(out, {chart}, size);
+     }},
+}};
+
+const FileKind* fileKindOf(const QString& suffix) {
+  const auto kind = std::find_if(kFileKinds.begin(), kFileKinds.end(), [&](const FileKind& k) {
+    return suffix == QLatin1String(k.suffix);
+  });
+  return kind == kFileKinds.end() ? nullptr : &*kind;
+}
+
 void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(kBevel);
@@ -175,33 +197,31 @@ void TForm1::b1Click() {
   const QSize size = pictureSize();
   p2.picture().fit(size, p2.devicePixelRatioF());
 
-  bool isNumber = false;
-  const int year = cb.currentText().toInt(&isNumber);
+  const std::optional<ChartChoice> chosen = choice();
   p2.picture().paint([&](loshu::ChartSurface& surface) {
-    if (!isNumber) {
+    if (!chosen) {
       loshu::ClearPicture(surface, size.width(), size.height());
       return;
     }
-    LoPan =
-        std::make_unique<TLoPan>(loshu::Redraw(surface, year, cm.currentText().toStdString(),
-                                               size.width(), size.height(), chartMenu_.options()));
+    LoPan = std::make_unique<TLoPan>(loshu::Redraw(surface, chosen->year, chosen->sitting,
+                                                   size.width(), size.height(), chosen->options));
   });
-  chartMenu_.setChartActionsEnabled(isNumber);
-  if (!isNumber) {
-    Label3.setFullText(QStringLiteral("請選擇年份"));
-    p2.setAccessibleDescription(QString());
+  chartMenu_.setChartActionsEnabled(chosen.has_value());
+  if (!chosen) {
+    showReading(QStringLiteral("請選擇年份"), QString());
     reportBadYear(cb.currentText());
     return;
   }
   yearReported_ = false;
-  showReading();
+  showReading(fromUtf8(loshu::ReadingOf(*LoPan)), fromUtf8(loshu::Describe(*LoPan)));
 }
 
 // The period in use and the chart's patterns above it, and the whole chart in words for a
-// screen reader.
-void TForm1::showReading() {
-  Label3.setFullText(fromUtf8(loshu::ReadingOf(*LoPan)));
-  p2.setAccessibleDescription(fromUtf8(loshu::Describe(*LoPan)));
+// screen reader. Every paint redraws, but a screen reader hears of a change only when there is
+// one.
+void TForm1::showReading(const QString& reading, const QString& description) {
+  Label3.setFullText(reading);
+  if (p2.accessibleDescription() != description) p2.setAccessibleDescription(description);
 }
 
 // The platform's standard report of a failed conversion, once until a year is picked (every
@@ -257,19 +277,11 @@ void TForm1::copyChart() {
 
 bool TForm1::saveChart(const QString& path, const QString& format) {
   const std::optional<ChartChoice> chart = choice();
-  if (!chart) return false;
+  const FileKind* kind = fileKindOf(format);
+  if (!chart || !kind) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QSize size = pictureSize();
-  bool written = false;
-  if (format == QLatin1String("png")) {
-    written = writePng(file, *chart, size);
-  } else if (format == QLatin1String("svg")) {
-    written = writeSvg(file, *chart, size);
-  } else if (format == QLatin1String("pdf")) {
-    written = writePdf(file, {*chart}, size);
-  }
-  if (!written) {
+  if (!kind->write(file, *chart, pictureSize())) {
     file.cancelWriting();
     return false;
   }
@@ -280,23 +292,17 @@ bool TForm1::saveChart(const QString& path, const QString& format) {
 void TForm1::askAndSave() {
   const std::optional<ChartChoice> chart = choice();
   if (!chart) return;
-  struct Kind {
-    const char* filter;
-    const char* suffix;
-  };
-  static constexpr std::array<Kind, 3> kKinds{
-      {{"PNG (*.png)", "png"}, {"SVG (*.svg)", "svg"}, {"PDF (*.pdf)", "pdf"}}};
   QStringList filters;
-  for (const Kind& kind : kKinds) filters << QString::fromLatin1(kind.filter);
+  for (const FileKind& kind : kFileKinds) filters << QString::fromLatin1(kind.filter);
   QString selected = filters.front();
   const QString suggested = QStringLiteral("挨星-%1-%2.png").arg(chart->year).arg(cm.currentText());
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存新檔"), suggested,
                                               filters.join(QStringLiteral(";;")), &selected);
   if (path.isEmpty()) return;
-  const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind& k) {
+  const auto kind = std::find_if(kFileKinds.begin(), kFileKinds.end(), [&](const FileKind& k) {
     return selected == QLatin1String(k.filter);
   });
-  const QString suffix = QString::fromLatin1(kind == kKinds.end() ? "png" : kind->suffix);
+  const QString suffix = QString::fromLatin1(kind == kFileKinds.end() ? "png" : kind->suffix);
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
     path += QLatin1Char('.') + suffix;
   }

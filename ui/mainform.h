@@ -55,10 +55,11 @@ class TForm1 final : public QWidget {
  private:
   void FormCreate(QDate today);
   void reportBadYear(const QString& yearText);
-  void showReading();
+  void showReading(const QString& reading, const QString& description);
   void openChartMenu(QPoint globalPos);
   void askAndSave();
   void askAndPrint();
+  // The chart the lists and the menu choose; none while no year is selected.
   std::optional<ChartChoice> choice() const;
   // The picture's size: the image's, but never larger than the screen, which is all of it
   // that can ever be seen.
