@@ -105,12 +105,13 @@ TLoPan::Start TLoPan::StartFrom(int fromPalace, bool replacement) const noexcept
   return {replacement && !five && replaced != 0 ? replaced : s, forward};
 }
 
+int TLoPan::Start::StarIn(int palaceNo) const noexcept {
+  return forward ? loshu::FlyForward(centre, palaceNo) : loshu::FlyBackward(centre, palaceNo);
+}
+
 void TLoPan::Fly(int fromPalace, int TPalace::*star) noexcept {
   const Start start = StartFrom(fromPalace, Replacement);
-  for (TPalace& palace : Palaces) {
-    palace.*star = start.forward ? loshu::FlyForward(start.centre, palace.PalaceNo)
-                                 : loshu::FlyBackward(start.centre, palace.PalaceNo);
-  }
+  for (TPalace& palace : Palaces) palace.*star = start.StarIn(palace.PalaceNo);
 }
 
 // A building sits in one of the eight outer palaces; a name that is none of the 24 mountains

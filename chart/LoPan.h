@@ -57,6 +57,20 @@ class TLoPan : public TPalaces {
   // Worked out from the period stars, so it holds before the flights too.
   bool SameStarsAsOrdinary() const noexcept;
 
+  // How a plate flies: the star it puts in the centre and the direction.
+  struct Start {
+    int centre = 0;
+    bool forward = false;
+    // The star (1 to 9) this flight puts in palaceNo (1 to 9).
+    int StarIn(int palaceNo) const noexcept;
+  };
+  // The flight of a plate that starts from the period star s of fromPalace (1 to 9): s, or with
+  // `replacement` its replacement star (替卦), goes to the centre, forward when the mountain in
+  // palace s in the sitting mountain's column is yang (for s = 5, the mountain of fromPalace in
+  // that column). The mountain and facing plates fly from the sitting and facing palaces; the
+  // city gates (城門) from the palaces beside the facing one. Needs a sitting mountain.
+  Start StartFrom(int fromPalace, bool replacement) const noexcept;
+
   // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order;
   // the centre's three places are empty.
   loshu::IndexedArray<loshu::IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
@@ -70,11 +84,5 @@ class TLoPan : public TPalaces {
   };
   Place Find(std::string_view name) const noexcept;
 
-  // How a plate flies: the star it puts in the centre and the direction.
-  struct Start {
-    int centre = 0;
-    bool forward = false;
-  };
-  Start StartFrom(int fromPalace, bool replacement) const noexcept;
   void Fly(int fromPalace, int TPalace::*star) noexcept;
 };

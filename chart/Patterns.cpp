@@ -67,11 +67,23 @@ struct PlatePattern {
   std::string_view facingLabel;
   bool (*holds)(const Plate& plate, const Plate& period);
 };
+constexpr PlatePattern kFuyin{"山星伏吟", "向星伏吟", AllAtHome};
+constexpr PlatePattern kFanyin{"山星反吟", "向星反吟", AllOppositeHome};
 constexpr std::array<PlatePattern, 3> kPlatePatterns{{
-    {"山星伏吟", "向星伏吟", AllAtHome},
-    {"山星反吟", "向星反吟", AllOppositeHome},
+    kFuyin,
+    kFanyin,
     {"山星合十", "向星合十", AllMakeTenWithPeriod},
 }};
+
+// The label of the first plate, mountain or facing, that holds `pattern`; empty when neither
+// does or the chart has no sitting mountain.
+std::string_view PlateHolding(const TLoPan& chart, const PlatePattern& pattern) {
+  if (chart.SittingPalace() == 0) return {};
+  const Plate period = PlateOf(chart, &TPalace::PeriodStar);
+  if (pattern.holds(PlateOf(chart, &TPalace::MountainStar), period)) return pattern.mountainLabel;
+  if (pattern.holds(PlateOf(chart, &TPalace::FacingStar), period)) return pattern.facingLabel;
+  return {};
+}
 
 // The three stars of a palace (period, mountain, facing) read together.
 bool IsRun(int a, int b, int c) {  // three different stars in a row round the cycle: 8 9 1
@@ -128,6 +140,10 @@ std::vector<std::string_view> PatternsOf(const TLoPan& chart) {
   }
   return patterns;
 }
+
+std::string_view WholePlateFuyinOf(const TLoPan& chart) { return PlateHolding(chart, kFuyin); }
+
+std::string_view WholePlateFanyinOf(const TLoPan& chart) { return PlateHolding(chart, kFanyin); }
 
 std::string ReadingOf(const TLoPan& chart) {
   std::string reading(Numeral(chart.Period));

@@ -15,6 +15,13 @@ namespace loshu {
 // without a sitting mountain has none. The labels are static UTF-8 texts.
 std::vector<std::string_view> PatternsOf(const TLoPan& chart);
 
+// The whole-plate 伏吟 (every star of the plate at home) and 反吟 (every star opposite its
+// home) among PatternsOf(chart): "山星伏吟" or "向星伏吟", "山星反吟" or "向星反吟"; empty when
+// neither plate has it. Only one plate can: both need 5 in the centre, and the sitting and
+// facing palaces hold different period stars.
+std::string_view WholePlateFuyinOf(const TLoPan& chart);
+std::string_view WholePlateFanyinOf(const TLoPan& chart);
+
 // The chart's reading in one line: the period as a numeral with "運", then "替卦" for a
 // replacement chart ("替卦同下卦" when its stars are the ordinary chart's), then the patterns,
 // separated by single spaces: "八運 替卦 向星合十".
