@@ -17,8 +17,9 @@ std::vector<std::string_view> PatternsOf(const TLoPan& chart);
 
 // The whole-plate 伏吟 (every star of the plate at home) and 反吟 (every star opposite its
 // home) among PatternsOf(chart): "山星伏吟" or "向星伏吟", "山星反吟" or "向星反吟"; empty when
-// neither plate has it. Only one plate can: both need 5 in the centre, and the sitting and
-// facing palaces hold different period stars.
+// neither plate has it. Only one plate can: both need 5 in the centre, which only a plate
+// starting from a 5 has (no replacement star is 5), and the sitting and facing palaces hold
+// different period stars.
 std::string_view WholePlateFuyinOf(const TLoPan& chart);
 std::string_view WholePlateFanyinOf(const TLoPan& chart);
 
