@@ -56,8 +56,8 @@ std::string RobberyAndGatesReading(const TLoPan& chart) {
     Append(reading, " ", RobberyText(*robbery));
   }
   for (const Gate& gate : GatesOf(chart)) {
-    if (gate.usable)
-      Append(reading, " ", std::string(gate.gate) + std::string(Palace(gate.palace).name));
+    if (!gate.usable) continue;
+    Append(reading, " ", std::string(gate.gate) + std::string(Palace(gate.palace).name));
   }
   return reading;
 }
