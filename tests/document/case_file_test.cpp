@@ -126,6 +126,25 @@ TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
   EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
 }
 
+// The README shows this text as what the program writes.
+TEST_F(CaseFileTest, TheExampleIsWrittenOneFieldALineAsTheReadmeShowsIt) {
+  const CaseReading reading = readCaseFile(put(QStringLiteral("example.flystar"), kExample));
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  EXPECT_EQ(caseJson(*reading.clientCase).toStdString(),
+            "{\n"
+            "    \"format\": \"flystar-case\",\n"
+            "    \"version\": 1,\n"
+            "    \"client\": \"王小明\",\n"
+            "    \"site\": \"台北市大安區…\",\n"
+            "    \"facing_bearing\": 187.2,\n"
+            "    \"sitting\": null,\n"
+            "    \"built\": \"2005-06-01\",\n"
+            "    \"period\": null,\n"
+            "    \"replacement\": null,\n"
+            "    \"notes\": \"大門在東南\"\n"
+            "}\n");
+}
+
 TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfterThem) {
   const QByteArray text = caseJson(fullCase());
   const char* const order[] = {"\"format\"",         "\"version\"", "\"client\"", "\"site\"",
