@@ -149,16 +149,19 @@ QString whereBroken(const QByteArray& text, qsizetype offset, bool atTheCharacte
   return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }
 
+// Whether a field holds a value: missing and null both mean none.
+bool isSet(const QJsonValue& value) { return !value.isUndefined() && !value.isNull(); }
+
 // A string field: missing and null read as empty.
 QString readText(const QJsonObject& object, QLatin1String key, QString& problem) {
   const QJsonValue value = object.value(key);
   if (value.isString()) return value.toString();
-  if (!value.isUndefined() && !value.isNull()) problem = wrongType(key, "a string", value);
+  if (problem.isEmpty() && isSet(value)) problem = wrongType(key, "a string", value);
   return {};
 }
 
-// Why the object is not a case, or an empty text with `result` filled in.
-QString readObject(const QJsonObject& object, ClientCase& result) {
+// Why the object is not a case of a version this program reads; empty when it is one.
+QString formatProblem(const QJsonObject& object) {
   const QJsonValue format = object.value(kFormatKey);
   if (format.isUndefined()) {
     return QStringLiteral("not a flystar case (it has no %1)").arg(quoted(kFormatKey));
@@ -179,56 +182,61 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
         .arg(shown(version))
         .arg(kCaseFileVersion);
   }
+  return {};
+}
 
-  QString problem;
-  result.client = readText(object, kClientKey, problem);
-  result.site = readText(object, kSiteKey, problem);
-  result.notes = readText(object, kNotesKey, problem);
-  if (!problem.isEmpty()) return problem;
-
+// The facing bearing or else the sitting mountain: exactly one.
+QString readOrientation(const QJsonObject& object, ClientCase& result) {
   const QJsonValue bearing = object.value(kBearingKey);
   const QJsonValue sitting = object.value(kSittingKey);
-  const bool hasBearing = !bearing.isUndefined() && !bearing.isNull();
-  const bool hasSitting = !sitting.isUndefined() && !sitting.isNull();
-  if (hasBearing && !bearing.isDouble()) return wrongType(kBearingKey, "a number or null", bearing);
-  if (hasSitting && !sitting.isString()) return wrongType(kSittingKey, "a string or null", sitting);
-  if (hasBearing && hasSitting) {
-    return QStringLiteral("both %1 and %2 are set: a case has only one of them")
+  if (isSet(bearing) && !bearing.isDouble()) {
+    return wrongType(kBearingKey, "a number or null", bearing);
+  }
+  if (isSet(sitting) && !sitting.isString()) {
+    return wrongType(kSittingKey, "a string or null", sitting);
+  }
+  if (isSet(bearing) == isSet(sitting)) {
+    return QString::fromLatin1(isSet(bearing)
+                                   ? "both %1 and %2 are set: a case has only one of them"
+                                   : "neither %1 nor %2 is set: a case has one of them")
         .arg(quoted(kBearingKey), quoted(kSittingKey));
   }
-  if (!hasBearing && !hasSitting) {
-    return QStringLiteral("neither %1 nor %2 is set: a case has one of them")
-        .arg(quoted(kBearingKey), quoted(kSittingKey));
-  }
-  if (hasBearing) {
-    if (!isBearing(bearing.toDouble()))
+  if (isSet(bearing)) {
+    if (!isBearing(bearing.toDouble())) {
       return notInRange(kBearingKey, shown(bearing), kBearingRange);
+    }
     result.orientation = FacingBearing{bearing.toDouble()};
   } else {
     if (!isMountain(sitting.toString())) return notInRange(kSittingKey, shown(sitting), kMountains);
     result.orientation = SittingMountain{sitting.toString()};
   }
+  return {};
+}
 
+// The building's date, or else its natal period, or neither.
+QString readBuilt(const QJsonObject& object, ClientCase& result) {
   const QJsonValue built = object.value(kBuiltKey);
   const QJsonValue period = object.value(kPeriodKey);
-  const bool hasBuilt = !built.isUndefined() && !built.isNull();
-  const bool hasPeriod = !period.isUndefined() && !period.isNull();
-  if (hasBuilt && !built.isString()) return wrongType(kBuiltKey, "a date string or null", built);
-  if (hasPeriod && !period.isDouble()) return wrongType(kPeriodKey, "a number or null", period);
-  if (hasBuilt && hasPeriod) {
+  if (isSet(built) && !built.isString()) {
+    return wrongType(kBuiltKey, "a date string or null", built);
+  }
+  if (isSet(period) && !period.isDouble()) {
+    return wrongType(kPeriodKey, "a number or null", period);
+  }
+  if (isSet(built) && isSet(period)) {
     return QStringLiteral("both %1 and %2 are set: a case has at most one of them")
         .arg(quoted(kBuiltKey), quoted(kPeriodKey));
   }
-  if (hasBuilt) {
-    // Exactly YYYY-MM-DD: QDate alone would take "2005-06-01T10" too.
-    static const QRegularExpression kIsoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+  if (isSet(built)) {
+    // Exactly YYYY-MM-DD in ASCII digits: QDate alone would take "2005-06-01T10" too.
+    static const QRegularExpression kIsoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     const QString text = built.toString();
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (!kIsoDate.match(text).hasMatch() || !date.isValid()) {
       return notInRange(kBuiltKey, shown(built), kDateForm);
     }
     result.built = date;
-  } else if (hasPeriod) {
+  } else if (isSet(period)) {
     const double value = period.toDouble();
     if (value != std::floor(value) || value < kFirstPeriod || value > kLastPeriod) {
       return notInRange(kPeriodKey, shown(period), kPeriodRange);
@@ -237,11 +245,24 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   } else {
     result.built = std::monostate{};
   }
+  return {};
+}
+
+// Why the object is not a case, or an empty text with `result` filled in.
+QString readObject(const QJsonObject& object, ClientCase& result) {
+  if (QString problem = formatProblem(object); !problem.isEmpty()) return problem;
+  QString problem;
+  result.client = readText(object, kClientKey, problem);
+  result.site = readText(object, kSiteKey, problem);
+  result.notes = readText(object, kNotesKey, problem);
+  if (problem.isEmpty()) problem = readOrientation(object, result);
+  if (problem.isEmpty()) problem = readBuilt(object, result);
+  if (!problem.isEmpty()) return problem;
 
   const QJsonValue replacement = object.value(kReplacementKey);
   if (replacement.isBool()) {
     result.replacement = replacement.toBool();
-  } else if (!replacement.isUndefined() && !replacement.isNull()) {
+  } else if (isSet(replacement)) {
     return wrongType(kReplacementKey, "true, false or null", replacement);
   }
 
