@@ -349,11 +349,13 @@ TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {
   }
 }
 
-TEST_F(CaseFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+TEST_F(CaseFileTest, ASaveIntoAFolderThatDoesNotExistSaysWhy) {
   const QString nowhere = pathOf(QStringLiteral("no such folder/case.flystar"));
   EXPECT_EQ(writeCaseFile(fullCase(), nowhere),
             QStringLiteral("cannot write '%1': %2").arg(nowhere, systemReason(ENOENT)));
+}
 
+TEST_F(CaseFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("locked")));
   const QString path = put(QStringLiteral("locked/case.flystar"), kExample);
