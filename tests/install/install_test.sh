@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: install_test.sh BUILD_DIR CMAKE CPACK CHECKER
-# Installs the build into a temporary prefix and checks that the program, its desktop entry and
-# its icon are where a desktop looks for them, and that the installed program starts and shows
-# its chart in a window under Xvfb; then builds the Debian package and checks what it holds
-# and that it depends on the package of every library the program links.
+# Installs the build into a temporary prefix and checks that the program, its desktop entry, its
+# icon and the case file's type are where a desktop looks for them, and that the installed
+# program starts and shows its chart in a window under Xvfb; then builds the Debian package and
+# checks what it holds and that it depends on the package of every library the program links.
 set -euo pipefail
 build=$1
 cmake=$2
@@ -25,11 +25,22 @@ entry=$prefix/share/applications/flystar.desktop
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Name=挨星' "$entry" || fail "the entry is not named 挨星"
-grep -qx 'Exec=flystar' "$entry" || fail "the entry does not start flystar"
+grep -qx 'Exec=flystar %f' "$entry" || fail "the entry does not start flystar with a file"
 grep -qE '^Categories=.*(Education|Utility);' "$entry" || fail "the entry is in no menu category"
 icon=$prefix/share/icons/hicolor/scalable/apps/flystar.svg
 grep -q '<svg' "$icon" || fail "no SVG icon"
 grep -qx 'Icon=flystar' "$entry" || fail "the entry names another icon"
+
+# The case file's type: its shared-mime-info entry is installed where the desktop's database is
+# built from, the database built from it maps *.flystar and the case's content to it, and the
+# desktop entry says the program opens it.
+case_type=application/x-flystar-case
+[ -f "$prefix/share/mime/packages/flystar-case.xml" ] || fail "no shared-mime-info entry for cases"
+grep -qx "MimeType=$case_type;" "$entry" || fail "the entry does not open case files"
+cp -r "$prefix/share/mime" "$work/mime"
+update-mime-database "$work/mime" || fail "update-mime-database refuses the case file's type"
+grep -qxF "50:$case_type:*.flystar" "$work/mime/globs2" || fail "*.flystar is not a case file"
+grep -qaF "[50:$case_type]" "$work/mime/magic" || fail "a case is not known by its content"
 
 "$here/../window/window_test.sh" "$prefix/bin/flystar" "$checker" "$work/installed.png"
 
@@ -46,7 +57,7 @@ grep -qF '113 坐丙向壬' <<<"$text" || fail "the command line's text lacks th
 deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/flystar ./usr/share/applications/flystar.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/flystar.svg; do
+  ./usr/share/icons/hicolor/scalable/apps/flystar.svg ./usr/share/mime/packages/flystar-case.xml; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

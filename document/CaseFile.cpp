@@ -1,0 +1,389 @@
+#include "CaseFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLatin1String>
+#include <QList>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "LoPan.h"
+#include "SafeFile.h"
+
+namespace {
+
+constexpr QLatin1String kFormat("flystar-case");
+
+// The fields, in the order the file holds them.
+constexpr QLatin1String kFormatKey("format");
+constexpr QLatin1String kVersionKey("version");
+constexpr QLatin1String kClientKey("client");
+constexpr QLatin1String kSiteKey("site");
+constexpr QLatin1String kBearingKey("facing_bearing");
+constexpr QLatin1String kSittingKey("sitting");
+constexpr QLatin1String kBuiltKey("built");
+constexpr QLatin1String kPeriodKey("period");
+constexpr QLatin1String kReplacementKey("replacement");
+constexpr QLatin1String kNotesKey("notes");
+constexpr std::array<QLatin1String, 10> kKnownKeys{
+    kFormatKey,  kVersionKey, kClientKey, kSiteKey,        kBearingKey,
+    kSittingKey, kBuiltKey,   kPeriodKey, kReplacementKey, kNotesKey};
+
+constexpr double kFullCircle = 360;
+constexpr int kFirstPeriod = 1;
+constexpr int kLastPeriod = 9;
+
+struct ParseErrorText {
+  QJsonParseError::ParseError error;
+  const char* text;
+  // Whether Qt's offset is at the character that broke the document rather than where the
+  // parser stopped after it.
+  bool atTheCharacter = false;
+};
+
+// Qt's parse errors in a reader's words.
+constexpr std::array<ParseErrorText, 14> kParseErrorTexts{{
+    {QJsonParseError::UnterminatedObject, "an object is not closed, or a comma is missing"},
+    {QJsonParseError::MissingNameSeparator, "a colon is missing after a name"},
+    {QJsonParseError::UnterminatedArray, "a list is not closed, or a comma is missing"},
+    {QJsonParseError::MissingValueSeparator, "a comma is missing"},
+    {QJsonParseError::IllegalValue, "not a JSON value"},
+    {QJsonParseError::TerminationByNumber, "the text ends inside a number"},
+    {QJsonParseError::IllegalNumber, "not a number JSON can hold"},
+    {QJsonParseError::IllegalEscapeSequence, "a backslash escape is not valid"},
+    {QJsonParseError::IllegalUTF8String, "the text is not UTF-8", true},
+    {QJsonParseError::UnterminatedString, "a string is not closed"},
+    {QJsonParseError::MissingObject, "a name is missing after a comma"},
+    {QJsonParseError::DeepNesting, "nested too deeply"},
+    {QJsonParseError::DocumentTooLarge, "too large"},
+    {QJsonParseError::GarbageAtEnd, "something follows the end of the document"},
+}};
+
+const ParseErrorText* knownParseError(const QJsonParseError& error) {
+  for (const ParseErrorText& known : kParseErrorTexts) {
+    if (known.error == error.error) return &known;
+  }
+  return nullptr;
+}
+
+// A value as JSON text, indented as a member of the top-level object. QJsonDocument writes
+// only arrays and objects, so the value goes in a one-element array, whose lines between the
+// brackets are the value already indented by one level.
+QByteArray memberValueText(const QJsonValue& value) {
+  const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Indented);
+  constexpr qsizetype kIndent = 4;  // QJsonDocument's
+  const qsizetype first = array.indexOf('\n') + 1 + kIndent;
+  const qsizetype end = array.lastIndexOf("\n]");
+  return array.mid(first, end - first);
+}
+
+// A value as it reads in a message: its JSON text on one line, shortened when long.
+QString shown(const QJsonValue& value) {
+  constexpr qsizetype kMostCharacters = 40;
+  const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+  if (text.size() > kMostCharacters) text = text.left(kMostCharacters - 1) + QChar(0x2026);
+  return text;
+}
+
+QString quoted(QLatin1String key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
+
+// "\"period\" is 12, not a whole number from 1 to 9"
+QString notInRange(QLatin1String key, const QString& value, const char* wanted) {
+  return QStringLiteral("%1 is %2, not %3").arg(quoted(key), value, QLatin1String(wanted));
+}
+
+// "\"client\" must be a string, not 3"
+QString wrongType(QLatin1String key, const char* wanted, const QJsonValue& value) {
+  return QStringLiteral("%1 must be %2, not %3")
+      .arg(quoted(key), QLatin1String(wanted), shown(value));
+}
+
+constexpr char kBearingRange[] = "a bearing of at least 0 and below 360";
+constexpr char kPeriodRange[] = "a whole number from 1 to 9";
+constexpr char kDateForm[] = "a date (YYYY-MM-DD)";
+constexpr char kMountains[] = "one of the 24 mountains";
+
+bool isMountain(const QString& name) {
+  const QByteArray utf8 = name.toUtf8();
+  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  return std::find(loshu::kMountainsClockwise.begin(), loshu::kMountainsClockwise.end(), text) !=
+         loshu::kMountainsClockwise.end();
+}
+
+bool isBearing(double degrees) {
+  return std::isfinite(degrees) && 0 <= degrees && degrees < kFullCircle;
+}
+
+// Where the JSON broke, as "line L, column C" (from 1, in characters of the UTF-8 text). Qt's
+// offset is mostly where its parser stopped, just past the character that broke the document
+// (the quote of a name after a missing comma): that character is shown, unless it was space.
+QString whereBroken(const QByteArray& text, qsizetype offset, bool atTheCharacter) {
+  offset = std::clamp<qsizetype>(offset, 0, text.size());
+  if (!atTheCharacter && offset > 0 &&
+      !std::isspace(static_cast<unsigned char>(text[offset - 1]))) {
+    --offset;
+  }
+  const auto isContinuation = [&text](qsizetype i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  };
+  while (offset > 0 && isContinuation(offset)) --offset;  // to the start of that character
+  int line = 1;
+  int column = 1;
+  for (qsizetype i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if (!isContinuation(i)) {
+      ++column;
+    }
+  }
+  return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+// Whether a field holds a value: missing and null both mean none.
+bool isSet(const QJsonValue& value) { return !value.isUndefined() && !value.isNull(); }
+
+// A string field: missing and null read as empty.
+QString readText(const QJsonObject& object, QLatin1String key, QString& problem) {
+  const QJsonValue value = object.value(key);
+  if (value.isString()) return value.toString();
+  if (problem.isEmpty() && isSet(value)) problem = wrongType(key, "a string", value);
+  return {};
+}
+
+// Why the object is not a case of a version this program reads; empty when it is one.
+QString formatProblem(const QJsonObject& object) {
+  const QJsonValue format = object.value(kFormatKey);
+  if (format.isUndefined()) {
+    return QStringLiteral("not a flystar case (it has no %1)").arg(quoted(kFormatKey));
+  }
+  if (format.toString() != kFormat) {
+    return QStringLiteral("not a flystar case (%1 is %2, not \"%3\")")
+        .arg(quoted(kFormatKey), shown(format), kFormat);
+  }
+  const QJsonValue version = object.value(kVersionKey);
+  if (version.isUndefined()) return QStringLiteral("%1 is missing").arg(quoted(kVersionKey));
+  if (!version.isDouble()) return wrongType(kVersionKey, "a whole number", version);
+  const double number = version.toDouble();
+  if (number != std::floor(number) || number < 1) {
+    return notInRange(kVersionKey, shown(version), "a version number (1 or more)");
+  }
+  if (number > kCaseFileVersion) {
+    return QStringLiteral("case version %1 is newer than this program reads (version %2)")
+        .arg(shown(version))
+        .arg(kCaseFileVersion);
+  }
+  return {};
+}
+
+// The facing bearing or else the sitting mountain: exactly one.
+QString readOrientation(const QJsonObject& object, ClientCase& result) {
+  const QJsonValue bearing = object.value(kBearingKey);
+  const QJsonValue sitting = object.value(kSittingKey);
+  if (isSet(bearing) && !bearing.isDouble()) {
+    return wrongType(kBearingKey, "a number or null", bearing);
+  }
+  if (isSet(sitting) && !sitting.isString()) {
+    return wrongType(kSittingKey, "a string or null", sitting);
+  }
+  if (isSet(bearing) == isSet(sitting)) {
+    return QString::fromLatin1(isSet(bearing)
+                                   ? "both %1 and %2 are set: a case has only one of them"
+                                   : "neither %1 nor %2 is set: a case has one of them")
+        .arg(quoted(kBearingKey), quoted(kSittingKey));
+  }
+  if (isSet(bearing)) {
+    if (!isBearing(bearing.toDouble())) {
+      return notInRange(kBearingKey, shown(bearing), kBearingRange);
+    }
+    result.orientation = FacingBearing{bearing.toDouble()};
+  } else {
+    if (!isMountain(sitting.toString())) return notInRange(kSittingKey, shown(sitting), kMountains);
+    result.orientation = SittingMountain{sitting.toString()};
+  }
+  return {};
+}
+
+// The building's date, or else its natal period, or neither.
+QString readBuilt(const QJsonObject& object, ClientCase& result) {
+  const QJsonValue built = object.value(kBuiltKey);
+  const QJsonValue period = object.value(kPeriodKey);
+  if (isSet(built) && !built.isString()) {
+    return wrongType(kBuiltKey, "a date string or null", built);
+  }
+  if (isSet(period) && !period.isDouble()) {
+    return wrongType(kPeriodKey, "a number or null", period);
+  }
+  if (isSet(built) && isSet(period)) {
+    return QStringLiteral("both %1 and %2 are set: a case has at most one of them")
+        .arg(quoted(kBuiltKey), quoted(kPeriodKey));
+  }
+  if (isSet(built)) {
+    // Exactly YYYY-MM-DD in ASCII digits: QDate alone would take "2005-06-01T10" too.
+    static const QRegularExpression kIsoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString text = built.toString();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!kIsoDate.match(text).hasMatch() || !date.isValid()) {
+      return notInRange(kBuiltKey, shown(built), kDateForm);
+    }
+    result.built = date;
+  } else if (isSet(period)) {
+    const double value = period.toDouble();
+    if (value != std::floor(value) || value < kFirstPeriod || value > kLastPeriod) {
+      return notInRange(kPeriodKey, shown(period), kPeriodRange);
+    }
+    result.built = NatalPeriod{static_cast<int>(value)};
+  } else {
+    result.built = std::monostate{};
+  }
+  return {};
+}
+
+// Why the object is not a case, or an empty text with `result` filled in.
+QString readObject(const QJsonObject& object, ClientCase& result) {
+  if (QString problem = formatProblem(object); !problem.isEmpty()) return problem;
+  QString problem;
+  result.client = readText(object, kClientKey, problem);
+  result.site = readText(object, kSiteKey, problem);
+  result.notes = readText(object, kNotesKey, problem);
+  if (problem.isEmpty()) problem = readOrientation(object, result);
+  if (problem.isEmpty()) problem = readBuilt(object, result);
+  if (!problem.isEmpty()) return problem;
+
+  const QJsonValue replacement = object.value(kReplacementKey);
+  if (replacement.isBool()) {
+    result.replacement = replacement.toBool();
+  } else if (isSet(replacement)) {
+    return wrongType(kReplacementKey, "true, false or null", replacement);
+  }
+
+  result.otherFields = object;
+  for (QLatin1String key : kKnownKeys) result.otherFields.remove(key);
+  return {};
+}
+
+QString named(const QString& path, const QString& problem) {
+  return QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path), problem);
+}
+
+}  // namespace
+
+CaseReading parseCase(const QByteArray& content, const QString& path) {
+  if (content.trimmed().isEmpty())
+    return {std::nullopt, named(path, QStringLiteral("the file is empty, not a case"))};
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+  if (error.error != QJsonParseError::NoError) {
+    const ParseErrorText* known = knownParseError(error);
+    const QString where = whereBroken(content, error.offset, known && known->atTheCharacter);
+    const QString what = known ? QString::fromLatin1(known->text) : error.errorString();
+    return {std::nullopt,
+            named(path, QStringLiteral("%1: the JSON is broken (%2)").arg(where, what))};
+  }
+  if (!document.isObject()) {
+    return {std::nullopt,
+            named(path, QStringLiteral("not a flystar case (the JSON is not an object)"))};
+  }
+  ClientCase result;
+  if (QString problem = readObject(document.object(), result); !problem.isEmpty()) {
+    return {std::nullopt, named(path, problem)};
+  }
+  return {std::move(result), {}};
+}
+
+CaseReading readCaseFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {std::nullopt, QStringLiteral("cannot read '%1': %2")
+                              .arg(QDir::toNativeSeparators(path), failureReason(file))};
+  }
+  // Read in pieces up to the limit, so that a device or a huge file is never read whole.
+  QByteArray content;
+  for (;;) {
+    constexpr qint64 kPiece = 64 * 1024;
+    const QByteArray piece = file.read(kPiece);
+    if (file.error() != QFileDevice::NoError) {
+      return {std::nullopt, QStringLiteral("cannot read '%1': %2")
+                                .arg(QDir::toNativeSeparators(path), failureReason(file))};
+    }
+    if (piece.isEmpty()) break;
+    content += piece;
+    if (content.size() > kMostCaseFileBytes) {
+      return {std::nullopt, named(path, QStringLiteral("too large for a case (over 1 MiB)"))};
+    }
+  }
+  return parseCase(content, path);
+}
+
+QString caseProblem(const ClientCase& clientCase) {
+  if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
+    if (!isBearing(bearing->degrees)) {
+      return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
+    }
+  } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
+    if (!isMountain(sitting->name)) {
+      return notInRange(kSittingKey, shown(sitting->name), kMountains);
+    }
+  }
+  if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
+    // Four-digit years only, as the file's YYYY-MM-DD.
+    if (!date->isValid() || date->year() < 1 || date->year() > 9999) {
+      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kDateForm);
+    }
+  } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
+    if (natal->period < kFirstPeriod || natal->period > kLastPeriod) {
+      return notInRange(kPeriodKey, QString::number(natal->period), kPeriodRange);
+    }
+  }
+  return {};
+}
+
+QByteArray caseJson(const ClientCase& clientCase) {
+  const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation);
+  const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation);
+  const auto* date = std::get_if<QDate>(&clientCase.built);
+  const auto* natal = std::get_if<NatalPeriod>(&clientCase.built);
+  const QJsonValue null(QJsonValue::Null);
+  const std::array<std::pair<QLatin1String, QJsonValue>, 10> known{{
+      {kFormatKey, kFormat},
+      {kVersionKey, kCaseFileVersion},
+      {kClientKey, clientCase.client},
+      {kSiteKey, clientCase.site},
+      {kBearingKey, bearing ? QJsonValue(bearing->degrees) : null},
+      {kSittingKey, sitting ? QJsonValue(sitting->name) : null},
+      {kBuiltKey, date ? QJsonValue(date->toString(Qt::ISODate)) : null},
+      {kPeriodKey, natal ? QJsonValue(natal->period) : null},
+      {kReplacementKey, clientCase.replacement ? QJsonValue(*clientCase.replacement) : null},
+      {kNotesKey, clientCase.notes},
+  }};
+  QList<QByteArray> members;
+  const auto add = [&members](const QString& key, const QJsonValue& value) {
+    members << "    " + memberValueText(key) + ": " + memberValueText(value);
+  };
+  for (const auto& [key, value] : known) add(key, value);
+  // Fields another program or a later version added, kept as they came (names sorted).
+  for (auto other = clientCase.otherFields.begin(); other != clientCase.otherFields.end();
+       ++other) {
+    if (std::find(kKnownKeys.begin(), kKnownKeys.end(), other.key()) == kKnownKeys.end()) {
+      add(other.key(), other.value());
+    }
+  }
+  return "{\n" + members.join(",\n") + "\n}\n";
+}
+
+QString writeCaseFile(const ClientCase& clientCase, const QString& path) {
+  if (QString problem = caseProblem(clientCase); !problem.isEmpty()) {
+    return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), problem);
+  }
+  const QByteArray json = caseJson(clientCase);
+  return writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "ClientCase.h"
+
+// The case file: a small UTF-8 JSON document (extension .flystar), for example
+//   {"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
+//    "facing_bearing": 187.2, "sitting": null, "built": "2005-06-01", "period": null,
+//    "replacement": null, "notes": "大門在東南"}
+// Its messages are one line in English, as the command line's, naming the file first.
+
+// The version of the case file this program writes, and the latest it reads.
+inline constexpr int kCaseFileVersion = 1;
+// A case file is a few hundred bytes; anything past this is not one (and is never read whole).
+inline constexpr qint64 kMostCaseFileBytes = 1024 * 1024;
+
+// What reading a case file gives: the case, or why the file holds none.
+struct CaseReading {
+  std::optional<ClientCase> clientCase;
+  QString error;  // empty when clientCase is set: "'/x/a.flystar': "period" is 12, not ..."
+};
+
+// Reads the case file at `path`.
+CaseReading readCaseFile(const QString& path);
+// Reads a case from the file's content; `path` names the file in messages.
+CaseReading parseCase(const QByteArray& content, const QString& path);
+
+// What is wrong with a case's values, which a file could not hold ("\"period\" is 12, not a
+// whole number from 1 to 9"); empty when nothing is.
+QString caseProblem(const ClientCase& clientCase);
+// The case as its file holds it: the known fields in their order, then the other fields kept.
+// For a case without a problem.
+QByteArray caseJson(const ClientCase& clientCase);
+// Writes the case to `path`, whole or not at all (see SafeFile): empty when it is written,
+// else one line saying why; a case with a problem is not written.
+QString writeCaseFile(const ClientCase& clientCase, const QString& path);

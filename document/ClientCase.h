@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+#include <variant>
+
+// The facing of a building in degrees clockwise from north, 0 <= degrees < 360.
+struct FacingBearing {
+  double degrees = 0;
+  friend bool operator==(const FacingBearing& a, const FacingBearing& b) noexcept {
+    return a.degrees == b.degrees;
+  }
+};
+
+// The sitting mountain: one of the 24 mountains of the compass (loshu::kMountainsClockwise).
+struct SittingMountain {
+  QString name;
+  friend bool operator==(const SittingMountain& a, const SittingMountain& b) noexcept {
+    return a.name == b.name;
+  }
+};
+
+// The natal period of a building, 1 to 9: the period it was built in.
+struct NatalPeriod {
+  int period = 0;
+  friend bool operator==(const NatalPeriod& a, const NatalPeriod& b) noexcept {
+    return a.period == b.period;
+  }
+};
+
+// One building of one client, as a case file keeps it. The year looked at is not part of it: a
+// case opens on the current flying year.
+struct ClientCase {
+  QString client;
+  QString site;  // the address
+  // Where the building faces: a bearing, or else its sitting mountain.
+  std::variant<FacingBearing, SittingMountain> orientation{SittingMountain{QStringLiteral("丙")}};
+  // What gives the building's period: its date, its natal period, or neither (the year's own).
+  std::variant<std::monostate, QDate, NatalPeriod> built;
+  // 替卦 chosen by hand (true or false), or unset to follow the bearing.
+  std::optional<bool> replacement;
+  QString notes;
+  // The fields of the file this program does not know, written back as they came.
+  QJsonObject otherFields;
+
+  friend bool operator==(const ClientCase& a, const ClientCase& b) {
+    return a.client == b.client && a.site == b.site && a.orientation == b.orientation &&
+           a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
+           a.otherFields == b.otherFields;
+  }
+  friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }
+};

@@ -1,0 +1,153 @@
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLatin1String>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct ErrorText {
+  QFileDevice::FileError error;
+  const char* text;
+};
+
+// What each error code means, for the errors Qt reports without a text of the system's.
+constexpr std::array<ErrorText, 14> kErrorTexts{{
+    {QFileDevice::ReadError, "the file could not be read"},
+    {QFileDevice::WriteError, "the data could not be written"},
+    {QFileDevice::FatalError, "a fatal error occurred"},
+    {QFileDevice::ResourceError, "out of resources (no space left, or too many open files)"},
+    {QFileDevice::OpenError, "the file could not be opened"},
+    {QFileDevice::AbortError, "the writing was cancelled"},
+    {QFileDevice::TimeOutError, "the operation timed out"},
+    {QFileDevice::UnspecifiedError, "the file could not be written"},
+    {QFileDevice::RemoveError, "the file could not be removed"},
+    {QFileDevice::RenameError, "the new file could not take the old one's place"},
+    {QFileDevice::PositionError, "the file could not be positioned"},
+    {QFileDevice::ResizeError, "the file could not be resized"},
+    {QFileDevice::PermissionsError, "the file's permissions could not be set"},
+    {QFileDevice::CopyError, "the file could not be copied"},
+}};
+
+// Whether the file lies in /proc: a link there (as /dev/stdout -> /proc/self/fd/1) names a file
+// that a process already has open, which must get the writes itself, not be replaced by a new
+// file under the same name. The folder is resolved, the entry itself not, so that /dev/fd/1
+// counts too.
+bool isInProc(const QFileInfo& entry) {
+  const QString folder = QFileInfo(entry.absolutePath()).canonicalFilePath();
+  return folder == QLatin1String("/proc") || folder.startsWith(QLatin1String("/proc/"));
+}
+
+// Whether a file at `path` is replaced whole: a regular file (also through links) or nothing
+// yet, and not a file some process has open.
+bool isReplacedWhole(const QString& path) {
+  constexpr int kMostLinks = 40;  // as the system's own limit on nested links
+  QFileInfo entry(path);
+  for (int link = 0; link <= kMostLinks; ++link) {
+    if (isInProc(entry)) return false;
+    if (!entry.isSymLink()) break;
+    entry.setFile(entry.symLinkTarget());
+  }
+  const QFileInfo target(path);
+  return !target.exists() || target.isFile();
+}
+
+}  // namespace
+
+QString failureReason(const QFileDevice& file) {
+  const QString text = file.errorString();
+  // Qt's placeholder when nothing set a text, in whatever language Qt's texts are loaded.
+  const QString placeholder = QFile().errorString();
+  if (!text.isEmpty() && text != placeholder && text != QLatin1String("Unknown error")) {
+    return text;
+  }
+  for (const ErrorText& known : kErrorTexts) {
+    if (known.error == file.error()) return QString::fromLatin1(known.text);
+  }
+  return QStringLiteral("the file could not be written");
+}
+
+SafeFile::SafeFile(QString path)
+    : path_(std::move(path)),
+      replacesWhole_(isReplacedWhole(path_)),
+      isFolder_(QFileInfo(path_).isDir()) {}
+
+QString SafeFile::open() {
+  cancel();
+  if (path_.isEmpty()) return QStringLiteral("cannot write a file without a name");
+  if (isFolder_) {
+    return QStringLiteral("cannot write '%1': it is a folder").arg(QDir::toNativeSeparators(path_));
+  }
+  if (replacesWhole_) {
+    whole_.emplace(path_);
+    if (whole_->open(QIODevice::WriteOnly)) return {};
+    const QString why = failure(*whole_);
+    whole_.reset();
+    return why;
+  }
+  // Unbuffered, so that every write reaches the device at once and fails with its reason.
+  direct_.emplace(path_);
+  if (direct_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {};
+  const QString why = failure(*direct_);
+  direct_.reset();
+  return why;
+}
+
+QIODevice& SafeFile::device() noexcept {
+  if (whole_) return *whole_;
+  return *direct_;
+}
+
+QString SafeFile::commit() {
+  QString why;
+  if (whole_) {
+    if (!whole_->commit()) why = failure(*whole_);
+    whole_.reset();
+  } else if (direct_) {
+    direct_->flush();
+    if (direct_->error() != QFileDevice::NoError) why = failure(*direct_);
+    direct_->close();
+    if (why.isEmpty() && direct_->error() != QFileDevice::NoError) why = failure(*direct_);
+    direct_.reset();
+  } else {
+    why =
+        QStringLiteral("cannot write '%1': it was not opened").arg(QDir::toNativeSeparators(path_));
+  }
+  return why;
+}
+
+void SafeFile::cancel() noexcept {
+  // A QSaveFile destroyed before its commit removes its temporary file.
+  if (whole_) whole_->cancelWriting();
+  whole_.reset();
+  direct_.reset();
+}
+
+QString SafeFile::writeFailure() const {
+  const QFileDevice* file = whole_    ? static_cast<const QFileDevice*>(&*whole_)
+                            : direct_ ? static_cast<const QFileDevice*>(&*direct_)
+                                      : nullptr;
+  if (!file || file->error() == QFileDevice::NoError) return {};
+  return failure(*file);
+}
+
+QString SafeFile::failure(const QFileDevice& file) const {
+  return QStringLiteral("cannot write '%1': %2")
+      .arg(QDir::toNativeSeparators(path_), failureReason(file));
+}
+
+QString writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write) {
+  SafeFile file(path);
+  if (QString why = file.open(); !why.isEmpty()) return why;
+  if (write(file.device())) return file.commit();
+  // The device's own error says why, when the writer stopped because a write failed.
+  QString why = file.writeFailure();
+  file.cancel();
+  if (why.isEmpty()) {
+    why = QStringLiteral("cannot write '%1': the content could not be made")
+              .arg(QDir::toNativeSeparators(path));
+  }
+  return why;
+}

@@ -1,0 +1,371 @@
+// The case file: what a practitioner saves comes back the same, fields this program does not
+// know survive a save, and a broken or out-of-range file opens nothing and says what is wrong.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "CaseFile.h"
+
+namespace {
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QJsonObject jsonObjectOf(const QByteArray& text) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+  return document.object();
+}
+
+class CaseFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+  QString put(const QString& name, const QByteArray& content) const {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(content), content.size());
+    return path;
+  }
+  QString pathOf(const QString& name) const { return folder_.filePath(name); }
+  QTemporaryDir folder_;
+};
+
+// The example of a case file as the README shows it, word for word.
+constexpr char kExample[] =
+    R"({"format":"flystar-case","version":1,"client":"王小明","site":"台北市大安區…",)"
+    R"("facing_bearing":187.2,"sitting":null,"built":"2005-06-01","period":null,)"
+    R"("replacement":null,"notes":"大門在東南"})";
+
+TEST_F(CaseFileTest, ReadsTheExampleCase) {
+  const CaseReading reading = readCaseFile(put(QStringLiteral("example.flystar"), kExample));
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  const ClientCase& read = *reading.clientCase;
+  EXPECT_EQ(read.client, QStringLiteral("王小明"));
+  EXPECT_EQ(read.site, QStringLiteral("台北市大安區…"));
+  EXPECT_EQ(read.orientation, (std::variant<FacingBearing, SittingMountain>{FacingBearing{187.2}}));
+  EXPECT_EQ(read.built, (std::variant<std::monostate, QDate, NatalPeriod>{QDate(2005, 6, 1)}));
+  EXPECT_EQ(read.replacement, std::nullopt);
+  EXPECT_EQ(read.notes, QStringLiteral("大門在東南"));
+  EXPECT_TRUE(read.otherFields.isEmpty());
+  EXPECT_TRUE(reading.error.isEmpty());
+}
+
+ClientCase fullCase() {
+  ClientCase full;
+  full.client = QStringLiteral("王小明");
+  full.site = QStringLiteral("台北市大安區…");
+  full.orientation = FacingBearing{187.2};
+  full.built = QDate(2005, 6, 1);
+  full.replacement = false;
+  full.notes = QStringLiteral("大門在東南\n\"後門\" \\ 窗\t");
+  full.otherFields = jsonObjectOf(
+      R"({"inspector": "陳", "extra": {"nested": {"list": [1, 2.5, {"deep": null}], "on": true}}})");
+  return full;
+}
+
+std::vector<ClientCase> casesToKeep() {
+  ClientCase bySitting;
+  bySitting.orientation = SittingMountain{QStringLiteral("子")};
+  bySitting.built = NatalPeriod{8};
+  bySitting.replacement = true;
+  ClientCase north;  // the edges of the bearing's range, and no date or period
+  north.orientation = FacingBearing{0};
+  ClientCase justBeforeNorth;
+  justBeforeNorth.orientation = FacingBearing{359.999};
+  justBeforeNorth.built = NatalPeriod{1};
+  justBeforeNorth.client = QStringLiteral(" ");
+  return {fullCase(), bySitting, north, justBeforeNorth};
+}
+
+TEST_F(CaseFileTest, ASavedCaseOpensWithTheSameFields) {
+  const QString path = pathOf(QStringLiteral("case.flystar"));
+  for (const ClientCase& saved : casesToKeep()) {
+    ASSERT_EQ(writeCaseFile(saved, path), QString());
+    const CaseReading reading = readCaseFile(path);
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    EXPECT_TRUE(*reading.clientCase == saved) << contentOf(path).toStdString();
+  }
+}
+
+// What the file holds, read by the JSON library alone: every field, with null where a case has
+// no value, and the other fields as they were.
+TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
+  const QString path = pathOf(QStringLiteral("case.flystar"));
+  ASSERT_EQ(writeCaseFile(fullCase(), path), QString());
+  QJsonObject expected = jsonObjectOf(
+      R"({"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
+          "facing_bearing": 187.2, "sitting": null, "built": "2005-06-01", "period": null,
+          "replacement": false, "notes": "大門在東南\n\"後門\" \\ 窗\t", "inspector": "陳",
+          "extra": {"nested": {"list": [1, 2.5, {"deep": null}], "on": true}}})");
+  EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
+
+  ClientCase bySitting;
+  bySitting.orientation = SittingMountain{QStringLiteral("子")};
+  bySitting.built = NatalPeriod{8};
+  ASSERT_EQ(writeCaseFile(bySitting, path), QString());
+  expected = jsonObjectOf(
+      R"({"format": "flystar-case", "version": 1, "client": "", "site": "",
+          "facing_bearing": null, "sitting": "子", "built": null, "period": 8,
+          "replacement": null, "notes": ""})");
+  EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
+}
+
+// The README shows this text as what the program writes.
+TEST_F(CaseFileTest, TheExampleIsWrittenOneFieldALineAsTheReadmeShowsIt) {
+  const CaseReading reading = readCaseFile(put(QStringLiteral("example.flystar"), kExample));
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  EXPECT_EQ(caseJson(*reading.clientCase).toStdString(),
+            "{\n"
+            "    \"format\": \"flystar-case\",\n"
+            "    \"version\": 1,\n"
+            "    \"client\": \"王小明\",\n"
+            "    \"site\": \"台北市大安區…\",\n"
+            "    \"facing_bearing\": 187.2,\n"
+            "    \"sitting\": null,\n"
+            "    \"built\": \"2005-06-01\",\n"
+            "    \"period\": null,\n"
+            "    \"replacement\": null,\n"
+            "    \"notes\": \"大門在東南\"\n"
+            "}\n");
+}
+
+TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfterThem) {
+  const QByteArray text = caseJson(fullCase());
+  const char* const order[] = {"\"format\"",         "\"version\"", "\"client\"", "\"site\"",
+                               "\"facing_bearing\"", "\"sitting\"", "\"built\"",  "\"period\"",
+                               "\"replacement\"",    "\"notes\"",   "\"extra\"",  "\"inspector\""};
+  qsizetype previous = -1;
+  for (const char* key : order) {
+    const qsizetype at = text.indexOf(key);
+    EXPECT_GT(at, previous) << key << " in\n" << text.toStdString();
+    previous = at;
+  }
+  // One field a line, so that a person can read and edit it, and a broken line can be named.
+  // The two braces, eleven fields of a line each, and "extra" over twelve lines.
+  EXPECT_EQ(text.count('\n'), 2 + 11 + 12) << text.toStdString();
+}
+
+TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
+  const QByteArray original = R"({
+    "format": "flystar-case", "version": 1, "client": "林", "site": "", "facing_bearing": 12.5,
+    "sitting": null, "built": null, "period": 9, "replacement": true, "notes": "",
+    "photos": ["front.jpg", "door.jpg"],
+    "measured": {"by": "陳", "with": {"compass": "三合盤", "offsets": [0.5, -1, null]}},
+    "zone": null
+  })";
+  const QString path = put(QStringLiteral("later.flystar"), original);
+  const CaseReading reading = readCaseFile(path);
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+
+  ASSERT_EQ(writeCaseFile(*reading.clientCase, path), QString());
+
+  EXPECT_EQ(jsonObjectOf(contentOf(path)), jsonObjectOf(original)) << contentOf(path).toStdString();
+}
+
+struct BrokenFile {
+  const char* what;
+  QByteArray content;
+  const char* problem;  // what the message says after the file's name
+};
+
+// Each file with what is wrong with it; the lines and columns are counted by hand, in
+// characters, from 1.
+const BrokenFile kBrokenFiles[] = {
+    {"a comma missing between two lines",
+     "{\n  \"format\": \"flystar-case\"\n  \"version\": 1,\n  \"sitting\": \"子\"\n}\n",
+     "line 3, column 3: the JSON is broken (an object is not closed, or a comma is missing)"},
+    {"a column counted in characters, not bytes", R"({"client": "王小明" x})",
+     "line 1, column 18: the JSON is broken (an object is not closed, or a comma is missing)"},
+    {"a colon missing", "{\"format\": \"flystar-case\",\n\"version\" 1}",
+     "line 2, column 11: the JSON is broken (a colon is missing after a name)"},
+    {"a string not closed at the end", "{\"format\": \"flystar-case\",\n\"notes\": \"abc",
+     "line 2, column 13: the JSON is broken (a string is not closed)"},
+    {"a trailing comma", "{\"format\": \"flystar-case\",\n\"version\": 1,\n}",
+     "line 3, column 1: the JSON is broken (a name is missing after a comma)"},
+    {"plain text", "坐丙向壬\n", "line 1, column 1: the JSON is broken (not a JSON value)"},
+    {"not UTF-8", "{\"client\": \"\xff\"}",
+     "line 1, column 13: the JSON is broken (the text is not UTF-8)"},
+    {"an empty file", "", "the file is empty, not a case"},
+    {"a file of blank lines", "\n  \n", "the file is empty, not a case"},
+    {"a list, not an object", "[1, 2]", "not a flystar case (the JSON is not an object)"},
+    {"no format", R"({"version": 1, "sitting": "子"})",
+     "not a flystar case (it has no \"format\")"},
+    {"another program's format", R"({"format": "other-app", "version": 1, "sitting": "子"})",
+     "not a flystar case (\"format\" is \"other-app\", not \"flystar-case\")"},
+    {"no version", R"({"format": "flystar-case", "sitting": "子"})", "\"version\" is missing"},
+    {"a version as text", R"({"format": "flystar-case", "version": "1", "sitting": "子"})",
+     "\"version\" must be a whole number, not \"1\""},
+    {"version 0", R"({"format": "flystar-case", "version": 0, "sitting": "子"})",
+     "\"version\" is 0, not a version number (1 or more)"},
+    {"a bearing of 400", R"({"format": "flystar-case", "version": 1, "facing_bearing": 400})",
+     "\"facing_bearing\" is 400, not a bearing of at least 0 and below 360"},
+    {"a bearing of 360", R"({"format": "flystar-case", "version": 1, "facing_bearing": 360})",
+     "\"facing_bearing\" is 360, not a bearing of at least 0 and below 360"},
+    {"a bearing below 0", R"({"format": "flystar-case", "version": 1, "facing_bearing": -0.5})",
+     "\"facing_bearing\" is -0.5, not a bearing of at least 0 and below 360"},
+    {"a bearing as text", R"({"format": "flystar-case", "version": 1, "facing_bearing": "abc"})",
+     "\"facing_bearing\" must be a number or null, not \"abc\""},
+    {"a bearing of NaN as text",
+     R"({"format": "flystar-case", "version": 1, "facing_bearing": "NaN"})",
+     "\"facing_bearing\" must be a number or null, not \"NaN\""},
+    {"a bearing of NaN", "{\"format\": \"flystar-case\", \"version\": 1,\n\"facing_bearing\": NaN}",
+     "line 2, column 19: the JSON is broken (not a number JSON can hold)"},
+    {"an unknown mountain", R"({"format": "flystar-case", "version": 1, "sitting": "北"})",
+     "\"sitting\" is \"北\", not one of the 24 mountains"},
+    {"a mountain as a number", R"({"format": "flystar-case", "version": 1, "sitting": 13})",
+     "\"sitting\" must be a string or null, not 13"},
+    {"both a bearing and a sitting",
+     R"({"format": "flystar-case", "version": 1, "facing_bearing": 187.2, "sitting": "子"})",
+     "both \"facing_bearing\" and \"sitting\" are set: a case has only one of them"},
+    {"neither a bearing nor a sitting",
+     R"({"format": "flystar-case", "version": 1, "facing_bearing": null})",
+     "neither \"facing_bearing\" nor \"sitting\" is set: a case has one of them"},
+    {"an impossible date",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2026-02-30"})",
+     "\"built\" is \"2026-02-30\", not a date (YYYY-MM-DD)"},
+    {"a date without leading zeros",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2005-6-1"})",
+     "\"built\" is \"2005-6-1\", not a date (YYYY-MM-DD)"},
+    {"a date with a time",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2005-06-01T10:00"})",
+     "\"built\" is \"2005-06-01T10:00\", not a date (YYYY-MM-DD)"},
+    {"a date as a number",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": 2005})",
+     "\"built\" must be a date string or null, not 2005"},
+    {"period 12", R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 12})",
+     "\"period\" is 12, not a whole number from 1 to 9"},
+    {"period 0", R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 0})",
+     "\"period\" is 0, not a whole number from 1 to 9"},
+    {"period 8.5", R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 8.5})",
+     "\"period\" is 8.5, not a whole number from 1 to 9"},
+    {"a period as text",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": "8"})",
+     "\"period\" must be a number or null, not \"8\""},
+    {"both a date and a period",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2005-06-01", "period": 8})",
+     "both \"built\" and \"period\" are set: a case has at most one of them"},
+    {"a replacement as text",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "replacement": "yes"})",
+     "\"replacement\" must be true, false or null, not \"yes\""},
+    {"a client as a number",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "client": 3})",
+     "\"client\" must be a string, not 3"},
+    {"notes as an object",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "notes": {"a": 1}})",
+     "\"notes\" must be a string, not {\"a\":1}"},
+};
+
+TEST_F(CaseFileTest, ABrokenOrOutOfRangeFileOpensNothingAndSaysWhatIsWrong) {
+  for (const BrokenFile& broken : kBrokenFiles) {
+    SCOPED_TRACE(broken.what);
+    const QString path = put(QStringLiteral("broken.flystar"), broken.content);
+    const CaseReading reading = readCaseFile(path);
+    EXPECT_FALSE(reading.clientCase);
+    EXPECT_EQ(reading.error,
+              QStringLiteral("'%1': %2").arg(path, QString::fromUtf8(broken.problem)));
+  }
+}
+
+TEST_F(CaseFileTest, ALaterVersionIsRefusedNamingBothVersions) {
+  const QString path = put(QStringLiteral("later.flystar"),
+                           R"({"format": "flystar-case", "version": 2, "bearing_v2": {"deg": 1}})");
+  const CaseReading reading = readCaseFile(path);
+  EXPECT_FALSE(reading.clientCase);
+  EXPECT_EQ(reading.error,
+            QStringLiteral("'%1': case version 2 is newer than this program reads (version 1)")
+                .arg(path));
+}
+
+TEST_F(CaseFileTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
+  const QString missing = pathOf(QStringLiteral("missing.flystar"));
+  EXPECT_EQ(readCaseFile(missing).error,
+            QStringLiteral("cannot read '%1': %2").arg(missing, systemReason(ENOENT)));
+
+  const CaseReading folder = readCaseFile(folder_.path());
+  EXPECT_FALSE(folder.clientCase);
+  EXPECT_TRUE(folder.error.startsWith(QStringLiteral("cannot read '%1': ").arg(folder_.path())))
+      << folder.error.toStdString();
+  EXPECT_FALSE(folder.error.contains(QStringLiteral("Unknown error")));
+}
+
+TEST_F(CaseFileTest, AFileTooLargeForACaseIsNotReadWhole) {
+  const QByteArray huge =
+      R"({"format": "flystar-case", "version": 1, "sitting": "子", "notes": ")" +
+      QByteArray(kMostCaseFileBytes, 'a') + "\"}";
+  const QString path = put(QStringLiteral("huge.flystar"), huge);
+  EXPECT_EQ(readCaseFile(path).error,
+            QStringLiteral("'%1': too large for a case (over 1 MiB)").arg(path));
+  // A device that never ends is given up at the same limit.
+  if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+    EXPECT_EQ(readCaseFile(QStringLiteral("/dev/zero")).error,
+              QStringLiteral("'/dev/zero': too large for a case (over 1 MiB)"));
+  }
+}
+
+TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {
+  const QString path = put(QStringLiteral("case.flystar"), kExample);
+  struct Unsaveable {
+    ClientCase clientCase;
+    const char* problem;
+  };
+  ClientCase bearing;
+  bearing.orientation = FacingBearing{400};
+  ClientCase notANumber;
+  notANumber.orientation = FacingBearing{std::nan("")};
+  ClientCase mountain;
+  mountain.orientation = SittingMountain{QStringLiteral("北")};
+  ClientCase period;
+  period.built = NatalPeriod{12};
+  ClientCase date;
+  date.built = QDate(2026, 2, 30);  // not a date: QDate keeps it invalid
+  const Unsaveable unsaveable[] = {
+      {bearing, "\"facing_bearing\" is 400, not a bearing of at least 0 and below 360"},
+      {notANumber, "\"facing_bearing\" is nan, not a bearing of at least 0 and below 360"},
+      {mountain, "\"sitting\" is \"北\", not one of the 24 mountains"},
+      {period, "\"period\" is 12, not a whole number from 1 to 9"},
+      {date, "\"built\" is \"\", not a date (YYYY-MM-DD)"},
+  };
+  for (const Unsaveable& bad : unsaveable) {
+    SCOPED_TRACE(bad.problem);
+    EXPECT_EQ(writeCaseFile(bad.clientCase, path),
+              QStringLiteral("cannot write '%1': %2").arg(path, QString::fromUtf8(bad.problem)));
+    EXPECT_EQ(contentOf(path), QByteArray(kExample));
+  }
+}
+
+TEST_F(CaseFileTest, ASaveIntoAFolderThatDoesNotExistSaysWhy) {
+  const QString nowhere = pathOf(QStringLiteral("no such folder/case.flystar"));
+  EXPECT_EQ(writeCaseFile(fullCase(), nowhere),
+            QStringLiteral("cannot write '%1': %2").arg(nowhere, systemReason(ENOENT)));
+}
+
+TEST_F(CaseFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("locked")));
+  const QString path = put(QStringLiteral("locked/case.flystar"), kExample);
+  const QString locked = pathOf(QStringLiteral("locked"));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const QString why = writeCaseFile(fullCase(), path);
+  QFile::setPermissions(locked,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(why, QStringLiteral("cannot write '%1': %2").arg(path, systemReason(EACCES)));
+  EXPECT_EQ(contentOf(path), QByteArray(kExample));
+}
+
+}  // namespace
