@@ -62,19 +62,26 @@ double Turn(double from, double to) noexcept {
 
 }  // namespace
 
-// Newton's method with the Sun's mean speed for the slope: its true speed differs by at most
-// 3.5 %, so each step shrinks the error some thirtyfold, and a handful of steps reach a
-// millisecond.
+// The secant method: the first step takes the Sun's mean speed for the slope (its true speed
+// differs by at most 3.5 %), later ones the slope between the last two guesses, so that three
+// or four positions of the Sun reach a hundredth of a second.
 UtcSeconds SolarLongitudeInstant(int year, double longitude) {
   const double newYear = static_cast<double>(UtcMidnight({year, 1, 1}));
   const double nextNewYear = static_cast<double>(UtcMidnight({year + 1, 1, 1}));
   const double sinceEquinox = std::fmod(longitude + 360, 360.0) / kSunDegreesPerDay;
   double t = newYear + (kDaysFromNewYearToEquinox + sinceEquinox) * kSecondsPerDay;
   if (t >= nextNewYear) t -= kDaysPerYear * kSecondsPerDay;
-  for (int step = 0; step < 30; ++step) {
-    const double days = Turn(ApparentLongitude(t), longitude) / kSunDegreesPerDay;
-    t += days * kSecondsPerDay;
-    if (std::fabs(days * kSecondsPerDay) < 1e-3) break;
+  double slope = kSunDegreesPerDay / kSecondsPerDay;  // degrees a second
+  double previousT = 0;
+  double previousLongitude = 0;
+  for (int step = 0; step < 20; ++step) {
+    const double at = ApparentLongitude(t);
+    if (step > 0 && t != previousT) slope = Turn(previousLongitude, at) / (t - previousT);
+    const double seconds = Turn(at, longitude) / slope;
+    previousT = t;
+    previousLongitude = at;
+    t += seconds;
+    if (std::fabs(seconds) < 1e-2) break;
   }
   return static_cast<UtcSeconds>(std::llround(t));
 }
