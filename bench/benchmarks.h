@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QSize>
+#include <string>
+#include <vector>
 
 // A redraw of the window at an image size, timed in turns with the same QPainter calls
 // written straight out.
@@ -16,3 +18,10 @@ void BM_StartUp(benchmark::State& state);
 // the version, and one PNG against a program that writes a PNG of one character.
 void BM_JsonRun(benchmark::State& state);
 void BM_PngRun(benchmark::State& state);
+// All 節 of 1900 to 2100 (2,412 instants) in one call, in turns with the JSON run of 3,360
+// charts.
+void BM_SolarTerms(benchmark::State& state);
+
+// Runs a program to its end, its standard output drained and thrown away; the wall time in
+// seconds, or a negative time when it failed.
+double TimeRun(const std::vector<std::string>& arguments);

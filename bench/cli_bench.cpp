@@ -12,8 +12,6 @@
 
 extern char** environ;
 
-namespace {
-
 // Runs a program to its end, its standard output drained from a pipe as a reader of it would
 // (and thrown away); the wall time from start to end, or a negative time when it failed.
 double TimeRun(const std::vector<std::string>& arguments) {
@@ -42,6 +40,8 @@ double TimeRun(const std::vector<std::string>& arguments) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
+
+namespace {
 
 // Times `figure` and `baseline` in turns within every iteration (which goes first alternates),
 // so that both meet the same moments of a shared machine. The benchmark's time is the

@@ -40,6 +40,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("  its peak memory / empty window", "StartUp", "text_memory_ratio");
     Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
+    Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");
     const double fly = Figure("BuildAndFly", "seconds");
     if (fly > 0) {
       std::printf("  %-50s %7.2f us (goal: a few us)\n", "build and fly one chart", fly * 1e6);
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(10)->Unit(
         benchmark::kMillisecond);
   }
+
+  benchmark::RegisterBenchmark("SolarTerms", BM_SolarTerms)
+      ->UseManualTime()
+      ->Iterations(10)
+      ->Unit(benchmark::kMillisecond);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
