@@ -59,7 +59,8 @@ TEST_P(PngOfTheWindowsPicture, IsThatPicturePixelForPixel) {
   const Chart& chart = GetParam();
   QBuffer png;
   ASSERT_TRUE(png.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(writePng(png, ChartChoice{chart.year, chart.sitting, {}}, chart.size));
+  ASSERT_EQ(writePng(png, loshu::ChartChoice{chart.year, chart.sitting, {}}, chart.size),
+            QString());
   const QImage written = QImage::fromData(png.data(), "PNG");
   const QImage shown = WindowPicture(chart);
   ASSERT_FALSE(written.isNull());
@@ -77,10 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Charts, PngOfTheWindowsPicture,
                                          Chart{61, "子", QSize(340, 555)}));
 
 // The texts a chart draws, as "text@x": where each starts across the picture.
-std::vector<std::string> DrawnTexts(const ChartChoice& choice, QSize size) {
+std::vector<std::string> DrawnTexts(const loshu::ChartChoice& choice, QSize size) {
   RecordingSurface recording;
-  loshu::Redraw(recording, choice.year, choice.sitting, size.width(), size.height(),
-                choice.options);
+  loshu::Redraw(recording, choice, size.width(), size.height());
   std::vector<std::string> texts;
   for (const std::string& op : recording.ops) {
     if (op.rfind("text '", 0) != 0) continue;
@@ -93,11 +93,11 @@ std::vector<std::string> DrawnTexts(const ChartChoice& choice, QSize size) {
 }
 
 TEST(SvgOfAChart, IsValidVectorsWithEveryTextOfTheChartAsRealTextWhereItIsDrawn) {
-  const ChartChoice choice{113, "丙", {}};
+  const loshu::ChartChoice choice{113, "丙", {}};
   const QSize size(472, 471);
   QBuffer svg;
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(writeSvg(svg, choice, size));
+  ASSERT_EQ(writeSvg(svg, choice, size), QString());
   EXPECT_TRUE(QSvgRenderer(svg.data()).isValid());
 
   QXmlStreamReader xml(svg.data());
@@ -161,13 +161,11 @@ class PdfOfCharts : public testing::Test {
 };
 
 TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAndTexts) {
-  std::vector<ChartChoice> charts;
-  for (const std::string_view sitting : loshu::kMountainsClockwise) {
-    charts.push_back(ChartChoice{113, std::string(sitting), {}});
-  }
+  const loshu::ChartSeries charts{
+      113, 113, {loshu::kMountainsClockwise.begin(), loshu::kMountainsClockwise.end()}, {}};
   QBuffer pdf;
   ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(writePdf(pdf, charts, QSize(472, 471)));
+  ASSERT_EQ(writePdf(pdf, charts, QSize(472, 471)), QString());
   ASSERT_TRUE(pdf.data().startsWith("%PDF-"));
 
   const QStringList pages = PdfPages(pdf.data(), dir.path());
@@ -182,7 +180,7 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
     };
     const QString sitting = name(i);
     const QString facing = name(i + 12);
-    EXPECT_TRUE(page.contains(QStringLiteral("113 年 %1山%2向 九運").arg(sitting, facing)))
+    EXPECT_TRUE(page.contains(QStringLiteral("民國113年 坐%1向%2 九運").arg(sitting, facing)))
         << "page " << i + 1 << ":\n"
         << page.toStdString();
     for (const QString& text : kTrigrams + kNumerals) {
@@ -194,12 +192,12 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
 TEST(PdfOfNoCharts, IsNoDocument) {
   QBuffer pdf;
   ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-  EXPECT_FALSE(writePdf(pdf, {}, QSize(472, 471)));
+  EXPECT_EQ(writePdf(pdf, {}, QSize(472, 471)), QStringLiteral("there is no chart to write"));
   EXPECT_TRUE(pdf.data().isEmpty());
 }
 
 struct Titled {
-  ChartChoice choice;
+  loshu::ChartChoice choice;
   const char* title;
 };
 
@@ -208,16 +206,20 @@ std::ostream& operator<<(std::ostream& out, const Titled& t) { return out << t.t
 class ChartTitle : public testing::TestWithParam<Titled> {};
 
 // ROC 113 is 2024, in period 9 (2024 to 2043); ROC 72 is 1983, the last year of period 6
-// (1964 to 1983). A chosen period overrides the year's.
+// (1964 to 1983). A chosen period overrides the year's: in period 3 艮's plates start from 6
+// (乾's palace, where 乾 replaces with 6) and 9 (離's, where 午 replaces with 9), so its
+// replacement chart is the ordinary one.
 TEST_P(ChartTitle, NamesYearSittingFacingPeriodAndReplacement) {
   EXPECT_EQ(chartTitle(GetParam().choice), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, ChartTitle,
-                         testing::Values(Titled{{113, "丙", {}}, "113 年 丙山壬向 九運"},
-                                         Titled{{72, "子", {}}, "72 年 子山午向 六運"},
-                                         Titled{{73, "乾", {}}, "73 年 乾山巽向 七運"},
-                                         Titled{{100, "艮", {3, true}},
-                                                "100 年 艮山坤向 三運 替卦"}));
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ChartTitle,
+    testing::Values(Titled{{113, "丙", {}}, "民國113年 坐丙向壬 九運"},
+                    Titled{{72, "子", {}}, "民國72年 坐子向午 六運"},
+                    Titled{{73, "乾", {}}, "民國73年 坐乾向巽 七運"},
+                    Titled{{100, "艮", {3, true}}, "民國100年 坐艮向坤 三運 替卦同下卦"},
+                    Titled{{100, "子", {}}, "民國100年 坐子向午 八運"},
+                    Titled{{100, "子", {0, true}}, "民國100年 坐子向午 八運 替卦"}));
 
 }  // namespace

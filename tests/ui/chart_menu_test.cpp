@@ -48,11 +48,7 @@ class ChartMenuTest : public testing::Test {
     Settle();
   }
 
-  void Sit(const char* mountain) {
-    cm->setCurrentIndex(cm->findText(QString::fromUtf8(mountain)));
-    p2->repaint();
-    Settle();
-  }
+  void Sit(const char* mountain) { cm->setCurrentIndex(cm->findText(QString::fromUtf8(mountain))); }
 
   TForm1 form{QDate(2024, 6, 1)};
   QComboBox* cb = nullptr;
@@ -120,7 +116,7 @@ TEST_P(ChartMenuSave, WritesTheChartInTheChosenFormat) {
   QTemporaryDir dir;
   const QString path =
       dir.filePath(QStringLiteral("chart.") + QString::fromLatin1(GetParam().format));
-  ASSERT_TRUE(form.saveChart(path, QString::fromLatin1(GetParam().format)));
+  ASSERT_EQ(form.saveChart(path, QString::fromLatin1(GetParam().format)), QString());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -143,7 +139,7 @@ TEST_F(ChartMenuTest, ASavedPngIsThePictureTheWindowShows) {
   if (p2->devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's picture is at another density";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.png"));
-  ASSERT_TRUE(form.saveChart(path, QStringLiteral("png")));
+  ASSERT_EQ(form.saveChart(path, QStringLiteral("png")), QString());
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
             p2->picture().image().convertToFormat(QImage::Format_RGB32));
 }
@@ -156,9 +152,11 @@ TEST_F(ChartMenuTest, AFailedSaveLeavesTheFileAsItWas) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  EXPECT_FALSE(form.saveChart(path, QStringLiteral("gif")));
+  EXPECT_EQ(form.saveChart(path, QStringLiteral("gif")), QStringLiteral("'gif' is not a format"));
   EXPECT_FALSE(
-      form.saveChart(dir.filePath(QStringLiteral("missing/chart.png")), QStringLiteral("png")));
+      form.saveChart(dir.filePath(QStringLiteral("missing/chart.png")), QStringLiteral("png"))
+          .isEmpty())
+      << "says why";
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("old"));
