@@ -192,7 +192,8 @@ void TForm1::b1Click() {
   p2.picture().fit(size, p2.devicePixelRatioF());
   p2.picture().paint([&](loshu::ChartSurface& surface) {
     if (choice_) {
-      loshu::Redraw(surface, *choice_, size.width(), size.height());
+      LoPan =
+          std::make_unique<TLoPan>(loshu::Redraw(surface, *choice_, size.width(), size.height()));
     } else {
       loshu::ClearPicture(surface, size.width(), size.height());
     }

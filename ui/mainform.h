@@ -35,11 +35,13 @@ class TForm1 final : public QWidget {
   ~TForm1() override;
 
   // The redraw: clears the picture to white and draws the chart chosen, fitted to the picture.
-  // With no year selected it reports that once and leaves the picture white.
+  // With no year selected it reports that once and keeps the chart it had.
   void b1Click();
 
+  // The chart of the latest redraw that drew one, as it was laid out; null before the first.
+  const TLoPan* chart() const noexcept { return LoPan.get(); }
   // The chart chosen in the lists and the menu, cast; null while no year is selected.
-  const TLoPan* chart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
+  const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
 
   // The chart chosen, as the window's context menu copies, saves and prints it: the picture
   // with its text beside it on the clipboard; a file in the format named (png, svg or pdf)
@@ -85,6 +87,7 @@ class TForm1 final : public QWidget {
   // The chart chosen, and cast for its reading; none while no year is selected.
   std::optional<loshu::ChartChoice> choice_;
   std::unique_ptr<const loshu::CastChart> cast_;
+  std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
   // Like the other children a member of the window, made the first time it is needed.
   std::optional<QMessageBox> yearReport_;
   bool yearReported_ = false;  // until a year is picked, the missing year is reported once

@@ -237,4 +237,24 @@ TEST(ChartMenuNoYear, WithNoYearTheReadingAsksForOneAndNothingCanBeCopied) {
   }
 }
 
+// A choice changes the chart at once, without a paint: with the window hidden, copy and save
+// both act on the year just chosen.
+TEST_F(ChartMenuTest, CopyAndSaveUseTheChoiceEvenBeforeAPaint) {
+  form.hide();
+  cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
+  ASSERT_NE(form.chosenChart(), nullptr);
+  EXPECT_EQ(form.chosenChart()->Palaces[5].Year, 100);
+  EXPECT_EQ(reading->fullText().left(2), QStringLiteral("八運"));  // ROC 100 = 2011, period 8
+  EXPECT_TRUE(p2->accessibleDescription().startsWith(QStringLiteral("民國100年 坐丙向壬 八運")));
+  form.copyChart();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("民國100年 坐丙向壬 八運\n")));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("chart.svg"));
+  ASSERT_EQ(form.saveChart(path, QStringLiteral("svg")), QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("<title>民國100年 坐丙向壬 八運</title>"));
+}
+
 }  // namespace
