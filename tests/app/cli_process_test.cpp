@@ -19,6 +19,7 @@
 #include "Formats.h"
 #include "LoPan.h"
 #include "NullSurface.h"
+#include "Pdf.h"
 
 namespace {
 
@@ -305,18 +306,11 @@ TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountai
   EXPECT_TRUE(
       Contents(svg).contains(chartTitle(loshu::ChartChoice{100, "子", {2, true}}).toUtf8()));
 
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
-  }
+  if (!HavePoppler()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
   const QString pdf = dir.filePath(QStringLiteral("113.pdf"));
   run = Flystar({"--year", "113", "--sitting", "all", "--output", pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(pdfinfo.waitForFinished(-1));
-  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("\\nPages: +24\\n"))))
-      << info.toStdString();
+  EXPECT_EQ(PdfPageCount(pdf), 24);
   EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("113.pdf"), QStringLiteral("chart.svg")}));
 }
 

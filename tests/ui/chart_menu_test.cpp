@@ -18,6 +18,7 @@
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "ElidedLabel.h"
+#include "Pdf.h"
 #include "mainform.h"
 
 namespace {
@@ -173,16 +174,12 @@ TEST_F(ChartMenuTest, PrintsOnePageWithTheChartAsText) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().startsWith("%PDF"));
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "no pdftotext to read the page back";
-  QProcess reader;
-  reader.start(pdftotext, {path, QStringLiteral("-")});
-  ASSERT_TRUE(reader.waitForFinished());
-  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  if (!HavePoppler()) GTEST_SKIP() << "no pdftotext to read the page back";
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 1) << "one page";
   for (const QString& name : {QStringLiteral("坎"), QStringLiteral("離"), QStringLiteral("九")}) {
-    EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    EXPECT_TRUE(pages.front().contains(name)) << name.toStdString();
   }
-  EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
 }
 
 // Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace; its
@@ -247,8 +244,8 @@ TEST_F(ChartMenuTest, CopyAndSaveUseTheChoiceEvenBeforeAPaint) {
   EXPECT_EQ(reading->fullText().left(2), QStringLiteral("八運"));  // ROC 100 = 2011, period 8
   EXPECT_TRUE(p2->accessibleDescription().startsWith(QStringLiteral("民國100年 坐丙向壬 八運")));
   form.copyChart();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-      QStringLiteral("民國100年 坐丙向壬 八運\n")));
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->text().startsWith(QStringLiteral("民國100年 坐丙向壬 八運\n")));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.svg"));
   ASSERT_EQ(form.saveChart(path, QStringLiteral("svg")), QString());

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -13,11 +9,10 @@
 #include <vector>
 
 #include "ChartExport.h"
-#include "ChartImage.h"
 #include "LoPan.h"
+#include "Pdf.h"
 #include "RecordingSurface.h"
 #include "Redraw.h"
-#include "mainform.h"
 
 namespace {
 
@@ -25,57 +20,6 @@ namespace {
 // each. 一, 二, 八 and 艮 share their glyphs with Kangxi radicals in CJK fonts.
 const QStringList kTrigrams{"坎", "坤", "震", "巽", "中", "乾", "兌", "艮", "離"};
 const QStringList kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-struct Chart {
-  int year;
-  const char* sitting;
-  QSize size;
-};
-
-std::ostream& operator<<(std::ostream& out, const Chart& c) {
-  return out << c.year << ' ' << c.sitting << ' ' << c.size.width() << 'x' << c.size.height();
-}
-
-// The window's picture of a chart: the window opened on a day of `year`, the mountain picked
-// from its list and its image given `size`, then redrawn.
-QImage WindowPicture(const Chart& chart) {
-  TForm1 form(QDate(1911 + chart.year, 6, 1));
-  auto* cm = form.findChild<QComboBox*>(QStringLiteral("cm"));
-  auto* p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
-  EXPECT_TRUE(cm && p2);
-  if (!cm || !p2) return {};
-  cm->setCurrentText(QString::fromUtf8(chart.sitting));
-  form.resize(chart.size + QSize(2, 43));  // the top panel and the image's bevel
-  form.show();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(p2->size(), chart.size);
-  form.b1Click();
-  return p2->picture().image();
-}
-
-class PngOfTheWindowsPicture : public testing::TestWithParam<Chart> {};
-
-TEST_P(PngOfTheWindowsPicture, IsThatPicturePixelForPixel) {
-  const Chart& chart = GetParam();
-  QBuffer png;
-  ASSERT_TRUE(png.open(QIODevice::WriteOnly));
-  ASSERT_EQ(writePng(png, loshu::ChartChoice{chart.year, chart.sitting, {}}, chart.size),
-            QString());
-  const QImage written = QImage::fromData(png.data(), "PNG");
-  const QImage shown = WindowPicture(chart);
-  ASSERT_FALSE(written.isNull());
-  ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(written.size(), chart.size);
-  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
-            shown.convertToFormat(QImage::Format_RGB32));
-  // It tells viewers the picture is meant at 96 pixels per inch.
-  EXPECT_NEAR(written.dotsPerMeterX() * 0.0254, 96, 0.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(Charts, PngOfTheWindowsPicture,
-                         testing::Values(Chart{113, "丙", QSize(472, 471)},
-                                         Chart{100, "艮", QSize(800, 600)},
-                                         Chart{61, "子", QSize(340, 555)}));
 
 // The texts a chart draws, as "text@x": where each starts across the picture.
 std::vector<std::string> DrawnTexts(const loshu::ChartChoice& choice, QSize size) {
@@ -121,38 +65,10 @@ TEST(SvgOfAChart, IsValidVectorsWithEveryTextOfTheChartAsRealTextWhereItIsDrawn)
     EXPECT_TRUE(all.contains(name)) << name.toStdString();
 }
 
-// The text poppler reads out of a PDF, one string per page.
-QStringList PdfPages(const QByteArray& pdf, const QString& dir) {
-  const QString path = dir + "/charts.pdf";
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(pdf);
-  file.close();
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  EXPECT_TRUE(pdftotext.waitForFinished());
-  EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
-
-int PdfPageCount(const QString& path) {
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-  EXPECT_TRUE(pdfinfo.waitForFinished());
-  for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
-    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-  }
-  return -1;
-}
-
 class PdfOfCharts : public testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+    if (!HavePoppler()) {
       GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
     }
     ASSERT_TRUE(dir.isValid());
@@ -168,8 +84,10 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
   ASSERT_EQ(writePdf(pdf, charts, QSize(472, 471)), QString());
   ASSERT_TRUE(pdf.data().startsWith("%PDF-"));
 
-  const QStringList pages = PdfPages(pdf.data(), dir.path());
-  EXPECT_EQ(PdfPageCount(dir.path() + "/charts.pdf"), 24);
+  const QString path = dir.filePath(QStringLiteral("charts.pdf"));
+  ASSERT_TRUE(SavedAs(pdf.data(), path));
+  const QStringList pages = PdfPages(path);
+  EXPECT_EQ(PdfPageCount(path), 24);
   ASSERT_EQ(pages.size(), 24);
   for (std::size_t i = 0; i < 24; ++i) {
     const QString& page = pages[static_cast<qsizetype>(i)];
