@@ -107,14 +107,15 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                                    QStringLiteral("Shows the program's version."));
   const QCommandLineOption yearOption(
       QStringLiteral("year"),
-      QStringLiteral("The ROC year (Gregorian year - 1911), or a range FIRST..LAST. "
-                     "Default: this year."),
+      QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
+                     "Default: this year.")
+          .arg(loshu::kRocOffset),
       QStringLiteral("year"));
   const QCommandLineOption sittingOption(
       QStringLiteral("sitting"),
       QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
-                     "Default: 丙.")
-          .arg(allMountains()),
+                     "Default: %2.")
+          .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
       QStringLiteral("mountain"));
   const QCommandLineOption periodOption(
       QStringLiteral("period"),
