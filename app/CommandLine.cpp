@@ -5,55 +5,22 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
 #include "LoPan.h"
+#include "Messages.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
-constexpr std::string_view kDefaultSitting = "丙";
 constexpr int kLargestSide = 10000;
 // A PDF is made whole in memory before it is written (so a failure leaves no half file); the
 // bound keeps a slip of the range, such as 1..100000, from exhausting memory.
 constexpr qint64 kMostPages = 10000;
 
-struct FormatName {
-  std::string_view name;
-  OutputFormat format;
-};
-constexpr std::array<FormatName, 5> kFormats{{{"png", OutputFormat::Png},
-                                              {"svg", OutputFormat::Svg},
-                                              {"pdf", OutputFormat::Pdf},
-                                              {"json", OutputFormat::Json},
-                                              {"text", OutputFormat::Text}}};
-// The format an output file's extension implies.
-constexpr std::array<FormatName, 6> kExtensions{{{"png", OutputFormat::Png},
-                                                 {"svg", OutputFormat::Svg},
-                                                 {"pdf", OutputFormat::Pdf},
-                                                 {"json", OutputFormat::Json},
-                                                 {"jsonl", OutputFormat::Json},
-                                                 {"txt", OutputFormat::Text}}};
-
-template <std::size_t N>
-std::optional<OutputFormat> findIn(const std::array<FormatName, N>& table, const QString& name) {
-  for (const FormatName& entry : table) {
-    if (name == QLatin1String(entry.name.data(), static_cast<qsizetype>(entry.name.size()))) {
-      return entry.format;
-    }
-  }
-  return std::nullopt;
-}
-
-QString formatName(OutputFormat format) {
-  const auto entry = std::find_if(kFormats.begin(), kFormats.end(),
-                                  [format](const FormatName& f) { return f.format == format; });
-  return fromUtf8(entry->name);
-}
+QString formatName(OutputFormat format) { return fromUtf8(outputOf(format).name); }
 
 QString allMountains() {
   QStringList names;
@@ -62,9 +29,7 @@ QString allMountains() {
 }
 
 // The same words as the window's report of a year that is not a number.
-UsageError notAnInteger(const QString& text) {
-  return {QStringLiteral("'%1' is not a valid integer value.").arg(text)};
-}
+UsageError notAnInteger(const QString& text) { return {notAnIntegerMessage(text)}; }
 
 struct Years {
   int first = 0;
@@ -142,14 +107,15 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                                    QStringLiteral("Shows the program's version."));
   const QCommandLineOption yearOption(
       QStringLiteral("year"),
-      QStringLiteral("The ROC year (Gregorian year - 1911), or a range FIRST..LAST. "
-                     "Default: this year."),
+      QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
+                     "Default: this year.")
+          .arg(loshu::kRocOffset),
       QStringLiteral("year"));
   const QCommandLineOption sittingOption(
       QStringLiteral("sitting"),
       QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
-                     "Default: 丙.")
-          .arg(allMountains()),
+                     "Default: %2.")
+          .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
       QStringLiteral("mountain"));
   const QCommandLineOption periodOption(
       QStringLiteral("period"),
@@ -198,11 +164,11 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.firstYear = std::get<Years>(years).first;
     request.lastYear = std::get<Years>(years).last;
   } else {
-    request.firstYear = request.lastYear = today.year() - kRocOffset;
+    request.firstYear = request.lastYear = today.year() - loshu::kRocOffset;
   }
 
   auto sittings = parseSitting(parser.isSet(sittingOption) ? parser.value(sittingOption)
-                                                           : fromUtf8(kDefaultSitting));
+                                                           : fromUtf8(loshu::kDefaultSitting));
   if (const auto* error = std::get_if<UsageError>(&sittings)) return *error;
   request.sittings = std::move(std::get<std::vector<std::string>>(sittings));
 
@@ -221,15 +187,15 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
   if (output != QLatin1String("-")) request.output = output;
 
   if (parser.isSet(formatOption)) {
-    const auto format = findIn(kFormats, parser.value(formatOption));
-    if (!format) {
-      return UsageError{QStringLiteral("'%1' is not a format; give png, svg, pdf, json or text.")
-                            .arg(parser.value(formatOption))};
+    const OutputKind* kind = outputNamed(parser.value(formatOption));
+    if (!kind) {
+      return UsageError{QStringLiteral("'%1' is not a format; give %2.")
+                            .arg(parser.value(formatOption), outputNames())};
     }
-    request.format = *format;
+    request.format = kind->format;
   } else if (!request.output.isEmpty()) {
-    const QString extension = QFileInfo(request.output).suffix().toLower();
-    request.format = findIn(kExtensions, extension).value_or(OutputFormat::Text);
+    const OutputKind* kind = outputForExtension(QFileInfo(request.output).suffix());
+    request.format = kind ? kind->format : OutputFormat::Text;
   }
 
   if (parser.isSet(sizeOption)) {
@@ -243,19 +209,18 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.size = *size;
   }
 
-  const bool picture = request.format == OutputFormat::Png || request.format == OutputFormat::Svg;
-  const bool pages = request.format == OutputFormat::Pdf;
-  if ((picture || pages) && request.output.isEmpty()) {
+  const Holds holds = outputOf(request.format).holds;
+  if (holds != Holds::Lines && request.output.isEmpty()) {
     return UsageError{QStringLiteral("%1 is not written to standard output; give --output FILE.")
                           .arg(formatName(request.format))};
   }
-  if (picture && request.chartCount() != 1) {
+  if (holds == Holds::OneChart && request.chartCount() != 1) {
     return UsageError{QStringLiteral("%1 holds one chart, and %2 were asked for; give one year "
                                      "and one sitting, or use pdf for several.")
                           .arg(formatName(request.format))
                           .arg(request.chartCount())};
   }
-  if (request.format == OutputFormat::Pdf && request.chartCount() > kMostPages) {
+  if (holds == Holds::Pages && request.chartCount() > kMostPages) {
     return UsageError{QStringLiteral("pdf holds at most %1 charts, and %2 were asked for; give "
                                      "fewer years.")
                           .arg(kMostPages)

@@ -9,9 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "ChartOptions.h"
-
-enum class OutputFormat { Png, Svg, Pdf, Json, Text };
+#include "ChartSeries.h"
+#include "Outputs.h"
 
 // The charts a command line asks for and where they go: every year from firstYear to
 // lastYear, ascending, and for each year every sitting in order.
@@ -24,9 +23,8 @@ struct RenderRequest {
   QString output;        // a file; empty for standard output
   QSize size{472, 471};  // the picture's size for png, svg and pdf: the designed one
 
-  qint64 chartCount() const noexcept {
-    return (static_cast<qint64>(lastYear) - firstYear + 1) * static_cast<qint64>(sittings.size());
-  }
+  loshu::ChartSeries charts() const { return {firstYear, lastYear, sittings, options}; }
+  qint64 chartCount() const { return charts().Count(); }
 };
 
 // Text to print on standard output, and nothing else to do: the help or the version.

@@ -8,16 +8,11 @@
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
-#include "ChartExport.h"
 #include "CommandLine.h"
-#include "Formats.h"
-#include "LoPan.h"
-#include "NullSurface.h"
+#include "Outputs.h"
 
 namespace {
 
@@ -42,12 +37,13 @@ class Output {
   QIODevice& device() { return file_ ? static_cast<QIODevice&>(*file_) : standard_; }
   bool finish() { return file_ ? file_->commit() : true; }
 
-  // Why the output cannot be written, from the device's last error.
-  QString failure() const {
-    if (file_) {
-      return QStringLiteral("cannot write '%1': %2").arg(file_->fileName(), file_->errorString());
-    }
-    return QStringLiteral("cannot write to standard output: %1").arg(standard_.errorString());
+  // The device's last error.
+  QString errorString() const { return file_ ? file_->errorString() : standard_.errorString(); }
+
+  // That the output cannot be written, and why.
+  QString failure(const QString& why) const {
+    if (file_) return QStringLiteral("cannot write '%1': %2").arg(file_->fileName(), why);
+    return QStringLiteral("cannot write to standard output: %1").arg(why);
   }
 
  private:
@@ -55,85 +51,16 @@ class Output {
   QFile standard_;
 };
 
-bool needsGui(OutputFormat format) {
-  return format == OutputFormat::Png || format == OutputFormat::Svg || format == OutputFormat::Pdf;
-}
-
-// Calls each(choice) for every chart asked for, years ascending and for each year the sittings
-// in order, until it returns false; false then.
-template <typename Each>
-bool forEachChart(const RenderRequest& request, Each each) {
-  for (qint64 year = request.firstYear; year <= request.lastYear; ++year) {
-    for (const std::string& sitting : request.sittings) {
-      if (!each(ChartChoice{static_cast<int>(year), sitting, request.options})) return false;
-    }
-  }
-  return true;
-}
-
-// JSON Lines or text, written out in pieces as the charts are worked out, so that a long range
-// never waits in memory.
-bool writeStream(QIODevice& out, const RenderRequest& request) {
-  constexpr std::size_t kPiece = 64 * 1024;
-  std::string pending;
-  pending.reserve(kPiece + 4096);
-  // Going on after a short write, so that a device that fails says why.
-  const auto writePending = [&] {
-    for (std::size_t done = 0; done < pending.size();) {
-      const qint64 written =
-          out.write(pending.data() + done, static_cast<qint64>(pending.size() - done));
-      if (written <= 0) return false;
-      done += static_cast<std::size_t>(written);
-    }
-    pending.clear();
-    return true;
-  };
-  loshu::NullSurface nothing;  // the stars need no drawing
-  bool first = true;
-  const bool all = forEachChart(request, [&](const ChartChoice& choice) {
-    TLoPan chart(choice.sitting, choice.year, 0, nothing, choice.options);
-    chart.FlyMountainStars();
-    chart.FlyFacingStars();
-    if (request.format == OutputFormat::Json) {
-      pending += loshu::JsonLine(chart);
-      pending += '\n';
-    } else {
-      if (!first) pending += '\n';  // a blank line between charts
-      pending += loshu::PlainText(chart);
-    }
-    first = false;
-    return pending.size() < kPiece || writePending();
-  });
-  return all && writePending();
-}
-
-bool write(QIODevice& out, const RenderRequest& request) {
-  switch (request.format) {
-    case OutputFormat::Png:
-    case OutputFormat::Svg: {
-      const ChartChoice choice{request.firstYear, request.sittings.front(), request.options};
-      return request.format == OutputFormat::Png ? writePng(out, choice, request.size)
-                                                 : writeSvg(out, choice, request.size);
-    }
-    case OutputFormat::Pdf: {
-      std::vector<ChartChoice> charts;
-      forEachChart(request, [&](const ChartChoice& choice) {
-        charts.push_back(choice);
-        return true;
-      });
-      return writePdf(out, charts, request.size);
-    }
-    case OutputFormat::Json:
-    case OutputFormat::Text:
-      return writeStream(out, request);
-  }
-  return false;
-}
-
 int render(const RenderRequest& request) {
   Output output(request.output);
-  if (!output.open() || !write(output.device(), request) || !output.finish()) {
-    reportError(output.failure());
+  if (!output.open()) {
+    reportError(output.failure(output.errorString()));
+    return kCannotWrite;
+  }
+  const QString failure =
+      outputOf(request.format).write(output.device(), request.charts(), request.size);
+  if (!failure.isEmpty() || !output.finish()) {
+    reportError(output.failure(failure.isEmpty() ? output.errorString() : failure));
     return kCannotWrite;
   }
   return kDone;
@@ -178,7 +105,7 @@ int runCommandLine(int argc, char* argv[]) {
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};
-  if (needsGui(request.format)) {
+  if (outputOf(request.format).drawn) {
     // Pictures and pages are drawn off screen: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

@@ -1,44 +1,16 @@
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "Spawn.h"
 #include "benchmarks.h"
 
-extern char** environ;
-
-// Runs a program to its end, its standard output drained from a pipe as a reader of it would
-// (and thrown away); the wall time from start to end, or a negative time when it failed.
+// The wall time of a run of a program to its end, or a negative time when it failed.
 double TimeRun(const std::vector<std::string>& arguments) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  char buffer[65536];
-  while (started && read(out[0], buffer, sizeof buffer) > 0) {
-  }
-  close(out[0]);
-  int status = 0;
-  if (!started || waitpid(pid, &status, 0) != pid) return -1;
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  const SpawnRun run = Spawn(arguments, false);
+  return run.ok ? run.seconds : -1;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "CastChart.h"
 #include "ChartFont.h"
 #include "ChartImage.h"
 #include "Colors.h"
@@ -78,7 +79,7 @@ class CallRecorder final : public loshu::ChartSurface {
 
 std::vector<Call> CallsOfOneRedraw(QSize size) {
   CallRecorder recorder;
-  loshu::Redraw(recorder, 113, "丙", size.width(), size.height());
+  loshu::Redraw(recorder, {113, "丙", {}}, size.width(), size.height());
   return recorder.calls;
 }
 
@@ -151,11 +152,9 @@ void BM_Redraw(benchmark::State& state, QSize size) {
 }
 
 void BM_BuildAndFly(benchmark::State& state) {
-  CallRecorder unused;
+  const loshu::ChartChoice choice{113, "丙", {}};
   for (auto _ : state) {
-    TLoPan chart("丙", 113, 157, unused);  // draws nothing
-    chart.FlyMountainStars();
-    chart.FlyFacingStars();
-    benchmark::DoNotOptimize(chart.Palaces[5].FacingStar);
+    const loshu::CastChart cast(choice);
+    benchmark::DoNotOptimize(cast.chart().Palaces[5].FacingStar);
   }
 }

@@ -1,15 +1,10 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "Spawn.h"
 #include "benchmarks.h"
-
-extern char** environ;
 
 namespace {
 
@@ -25,29 +20,11 @@ struct ProbeRun {
 // starts the probe.
 ProbeRun RunProbe(const char* program, const char* argument) {
   ProbeRun run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
-
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const bool started = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string report;
-  char buffer[256];
-  for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    report.append(buffer, n);
-  close(out[0]);
-  int status = 0;
-  if (!started || waitpid(pid, &status, 0) != pid) return run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(report.c_str(), "VmHWM: %ld kB", &run.peakKiB) == 1;
+  std::vector<std::string> arguments{program};
+  if (argument) arguments.emplace_back(argument);
+  const SpawnRun spawned = Spawn(arguments, true);
+  run.seconds = spawned.seconds;
+  run.ok = spawned.ok && std::sscanf(spawned.output.c_str(), "VmHWM: %ld kB", &run.peakKiB) == 1;
   return run;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "Heading.h"
 #include "LoShu.h"
 #include "Patterns.h"
 
@@ -157,12 +158,6 @@ std::string PeriodText(int star) {
   return IsStar(star) ? std::string(Numeral(star)) : std::to_string(star);
 }
 
-// "113 坐丙向壬": the year, the sitting and the facing mountain.
-std::string Heading(const TLoPan& chart) {
-  return std::to_string(YearOf(chart)) + " 坐" + chart.Sitting + "向" +
-         std::string(chart.FacingMountain());
-}
-
 // The texts of one palace on the 4 x 4 grid of places of its cell, by row and column.
 using CellTexts = std::array<std::array<std::string, 4>, 4>;
 
@@ -187,9 +182,16 @@ void AppendPadded(std::string& out, const std::string& text, int width) {
   out.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
 }
 
-// The compass directions of the palaces 1 to 9.
-constexpr std::array<std::string_view, 9> kDirections{"北",   "西南", "東",   "東南", "中宮",
+// The compass directions of the palaces 1 to 9; the centre, 中宮, has none.
+constexpr std::array<std::string_view, 9> kDirections{"北",   "西南", "東",   "東南", "",
                                                       "西北", "西",   "東北", "南"};
+
+// "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
+std::string DirectionOf(int palaceNo) {
+  const std::string_view direction =
+      IsPalace(palaceNo) ? kDirections[static_cast<std::size_t>(palaceNo - 1)] : "";
+  return direction.empty() ? std::string() : "（" + std::string(direction) + "）";
+}
 
 }  // namespace
 
@@ -268,7 +270,7 @@ std::string PlainText(const TLoPan& chart) {
   }
   border += '\n';
 
-  std::string out = Heading(chart) + '\n' + ReadingOf(chart) + '\n';
+  std::string out = HeadingOf(chart) + '\n' + ReadingOf(chart) + '\n';
   for (const auto& gridRow : grid) {
     out += border;
     for (std::size_t textRow = 0; textRow < 4; ++textRow) {
@@ -290,13 +292,10 @@ std::string PlainText(const TLoPan& chart) {
 }
 
 std::string Describe(const TLoPan& chart) {
-  std::string out = "民國" + std::to_string(YearOf(chart)) + "年，坐" + chart.Sitting + "向" +
-                    std::string(chart.FacingMountain()) + "，" + ReadingOf(chart) + "。\n";
+  std::string out = HeadingOf(chart) + PatternWords(chart) + "。\n";
   for (const TPalace& palace : chart.Palaces) {
-    const bool known = IsPalace(palace.PalaceNo);
-    out += std::string(TrigramOf(palace.PalaceNo)) + "宮（" +
-           std::string(known ? kDirections[static_cast<std::size_t>(palace.PalaceNo - 1)] : "") +
-           "）：運星" + PeriodText(palace.PeriodStar) + "，山星" +
+    out += std::string(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo) +
+           "：運星" + PeriodText(palace.PeriodStar) + "，山星" +
            std::to_string(palace.MountainStar) + "，向星" + std::to_string(palace.FacingStar) +
            "，年星" + std::to_string(palace.YearStar) + "，月星";
     for (int m = 1; m <= 12; ++m) {

@@ -17,15 +17,17 @@ namespace loshu {
 // are not UTF-8 become U+FFFD.
 std::string JsonLine(const TLoPan& chart);
 
-// The chart as the window shows it, south at the top, for a terminal: a line with the year,
-// sitting and facing ("113 坐丙向壬"), the reading (ReadingOf), then the 3 x 3 grid drawn with
-// ASCII lines, each cell with its texts in the window's places. Every line ends in '\n'; the
-// grid's lines all have the same display width.
+// The chart as the window shows it, south at the top, for a terminal: a line with the heading
+// (HeadingOf) and the patterns ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟"), then the 3 x 3 grid
+// drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
+// the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart);
 
-// The chart in words for a screen reader: a line with the year, sitting, facing and reading,
-// then one sentence a line for palaces 1 to 9:
-// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。"
+// The chart in words for a screen reader: the heading and the patterns, ending in "。"
+// ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟。"),
+// then one sentence a line for palaces 1 to 9, each with its direction but the centre's:
+// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。",
+// "中宮：運星九，…".
 std::string Describe(const TLoPan& chart);
 
 // The columns a text takes in a terminal: two for each wide or fullwidth character (Chinese

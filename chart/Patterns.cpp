@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "Heading.h"
 #include "LoShu.h"
 
 namespace loshu {
@@ -145,15 +146,15 @@ std::string_view WholePlateFuyinOf(const TLoPan& chart) { return PlateHolding(ch
 
 std::string_view WholePlateFanyinOf(const TLoPan& chart) { return PlateHolding(chart, kFanyin); }
 
-std::string ReadingOf(const TLoPan& chart) {
-  std::string reading(Numeral(chart.Period));
-  reading += "運";
-  if (chart.Replacement) reading += chart.SameStarsAsOrdinary() ? " 替卦同下卦" : " 替卦";
+std::string PatternWords(const TLoPan& chart) {
+  std::string words;
   for (const std::string_view pattern : PatternsOf(chart)) {
-    reading += ' ';
-    reading += pattern;
+    words += ' ';
+    words += pattern;
   }
-  return reading;
+  return words;
 }
+
+std::string ReadingOf(const TLoPan& chart) { return PeriodWords(chart) + PatternWords(chart); }
 
 }  // namespace loshu

@@ -23,9 +23,11 @@ std::vector<std::string_view> PatternsOf(const TLoPan& chart);
 std::string_view WholePlateFuyinOf(const TLoPan& chart);
 std::string_view WholePlateFanyinOf(const TLoPan& chart);
 
-// The chart's reading in one line: the period as a numeral with "運", then "替卦" for a
-// replacement chart ("替卦同下卦" when its stars are the ordinary chart's), then the patterns,
-// separated by single spaces: "八運 替卦 向星合十".
+// The patterns, each after a single space: " 雙星到坐 山星反吟"; empty when there are none.
+std::string PatternWords(const TLoPan& chart);
+
+// The chart's reading in one line: the period words (PeriodWords: the period, and the 替卦
+// state of a replacement chart), then the patterns: "八運 替卦 向星合十".
 std::string ReadingOf(const TLoPan& chart);
 
 }  // namespace loshu

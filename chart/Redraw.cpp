@@ -1,7 +1,5 @@
 #include "Redraw.h"
 
-#include <utility>
-
 #include "Layout.h"
 
 namespace loshu {
@@ -11,12 +9,11 @@ void ClearPicture(ChartSurface& surface, int width, int height) {
   surface.FillRect(0, 0, width, height);
 }
 
-TLoPan Redraw(ChartSurface& surface, int year, std::string sitting, int width, int height,
-              ChartOptions options) {
+TLoPan Redraw(ChartSurface& surface, const ChartChoice& choice, int width, int height) {
   ClearPicture(surface, width, height);
   const ChartLayout layout = LayoutFor(width, height);
   surface.SetFontSize(layout.fontSize);
-  TLoPan chart(std::move(sitting), year, layout.cellSize, surface, options, layout.left,
+  TLoPan chart(choice.sitting, choice.year, layout.cellSize, surface, choice.options, layout.left,
                layout.top);
   chart.FlyMountainStars();
   chart.FlyFacingStars();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "ChartOptions.h"
+#include "ChartChoice.h"
 #include "ChartSurface.h"
 #include "LoPan.h"
 
@@ -13,10 +11,9 @@ namespace loshu {
 void ClearPicture(ChartSurface& surface, int width, int height);
 
 // The one redraw behind every chart the program shows, saves or prints: clears the picture,
-// builds the chart of `year` sitting `sitting` laid out in the middle of the picture, with its
-// texts sized to its cells, flies its mountain and facing stars and draws palaces 1 to 9.
-// Returns the chart, whose palaces keep drawing on `surface`.
-TLoPan Redraw(ChartSurface& surface, int year, std::string sitting, int width, int height,
-              ChartOptions options = {});
+// builds the chart `choice` laid out in the middle of the picture, with its texts sized to its
+// cells, flies its mountain and facing stars and draws palaces 1 to 9. Returns the chart,
+// whose palaces keep drawing on `surface`.
+TLoPan Redraw(ChartSurface& surface, const ChartChoice& choice, int width, int height);
 
 }  // namespace loshu

@@ -10,6 +10,7 @@
 #include "ChartFont.h"
 #include "Colors.h"
 #include "Layout.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ const PainterSurface::Prepared& PainterSurface::prepare(std::string_view utf8) {
   const auto found = prepared_.find(key);
   if (found != prepared_.end()) return found->second;
   if (prepared_.size() >= kMostTexts) prepared_.clear();
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QString text = fromUtf8(utf8);
   const int advance = metrics_->horizontalAdvance(text);
   return prepared_.emplace(std::move(key), Prepared{std::move(text), advance}).first->second;
 }

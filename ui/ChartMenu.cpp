@@ -2,13 +2,8 @@
 
 #include <QKeySequence>
 
-namespace {
-
-// 隨年份 (follow the year), then 一運 to 九運.
-constexpr std::array<const char*, 10> kPeriodNames{"隨年份", "一運", "二運", "三運", "四運",
-                                                   "五運",   "六運", "七運", "八運", "九運"};
-
-}  // namespace
+#include "Heading.h"
+#include "Utf8.h"
 
 ChartMenu::ChartMenu(QWidget* window)
     : QMenu(window),
@@ -40,7 +35,9 @@ ChartMenu::ChartMenu(QWidget* window)
   for (std::size_t period = 0; period < periods_.size(); ++period) {
     QAction& action = periods_[period];
     action.setParent(this);
-    action.setText(QString::fromUtf8(kPeriodNames[period]));
+    // 隨年份 (follow the year), then 一運 to 九運.
+    action.setText(period == 0 ? QStringLiteral("隨年份")
+                               : fromUtf8(loshu::PeriodName(static_cast<int>(period))));
     action.setObjectName(QStringLiteral("period%1").arg(period));
     action.setCheckable(true);
     action.setData(static_cast<int>(period));

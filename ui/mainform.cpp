@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -23,8 +22,11 @@
 #include <array>
 #include <string_view>
 
+#include "ChartExport.h"
 #include "ChartFont.h"
 #include "Formats.h"
+#include "Messages.h"
+#include "Outputs.h"
 #include "Patterns.h"
 #include "Redraw.h"
 #include "Utf8.h"
@@ -33,9 +35,6 @@ namespace {
 
 constexpr int kFirstYear = 60;  // ROC years offered
 constexpr int kLastYear = 120;
-constexpr int kRocOffset = 1911;  // ROC year = Gregorian year - 1911
-
-constexpr std::string_view kPreselectedMountain = "丙";
 
 constexpr QSize kDesignedClientSize(474, 514);
 constexpr int kTopPanelHeight = 41;
@@ -46,28 +45,6 @@ constexpr int kPanelRightMargin = 12;
 constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
 constexpr int kVisibleListItems = 15;
-
-// The kinds of file the chart is saved as: the file dialog's filter, the suffix, and how.
-struct FileKind {
-  const char* filter;
-  const char* suffix;
-  bool (*write)(QIODevice& out, const ChartChoice& chart, QSize size);
-};
-constexpr std::array<FileKind, 3> kFileKinds{{
-    {"PNG (*.png)", "png", writePng},
-    {"SVG (*.svg)", "svg", writeSvg},
-    {"PDF (*.pdf)", "pdf",
-     [](QIODevice& out, const ChartChoice& chart, QSize size) {
-       return writePdf(out, {chart}, size);
-     }},
-}};
-
-const FileKind* fileKindOf(const QString& suffix) {
-  const auto kind = std::find_if(kFileKinds.begin(), kFileKinds.end(), [&](const FileKind& k) {
-    return suffix == QLatin1String(k.suffix);
-  });
-  return kind == kFileKinds.end() ? nullptr : &*kind;
-}
 
 void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -144,12 +121,13 @@ TForm1::TForm1(QDate today, QWidget* parent)
   setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
 
   FormCreate(today);
+  choiceChanged();
 
-  // A choice the user makes shows at once: the repaint it asks for redraws the chart.
-  connect(&cb, &QComboBox::activated, &p2, qOverload<>(&QWidget::update));
-  connect(&cm, &QComboBox::activated, &p2, qOverload<>(&QWidget::update));
+  // A choice shows at once: it changes the chart, and the repaint it asks for redraws it.
+  connect(&cb, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
+  connect(&cm, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
+  connect(&chartMenu_, &ChartMenu::optionsChanged, this, &TForm1::choiceChanged);
   connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
-  connect(&chartMenu_, &ChartMenu::optionsChanged, &p2, qOverload<>(&QWidget::update));
   connect(&chartMenu_, &ChartMenu::copyRequested, this, &TForm1::copyChart);
   connect(&chartMenu_, &ChartMenu::saveRequested, this, &TForm1::askAndSave);
   connect(&chartMenu_, &ChartMenu::printRequested, this, &TForm1::askAndPrint);
@@ -179,11 +157,27 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   if (bounded != event->size()) resize(bounded);
 }
 
-// Selecting from code raises no change event; the first chart comes with the first paint.
 void TForm1::FormCreate(QDate today) {
-  const int rocYear = today.year() - kRocOffset;
+  const int rocYear = today.year() - loshu::kRocOffset;
   cb.setCurrentIndex(cb.findText(QString::number(rocYear)));  // -1, no selection, when absent
-  cm.setCurrentIndex(cm.findText(fromUtf8(kPreselectedMountain)));
+  cm.setCurrentIndex(cm.findText(fromUtf8(loshu::kDefaultSitting)));
+}
+
+void TForm1::choiceChanged() {
+  bool isNumber = false;
+  const int year = cb.currentText().toInt(&isNumber);
+  if (isNumber) {
+    choice_ = loshu::ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()};
+    cast_ = std::make_unique<const loshu::CastChart>(*choice_);
+    showReading(fromUtf8(loshu::ReadingOf(cast_->chart())),
+                fromUtf8(loshu::Describe(cast_->chart())));
+  } else {
+    choice_.reset();
+    cast_.reset();
+    showReading(QStringLiteral("請選擇年份"), QString());
+  }
+  chartMenu_.setChartActionsEnabled(choice_.has_value());
+  p2.update();
 }
 
 QSize TForm1::pictureSize() const {
@@ -196,29 +190,23 @@ void TForm1::b1Click() {
   // density has changed, so no part of an older chart can stay in view.
   const QSize size = pictureSize();
   p2.picture().fit(size, p2.devicePixelRatioF());
-
-  const std::optional<ChartChoice> chosen = choice();
   p2.picture().paint([&](loshu::ChartSurface& surface) {
-    if (!chosen) {
+    if (choice_) {
+      LoPan =
+          std::make_unique<TLoPan>(loshu::Redraw(surface, *choice_, size.width(), size.height()));
+    } else {
       loshu::ClearPicture(surface, size.width(), size.height());
-      return;
     }
-    LoPan = std::make_unique<TLoPan>(loshu::Redraw(surface, chosen->year, chosen->sitting,
-                                                   size.width(), size.height(), chosen->options));
   });
-  chartMenu_.setChartActionsEnabled(chosen.has_value());
-  if (!chosen) {
-    showReading(QStringLiteral("請選擇年份"), QString());
+  if (!choice_) {
     reportBadYear(cb.currentText());
     return;
   }
   yearReported_ = false;
-  showReading(fromUtf8(loshu::ReadingOf(*LoPan)), fromUtf8(loshu::Describe(*LoPan)));
 }
 
 // The period in use and the chart's patterns above it, and the whole chart in words for a
-// screen reader. Every paint redraws, but a screen reader hears of a change only when there is
-// one.
+// screen reader, which hears of a change only when there is one.
 void TForm1::showReading(const QString& reading, const QString& description) {
   Label3.setFullText(reading);
   if (p2.accessibleDescription() != description) p2.setAccessibleDescription(description);
@@ -230,7 +218,7 @@ void TForm1::showReading(const QString& reading, const QString& description) {
 void TForm1::reportBadYear(const QString& yearText) {
   if (yearReported_) return;
   yearReported_ = true;
-  const QString message = QStringLiteral("'%1' is not a valid integer value.").arg(yearText);
+  const QString message = notAnIntegerMessage(yearText);
   QMetaObject::invokeMethod(
       this,
       [this, message] {
@@ -242,13 +230,6 @@ void TForm1::reportBadYear(const QString& yearText) {
         yearReport_->open();
       },
       Qt::QueuedConnection);
-}
-
-std::optional<ChartChoice> TForm1::choice() const {
-  bool isNumber = false;
-  const int year = cb.currentText().toInt(&isNumber);
-  if (!isNumber) return std::nullopt;
-  return ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()};
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -267,61 +248,62 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::openChartMenu(QPoint globalPos) { chartMenu_.popup(globalPos); }
 
+// The picture is redrawn first, so that it is the chart chosen even where the window has not
+// painted since (hidden, or minimised).
 void TForm1::copyChart() {
-  if (!LoPan || !choice()) return;
+  if (!cast_) return;
+  b1Click();
   auto data = std::make_unique<QMimeData>();
   data->setImageData(p2.picture().image());
-  data->setText(fromUtf8(loshu::PlainText(*LoPan)));
+  data->setText(fromUtf8(loshu::PlainText(cast_->chart())));
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
 }
 
-bool TForm1::saveChart(const QString& path, const QString& format) {
-  const std::optional<ChartChoice> chart = choice();
-  const FileKind* kind = fileKindOf(format);
-  if (!chart || !kind) return false;
+QString TForm1::saveChart(const QString& path, const QString& format) {
+  const OutputKind* kind = outputNamed(format);
+  if (!choice_) return QStringLiteral("no year is selected");
+  if (!kind || kind->filter.empty()) return QStringLiteral("'%1' is not a format").arg(format);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!kind->write(file, *chart, pictureSize())) {
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QString failure = kind->write(file, loshu::ChartSeries::Of(*choice_), pictureSize());
+  if (!failure.isEmpty()) {
     file.cancelWriting();
-    return false;
+    return failure;
   }
-  return file.commit();
+  return file.commit() ? QString() : file.errorString();
 }
 
-// The file dialog's filter chooses the format; a name without that format's suffix gets it.
+// A suffix typed in the name chooses the format; else the dialog's file type does (saveTarget).
 void TForm1::askAndSave() {
-  const std::optional<ChartChoice> chart = choice();
-  if (!chart) return;
+  if (!choice_) return;
   QStringList filters;
-  for (const FileKind& kind : kFileKinds) filters << QString::fromLatin1(kind.filter);
-  QString selected = filters.front();
-  const QString suggested = QStringLiteral("挨星-%1-%2.png").arg(chart->year).arg(cm.currentText());
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存新檔"), suggested,
-                                              filters.join(QStringLiteral(";;")), &selected);
-  if (path.isEmpty()) return;
-  const auto kind = std::find_if(kFileKinds.begin(), kFileKinds.end(), [&](const FileKind& k) {
-    return selected == QLatin1String(k.filter);
-  });
-  const QString suffix = QString::fromLatin1(kind == kFileKinds.end() ? "png" : kind->suffix);
-  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
-    path += QLatin1Char('.') + suffix;
+  for (const OutputKind& kind : kOutputs) {
+    if (!kind.filter.empty()) filters << fromUtf8(kind.filter);
   }
-  if (!saveChart(path, suffix)) {
-    QMessageBox::warning(this, QStringLiteral("另存新檔"),
-                         QStringLiteral("無法儲存 %1").arg(QDir::toNativeSeparators(path)));
+  QString selected = filters.front();
+  const QString suggested =
+      QStringLiteral("挨星-%1-%2.png").arg(choice_->year).arg(fromUtf8(choice_->sitting));
+  const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("另存新檔"), suggested,
+                                                     filters.join(QStringLiteral(";;")), &selected);
+  if (typed.isEmpty()) return;
+  const SaveTarget target = saveTarget(typed, selected);
+  const QString failure = saveChart(target.path, fromUtf8(target.kind->name));
+  if (!failure.isEmpty()) {
+    QMessageBox::warning(
+        this, QStringLiteral("另存新檔"),
+        QStringLiteral("無法儲存 %1：%2").arg(QDir::toNativeSeparators(target.path), failure));
   }
 }
 
 void TForm1::printChart(QPrinter& printer) {
-  const std::optional<ChartChoice> chart = choice();
-  if (!chart) return;
+  if (!choice_) return;
   QPainter painter(&printer);
   if (!painter.isActive()) return;
-  paintPages(painter, printer, {*chart}, pictureSize());
+  paintPages(painter, printer, loshu::ChartSeries::Of(*choice_), pictureSize());
 }
 
 void TForm1::askAndPrint() {
-  if (!choice()) return;
+  if (!choice_) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted) printChart(printer);

@@ -12,17 +12,18 @@
 
 #include <QShortcut>
 
-#include "ChartExport.h"
+#include "CastChart.h"
+#include "ChartChoice.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
-#include "ChartOptions.h"
 #include "ElidedLabel.h"
 #include "ListPopupStyle.h"
 #include "LoPan.h"
 
-// The program's one window: a year list and a sitting-mountain list above the chart. Every
-// paint of the chart, and with it every choice the user makes in either list, redraws the chart
-// from scratch (b1Click).
+// The program's one window: a year list and a sitting-mountain list above the chart. A choice
+// in either list or in the chart's menu changes the window's chart at once (choiceChanged):
+// its reading, its words for screen readers, and what copy, save and print act on. Every
+// paint of the chart redraws it from scratch (b1Click).
 class QPrinter;
 
 class TForm1 final : public QWidget {
@@ -33,19 +34,21 @@ class TForm1 final : public QWidget {
   explicit TForm1(QDate today = QDate::currentDate(), QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The redraw: clears the picture to white and draws the chart of the selected year and
-  // mountain, fitted to the picture. With no year selected it reports that once and keeps the
-  // chart it had.
+  // The redraw: clears the picture to white and draws the chart chosen, fitted to the picture.
+  // With no year selected it reports that once and keeps the chart it had.
   void b1Click();
 
-  // The chart of the latest redraw that succeeded; null before the first.
+  // The chart of the latest redraw that drew one, as it was laid out; null before the first.
   const TLoPan* chart() const noexcept { return LoPan.get(); }
+  // The chart chosen in the lists and the menu, cast; null while no year is selected.
+  const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
 
-  // The chart shown, as the window's context menu copies, saves and prints it: the picture
-  // with its text beside it on the clipboard; a PNG, SVG or PDF file written whole or not at
-  // all (false, with the file as it was); one page on `printer`, fitted as vectors.
+  // The chart chosen, as the window's context menu copies, saves and prints it: the picture
+  // with its text beside it on the clipboard; a file in the format named (png, svg or pdf)
+  // written whole or not at all, returning why it could not (the file then as it was) or an
+  // empty text; one page on `printer`, fitted as vectors.
   void copyChart();
-  bool saveChart(const QString& path, const QString& format);
+  QString saveChart(const QString& path, const QString& format);
   void printChart(QPrinter& printer);
 
  protected:
@@ -54,13 +57,13 @@ class TForm1 final : public QWidget {
 
  private:
   void FormCreate(QDate today);
+  // Reads the lists and the menu into the chart chosen, and shows its reading.
+  void choiceChanged();
   void reportBadYear(const QString& yearText);
   void showReading(const QString& reading, const QString& description);
   void openChartMenu(QPoint globalPos);
   void askAndSave();
   void askAndPrint();
-  // The chart the lists and the menu choose; none while no year is selected.
-  std::optional<ChartChoice> choice() const;
   // The picture's size: the image's, but never larger than the screen, which is all of it
   // that can ever be seen.
   QSize pictureSize() const;
@@ -81,6 +84,9 @@ class TForm1 final : public QWidget {
   ChartMenu chartMenu_{this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};
+  // The chart chosen, and cast for its reading; none while no year is selected.
+  std::optional<loshu::ChartChoice> choice_;
+  std::unique_ptr<const loshu::CastChart> cast_;
   std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
   // Like the other children a member of the window, made the first time it is needed.
   std::optional<QMessageBox> yearReport_;

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "CastChart.h"
 #include "ChartExport.h"
 #include "Formats.h"
 #include "LoPan.h"
 #include "NullSurface.h"
+#include "Pdf.h"
 
 namespace {
 
@@ -67,15 +69,6 @@ Ran Flystar(const QStringList& arguments, const QProcessEnvironment& env = Witho
   run.out = process.readAllStandardOutput();
   run.err = process.readAllStandardError();
   return run;
-}
-
-// The model's chart of one year and mountain, its stars flown.
-TLoPan Chart(int year, std::string_view sitting) {
-  static loshu::NullSurface nowhere;  // the stars need no drawing
-  TLoPan chart(std::string(sitting), year, 0, nowhere);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
 }
 
 QByteArray Bytes(const std::string& text) {
@@ -242,7 +235,8 @@ TEST(CommandLineOutput, JsonIsOneLineOfTheModelPerChartYearsAscendingThenMountai
   QByteArray expected;
   for (const int year : {112, 113}) {
     for (const std::string_view sitting : loshu::kMountainsClockwise) {
-      expected += Bytes(loshu::JsonLine(Chart(year, sitting))) + '\n';
+      expected +=
+          Bytes(loshu::JsonLine(loshu::CastChart({year, std::string(sitting), {}}).chart())) + '\n';
     }
   }
   EXPECT_EQ(run.out.count('\n'), 48);
@@ -254,7 +248,8 @@ TEST(CommandLineOutput, TextIsEachChartAsTheModelPrintsItWithABlankLineBetween) 
   const Ran run = Flystar({"--year", "59..60", "--sitting", "子"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out,
-            Bytes(loshu::PlainText(Chart(59, "子")) + "\n" + loshu::PlainText(Chart(60, "子"))));
+            Bytes(loshu::PlainText(loshu::CastChart({59, std::string("子"), {}}).chart()) + "\n" +
+                  loshu::PlainText(loshu::CastChart({60, std::string("子"), {}}).chart())));
 }
 
 // Arguments are read as UTF-8 and texts written as UTF-8 whatever the locale says.
@@ -263,13 +258,15 @@ TEST(CommandLineOutput, InTheCLocaleChineseArgumentsAreReadAndWrittenAsUtf8) {
   ASSERT_TRUE(dir.isValid());
   const Ran text = Flystar({"--year", "113", "--sitting", "丙", "--format", "text"}, InCLocale());
   ASSERT_EQ(text.status, 0) << text.err.toStdString();
-  EXPECT_EQ(text.out, Bytes(loshu::PlainText(Chart(113, "丙"))));
+  EXPECT_EQ(text.out,
+            Bytes(loshu::PlainText(loshu::CastChart({113, std::string("丙"), {}}).chart())));
   EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
 
   const QString path = dir.filePath(QStringLiteral("丙.json"));
   const Ran json = Flystar({"--year", "113", "--sitting", "丙", "--output", path}, InCLocale());
   ASSERT_EQ(json.status, 0) << json.err.toStdString();
-  EXPECT_EQ(Contents(path), Bytes(loshu::JsonLine(Chart(113, "丙")) + "\n"));
+  EXPECT_EQ(Contents(path),
+            Bytes(loshu::JsonLine(loshu::CastChart({113, std::string("丙"), {}}).chart()) + "\n"));
 
   const Ran wrong = Flystar({"--sitting", "北"}, InCLocale());
   EXPECT_EQ(wrong.status, 2);
@@ -291,7 +288,7 @@ TEST(CommandLinePictures, APngReplacesTheOldFileWithTheWindowsPictureWithoutADis
   const QImage written(path, "PNG");
   ASSERT_FALSE(written.isNull());
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
-            chartImage(ChartChoice{113, "丙", {}}, QSize(472, 471))
+            chartImage(loshu::ChartChoice{113, "丙", {}}, QSize(472, 471))
                 .convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("chart.png")});
 }
@@ -306,20 +303,14 @@ TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountai
   const QSvgRenderer picture(svg);
   EXPECT_TRUE(picture.isValid());
   EXPECT_EQ(picture.viewBox(), QRect(0, 0, 640, 480));
-  EXPECT_TRUE(Contents(svg).contains(chartTitle(ChartChoice{100, "子", {2, true}}).toUtf8()));
+  EXPECT_TRUE(
+      Contents(svg).contains(chartTitle(loshu::ChartChoice{100, "子", {2, true}}).toUtf8()));
 
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
-  }
+  if (!HavePoppler()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
   const QString pdf = dir.filePath(QStringLiteral("113.pdf"));
   run = Flystar({"--year", "113", "--sitting", "all", "--output", pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(pdfinfo.waitForFinished(-1));
-  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("\\nPages: +24\\n"))))
-      << info.toStdString();
+  EXPECT_EQ(PdfPageCount(pdf), 24);
   EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("113.pdf"), QStringLiteral("chart.svg")}));
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <ostream>
 
+#include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
 #include "LoShu.h"
@@ -136,7 +137,8 @@ TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
   RecordingSurface surface;
   for (int year = -200; year <= 400; ++year) {
     SCOPED_TRACE(year);
-    const TLoPan chart = Flown("丙", year, surface);
+    const CastChart cast({year, "丙", {}});
+    const TLoPan& chart = cast.chart();
     ExpectStarsOneToNine(chart);
     const TPalaces next(year + 1, 157, surface);
     for (int i = 1; i <= 9; ++i) {
@@ -150,8 +152,7 @@ TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
 class AnnualChartFarYears : public testing::TestWithParam<int> {};
 
 TEST_P(AnnualChartFarYears, StillGiveStarsOneToNine) {
-  RecordingSurface surface;
-  ExpectStarsOneToNine(Flown("丙", GetParam(), surface));
+  ExpectStarsOneToNine(CastChart({GetParam(), "丙", {}}).chart());
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, AnnualChartFarYears,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CastChart.h"
 #include "ChartText.h"
 #include "Formats.h"
 #include "LoPan.h"
@@ -29,7 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
 // centre is 5, so palace p starts its months from p and counts down. Both 9s stand in palace 9,
 // the sitting palace, and the facing stars are all at home: 雙星到坐 and 向星伏吟.
 TEST(FormatJson, WritesTheKnownChartExactly) {
-  NullSurface surface;
   const std::string expected =
       R"({"year":113,"sitting":"丙","facing":"壬","period":9,"replacement":false,)"
       R"("patterns":["雙星到坐","向星伏吟"],"palaces":[)"
@@ -51,14 +51,13 @@ TEST(FormatJson, WritesTheKnownChartExactly) {
       R"("months":[8,7,6,5,4,3,2,1,9,8,7,6]},)"
       R"({"palace":9,"trigram":"離","period":4,"mountain":9,"facing":9,"year":7,)"
       R"("months":[9,8,7,6,5,4,3,2,1,9,8,7]}]})";
-  EXPECT_EQ(JsonLine(Flown("丙", 113, surface)), expected);
+  EXPECT_EQ(JsonLine(CastChart({113, "丙", {}}).chart()), expected);
 }
 
 TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
-  NullSurface surface;
   // Period 8 sitting 子, replaced: mountain 2 3 4 5 6 7 8 9 1, facing 6 5 4 3 2 1 9 8 7; ROC
   // 115 has the year centre 1 and the first month's centre 8.
-  const std::string line = JsonLine(Flown("子", 115, surface, ChartOptions{8, true}));
+  const std::string line = JsonLine(CastChart({115, "子", ChartOptions{8, true}}).chart());
   EXPECT_EQ(line.rfind(R"({"year":115,"sitting":"子","facing":"午","period":8,)"
                        R"("replacement":true,"patterns":["向星合十"],"palaces":[)"
                        R"({"palace":1,"trigram":"坎","period":4,"mountain":2,"facing":6,)"
@@ -73,8 +72,8 @@ TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
 }
 
 TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
-  NullSurface surface;
-  const TLoPan chart = Flown("a\"b\\c\n\t\x01\x1f/\x7f\xE4\xB8", 113, surface);
+  const CastChart cast({113, "a\"b\\c\n\t\x01\x1f/\x7f\xE4\xB8", {}});
+  const TLoPan& chart = cast.chart();
   const std::string line = JsonLine(chart);
   EXPECT_NE(line.find(R"("sitting":"a\"b\\c\n\t\u0001\u001f/)"
                       "\x7f\xEF\xBF\xBD\xEF\xBF\xBD\",\"facing\":\"\","),
@@ -112,13 +111,13 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
 }
 
 TEST(FormatJson, EveryYearAndMountainAgreesWithTheChart) {
-  NullSurface surface;
   for (int year = 13; year <= 152; ++year) {
     for (std::size_t i = 0; i < kMountainsClockwise.size(); ++i) {
       const std::string sitting(kMountainsClockwise[i]);
       SCOPED_TRACE(std::to_string(year) + " " + sitting);
       for (const bool replacement : {false, true}) {
-        const TLoPan chart = Flown(sitting, year, surface, ChartOptions{0, replacement});
+        const CastChart cast({year, sitting, ChartOptions{0, replacement}});
+        const TLoPan& chart = cast.chart();
         ASSERT_EQ(JsonLine(chart),
                   ExpectedLine(chart, sitting, kMountainsClockwise[(i + 12) % 24]));
       }
@@ -153,9 +152,8 @@ int TerminalColumns(std::string_view line) {
 // 11 and 12 back along the bottom), the year star and "mountain facing" in the upper middle,
 // the trigram and the period numeral in the lower middle.
 TEST(FormatPlainText, ShowsTheKnownChartAsTheWindowDoes) {
-  NullSurface surface;
   const std::string expected =
-      "113 坐丙向壬\n"
+      "民國113年 坐丙向壬 九運\n"
       "九運 雙星到坐 向星伏吟\n"
       "+------------------+------------------+------------------+\n"
       "| 1   9    8     7 | 6   5    4     3 | 8   7    6     5 |\n"
@@ -173,7 +171,7 @@ TEST(FormatPlainText, ShowsTheKnownChartAsTheWindowDoes) {
       "| 7   艮   三    9 | 9   坎   五    2 | 5   乾   一    7 |\n"
       "| 8   6    7     8 | 1   8    9     1 | 6   4    5     6 |\n"
       "+------------------+------------------+------------------+\n";
-  EXPECT_EQ(PlainText(Flown("丙", 113, surface)), expected);
+  EXPECT_EQ(PlainText(CastChart({113, "丙", {}}).chart()), expected);
 }
 
 void ExpectAlignedGrid(const std::string& text) {
@@ -190,13 +188,12 @@ void ExpectAlignedGrid(const std::string& text) {
 }
 
 TEST(FormatPlainText, EveryLineOfTheGridHasTheSameWidth) {
-  NullSurface surface;
   for (const int year : {13, 60, 100, 113, 152}) {
     for (const std::string_view sitting : kMountainsClockwise) {
       for (const bool replacement : {false, true}) {
         SCOPED_TRACE(std::to_string(year) + " " + std::string(sitting));
-        ExpectAlignedGrid(
-            PlainText(Flown(std::string(sitting), year, surface, ChartOptions{0, replacement})));
+        ExpectAlignedGrid(PlainText(
+            CastChart({year, std::string(sitting), ChartOptions{0, replacement}}).chart()));
       }
     }
   }
@@ -204,8 +201,8 @@ TEST(FormatPlainText, EveryLineOfTheGridHasTheSameWidth) {
 
 // Stars of more than one digit widen their column of places in every cell alike.
 TEST(FormatPlainText, WideTextsWidenTheirColumnInEveryCell) {
-  NullSurface surface;
-  TLoPan chart = Flown("丙", 113, surface);
+  const CastChart cast({113, "丙", {}});
+  TLoPan chart = cast.chart();
   chart.Palaces[1].MountainStar = -12;
   chart.Palaces[9].YearStar = 100;
   const std::string text = PlainText(chart);
@@ -215,22 +212,20 @@ TEST(FormatPlainText, WideTextsWidenTheirColumnInEveryCell) {
 }
 
 TEST(FormatPlainText, WithoutASittingMountain) {
-  NullSurface surface;
-  const std::string text = PlainText(Flown("X", 113, surface));
+  const std::string text = PlainText(CastChart({113, "X", {}}).chart());
   ExpectAlignedGrid(text);
   EXPECT_EQ(Lines(text)[1], "九運");
   EXPECT_NE(text.find("0 0"), std::string::npos);
 }
 
 TEST(FormatDescribe, SaysEachPalaceWithItsStarsInWords) {
-  NullSurface surface;
-  EXPECT_EQ(Describe(Flown("丙", 113, surface)),
-            "民國113年，坐丙向壬，九運 雙星到坐 向星伏吟。\n"
+  EXPECT_EQ(Describe(CastChart({113, "丙", {}}).chart()),
+            "民國113年 坐丙向壬 九運 雙星到坐 向星伏吟。\n"
             "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。\n"
             "坤宮（西南）：運星六，山星7，向星2，年星9，月星2、1、9、8、7、6、5、4、3、2、1、9。\n"
             "震宮（東）：運星七，山星6，向星3，年星1，月星3、2、1、9、8、7、6、5、4、3、2、1。\n"
             "巽宮（東南）：運星八，山星5，向星4，年星2，月星4、3、2、1、9、8、7、6、5、4、3、2。\n"
-            "中宮（中宮）：運星九，山星4，向星5，年星3，月星5、4、3、2、1、9、8、7、6、5、4、3。\n"
+            "中宮：運星九，山星4，向星5，年星3，月星5、4、3、2、1、9、8、7、6、5、4、3。\n"
             "乾宮（西北）：運星一，山星3，向星6，年星4，月星6、5、4、3、2、1、9、8、7、6、5、4。\n"
             "兌宮（西）：運星二，山星2，向星7，年星5，月星7、6、5、4、3、2、1、9、8、7、6、5。\n"
             "艮宮（東北）：運星三，山星1，向星8，年星6，月星8、7、6、5、4、3、2、1、9、8、7、6。\n"
@@ -238,11 +233,10 @@ TEST(FormatDescribe, SaysEachPalaceWithItsStarsInWords) {
 }
 
 TEST(FormatDescribe, SaysTheReplacementChart) {
-  NullSurface surface;
   const std::vector<std::string> lines =
-      Lines(Describe(Flown("子", 100, surface, ChartOptions{0, true})));
+      Lines(Describe(CastChart({100, "子", ChartOptions{0, true}}).chart()));
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "民國100年，坐子向午，八運 替卦 向星合十。");
+  EXPECT_EQ(lines[0], "民國100年 坐子向午 八運 替卦 向星合十。");
   // Palace 1: period star 4, mountain 2, facing 6; ROC 100's year centre 7 gives it 3.
   EXPECT_EQ(lines[1].rfind("坎宮（北）：運星四，山星2，向星6，年星3，月星", 0), 0u) << lines[1];
 }

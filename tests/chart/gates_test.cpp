@@ -11,6 +11,7 @@
 #include "LoPan.h"
 #include "LoShu.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace loshu;
 
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Flown(std::string(sitting), 113, surface, ChartOptions{period, replacement});
+  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
 }
 
 // A gate as one line: "正城門 4 巽 8 順 7 不可用" (順 forward, 逆 backward).
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A building of period 8 keeps its period's gates in a year of period 9.
 TEST(Gates, FollowTheNatalPeriod) {
   RecordingSurface surface;
-  EXPECT_EQ(Texts(GatesOf(Flown("子", 115, surface, ChartOptions{8, false}))),
+  EXPECT_EQ(Texts(GatesOf(Redraw(surface, {115, "子", ChartOptions{8, false}}, 471, 471))),
             (std::vector<std::string>{"正城門 4 巽 7 逆 8 可用", "副城門 2 坤 5 順 2 不可用"}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "LoPan.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 
 namespace {
 
@@ -29,13 +30,12 @@ Ops TextsOf(const Ops& ops) {
   return texts;
 }
 
-// The chart for ROC 113 sitting "丙", flown, on a recording surface.
+// The chart for ROC 113 sitting "丙", redrawn on a recording surface in a square picture of
+// three cells a side, so the grid starts at the top left.
 class PalaceDrawing : public testing::Test {
  protected:
   Ops DrawPalace(int palaceNo, int cellSize) {
-    TLoPan chart("丙", 113, cellSize, surface);
-    chart.FlyMountainStars();
-    chart.FlyFacingStars();
+    const TLoPan chart = Redraw(surface, {113, "丙", {}}, 3 * cellSize, 3 * cellSize);
     surface.ops.clear();
     chart.Palaces[palaceNo].Draw();
     return surface.ops;

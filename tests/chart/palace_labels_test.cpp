@@ -14,6 +14,7 @@
 #include "PalaceLabels.h"
 #include "Patterns.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace loshu;
 
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Flown(std::string(sitting), 113, surface, ChartOptions{period, replacement});
+  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
 }
 
 std::string Joined(const std::vector<std::string_view>& labels) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
 #include "Patterns.h"
@@ -40,9 +41,9 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
 class PatternCharts : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(PatternCharts, AreReadFromThePeriodMountainAndFacingStars) {
-  RecordingSurface surface;
   const PatternCase c = GetParam();
-  const TLoPan chart = Flown(c.sitting, c.year, surface, ChartOptions{0, c.replacement});
+  const CastChart cast({c.year, c.sitting, ChartOptions{0, c.replacement}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(Joined(PatternsOf(chart)), c.patterns);
   EXPECT_EQ(ReadingOf(chart), c.reading);
 }
@@ -106,34 +107,33 @@ int CountLandings(const std::vector<std::string_view>& patterns) {
 // Every period and every sitting mountain: an ordinary chart has exactly one of the four ways
 // the period's stars land, first of all its patterns; a replacement chart at most one.
 TEST(Patterns, AnOrdinaryChartHasExactlyOneOfTheFourLandings) {
-  RecordingSurface surface;
   for (int period = 1; period <= 9; ++period) {
     for (const std::string_view sitting : kMountainsClockwise) {
       SCOPED_TRACE("period " + std::to_string(period) + " " + std::string(sitting));
       const auto ordinary =
-          PatternsOf(Flown(std::string(sitting), 113, surface, ChartOptions{period, false}));
+          PatternsOf(CastChart({113, std::string(sitting), ChartOptions{period, false}}).chart());
       ASSERT_EQ(CountLandings(ordinary), 1) << Joined(ordinary);
       EXPECT_EQ(CountLandings({ordinary.front()}), 1) << Joined(ordinary);
       const auto replaced =
-          PatternsOf(Flown(std::string(sitting), 113, surface, ChartOptions{period, true}));
+          PatternsOf(CastChart({113, std::string(sitting), ChartOptions{period, true}}).chart());
       EXPECT_LE(CountLandings(replaced), 1) << Joined(replaced);
     }
   }
 }
 
 TEST(Patterns, FollowTheNatalPeriod) {
-  RecordingSurface surface;
   // ROC 115 is period 9, but a building of period 8 sitting 子 keeps its 雙星到向.
-  const TLoPan chart = Flown("子", 115, surface, ChartOptions{8, false});
+  const CastChart cast({115, "子", ChartOptions{8, false}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(ReadingOf(chart), "八運 雙星到向");
-  EXPECT_EQ(ReadingOf(Flown("子", 115, surface)), "九運 雙星到坐 山星反吟");
+  EXPECT_EQ(ReadingOf(CastChart({115, "子", {}}).chart()), "九運 雙星到坐 山星反吟");
 }
 
 class PatternsWithoutSitting : public testing::TestWithParam<const char*> {};
 
 TEST_P(PatternsWithoutSitting, AreNone) {
-  RecordingSurface surface;
-  const TLoPan chart = Flown(GetParam(), 113, surface);
+  const CastChart cast({113, GetParam(), {}});
+  const TLoPan& chart = cast.chart();
   EXPECT_TRUE(PatternsOf(chart).empty());
   EXPECT_EQ(ReadingOf(chart), "九運");
 }

@@ -8,6 +8,7 @@
 #include "LoPan.h"
 #include "Readings.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ class RobberyAndGatesLine : public testing::TestWithParam<LineCase> {};
 TEST_P(RobberyAndGatesLine, NamesTheRobberyAndTheUsableGates) {
   RecordingSurface surface;
   const LineCase c = GetParam();
-  EXPECT_EQ(RobberyAndGatesReading(Flown(c.sitting, 113, surface, ChartOptions{c.period, false})),
+  EXPECT_EQ(RobberyAndGatesReading(
+                Redraw(surface, {113, c.sitting, ChartOptions{c.period, false}}, 471, 471)),
             c.reading);
 }
 
@@ -64,7 +66,7 @@ class PalaceReading : public testing::TestWithParam<PalaceCase> {};
 TEST_P(PalaceReading, GivesTheTimelinessLabelsAndGate) {
   RecordingSurface surface;
   const PalaceCase c = GetParam();
-  const TLoPan chart = Flown("子", c.year, surface, ChartOptions{c.period, false});
+  const TLoPan chart = Redraw(surface, {c.year, "子", ChartOptions{c.period, false}}, 471, 471);
   EXPECT_EQ(PalaceReadingOf(chart, c.palace), c.reading);
 }
 
@@ -89,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PalaceReading, IsEmptyWithoutASittingMountainOrAPalace) {
   RecordingSurface surface;
-  const TLoPan chart = Flown("X", 113, surface);
+  const TLoPan chart = Redraw(surface, {113, "X", {}}, 471, 471);
   for (int palace = 1; palace <= 9; ++palace) EXPECT_EQ(PalaceReadingOf(chart, palace), "");
-  const TLoPan flown = Flown("子", 113, surface);
+  const TLoPan flown = Redraw(surface, {113, "子", {}}, 471, 471);
   EXPECT_EQ(PalaceReadingOf(flown, 0), "");
   EXPECT_EQ(PalaceReadingOf(flown, 10), "");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
 #include "LoShu.h"
@@ -52,9 +53,9 @@ void PrintTo(const ReplacementCase& c, std::ostream* os) {
 class ReplacementCharts : public testing::TestWithParam<ReplacementCase> {};
 
 TEST_P(ReplacementCharts, FlyTheDecidingMountainsReplacementStarInTheSameDirection) {
-  RecordingSurface surface;
   const ReplacementCase c = GetParam();
-  const TLoPan chart = Flown(c.sitting, c.year, surface, ChartOptions{0, true});
+  const CastChart cast({c.year, c.sitting, ChartOptions{0, true}});
+  const TLoPan& chart = cast.chart();
   EXPECT_TRUE(chart.Replacement);
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), c.mountainStars);
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), c.facingStars);
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ReplacementChart, AnOrdinaryChartAlwaysHasTheOrdinaryStars) {
-  RecordingSurface surface;
-  const TLoPan chart = Flown("子", 100, surface);
+  const CastChart cast({100, "子", {}});
+  const TLoPan& chart = cast.chart();
   EXPECT_FALSE(chart.Replacement);
   EXPECT_TRUE(chart.SameStarsAsOrdinary());
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "9 1 2 3 4 5 6 7 8");
@@ -103,8 +104,8 @@ TEST(ReplacementChart, KnowsWhetherItDiffersBeforeTheFlights) {
 }
 
 TEST(ReplacementChart, WithoutASittingMountainHasNoStars) {
-  RecordingSurface surface;
-  const TLoPan chart = Flown("X", 113, surface, ChartOptions{0, true});
+  const CastChart cast({113, "X", ChartOptions{0, true}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "0 0 0 0 0 0 0 0 0");
   EXPECT_TRUE(chart.SameStarsAsOrdinary());
@@ -115,13 +116,14 @@ TEST(ReplacementChart, WithoutASittingMountainHasNoStars) {
 // replacement is the star itself, is the same in both; any other has the replacement star in
 // the centre and keeps the ordinary plate's direction.
 TEST(ReplacementChart, EveryPeriodAndMountainAgreesWithTheOrdinaryChartWhereItShould) {
-  RecordingSurface surface;
   for (int period = 1; period <= 9; ++period) {
     for (const std::string_view sitting : kMountainsClockwise) {
       const std::string name(sitting);
       SCOPED_TRACE("period " + std::to_string(period) + " " + name);
-      const TLoPan ordinary = Flown(name.c_str(), 113, surface, ChartOptions{period, false});
-      const TLoPan replaced = Flown(name.c_str(), 113, surface, ChartOptions{period, true});
+      const CastChart ordinaryCast({113, name.c_str(), ChartOptions{period, false}});
+      const TLoPan& ordinary = ordinaryCast.chart();
+      const CastChart replacedCast({113, name.c_str(), ChartOptions{period, true}});
+      const TLoPan& replaced = replacedCast.chart();
       ASSERT_EQ(replaced.Period, period);
       const int sittingPalace = replaced.PalaceOf(name);
       bool same = true;
@@ -153,9 +155,9 @@ TEST(ReplacementChart, EveryPeriodAndMountainAgreesWithTheOrdinaryChartWhereItSh
 // A building keeps the chart of the period it was built in: its period, mountain and facing
 // stars come from that period, its year and month stars from the year.
 TEST(NatalPeriod, GivesThePeriodsStarsWithTheYearsOwnStars) {
-  RecordingSurface surface;
   // ROC 115 is in period 9; a building of period 8.
-  const TLoPan chart = Flown("子", 115, surface, ChartOptions{8, false});
+  const CastChart cast({115, "子", ChartOptions{8, false}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(chart.Period, 8);
   EXPECT_EQ(ByPalace(chart, &TPalace::PeriodStar), "4 5 6 7 8 9 1 2 3");
   // Period 8, sitting 子: 4 forward by 巽, 3 backward by 卯.
@@ -167,7 +169,8 @@ TEST(NatalPeriod, GivesThePeriodsStarsWithTheYearsOwnStars) {
   EXPECT_EQ(Months(chart.Palaces[5]), "8 7 6 5 4 3 2 1 9 8 7 6");
   EXPECT_EQ(Months(chart.Palaces[1]), "4 3 2 1 9 8 7 6 5 4 3 2");
 
-  const TLoPan ofTheYear = Flown("子", 115, surface);
+  const CastChart ofTheYearCast({115, "子", {}});
+  const TLoPan& ofTheYear = ofTheYearCast.chart();
   EXPECT_EQ(ofTheYear.Period, 9);
   EXPECT_EQ(ByPalace(ofTheYear, &TPalace::PeriodStar), "5 6 7 8 9 1 2 3 4");
   EXPECT_EQ(ByPalace(ofTheYear, &TPalace::MountainStar), "9 8 7 6 5 4 3 2 1");
@@ -175,9 +178,9 @@ TEST(NatalPeriod, GivesThePeriodsStarsWithTheYearsOwnStars) {
 }
 
 TEST(NatalPeriod, WithTheReplacementChart) {
-  RecordingSurface surface;
   // The period-8 replacement chart sitting 子, built in any year.
-  const TLoPan chart = Flown("子", 60, surface, ChartOptions{8, true});
+  const CastChart cast({60, "子", ChartOptions{8, true}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
   EXPECT_EQ(chart.Palaces[5].YearStar, 2);  // ROC 60's own

@@ -14,6 +14,7 @@
 #include "LoShu.h"
 #include "Patterns.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 #include "Robbery.h"
 
 namespace {
@@ -23,7 +24,7 @@ using namespace loshu;
 // ROC 113 carries the year; the natal period chooses the chart's stars.
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Flown(std::string(sitting), 113, surface, ChartOptions{period, replacement});
+  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
 }
 
 bool Has(const std::vector<std::string_view>& labels, std::string_view label) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
 #include "RecordingSurface.h"
@@ -12,11 +13,15 @@ namespace {
 
 using namespace loshu;
 
-// The 24 mountains clockwise round the compass from just before north, as the window lists
-// them; a mountain and the one twelve places on stand opposite each other.
-constexpr std::array<const char*, 24> kCompass{"壬", "子", "癸", "丑", "艮", "寅", "甲", "卯",
-                                               "乙", "辰", "巽", "巳", "丙", "午", "丁", "未",
-                                               "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
+// The 24 mountains clockwise round the compass from just before north; a mountain and the
+// one twelve places on stand opposite each other.
+constexpr const auto& kCompass = kMountainsClockwise;
+
+TEST(Compass, ListsTheMountainsClockwiseFromJustBeforeNorth) {
+  std::string names;
+  for (const std::string_view name : kCompass) names += name;
+  EXPECT_EQ(names, "壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥");
+}
 
 struct FlightCase {
   int year;
@@ -30,9 +35,9 @@ void PrintTo(const FlightCase& c, std::ostream* os) { *os << "ROC " << c.year <<
 class Flights : public testing::TestWithParam<FlightCase> {};
 
 TEST_P(Flights, PutTheMountainAndFacingStarsWherePractitionersExpectThem) {
-  RecordingSurface surface;
   const FlightCase c = GetParam();
-  const TLoPan chart = Flown(c.sitting, c.year, surface);
+  const CastChart cast({c.year, c.sitting, {}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), c.mountainStars);
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), c.facingStars);
 }
@@ -87,7 +92,7 @@ TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPala
   RecordingSurface surface;
   const TLoPan chart("丙", 113, 157, surface);
   for (std::size_t i = 0; i < kCompass.size(); ++i) {
-    const std::string name = kCompass[i];
+    const std::string name(kCompass[i]);
     SCOPED_TRACE(name);
     const int palace = chart.PalaceOf(name);
     ASSERT_NE(palace, 0);
@@ -144,8 +149,8 @@ TEST(MountainTable, EveryMountainHasItsPalaceColumnAndPolarity) {
 TEST(MountainTable, TheFacingMountainStandsOppositeTheSittingOne) {
   RecordingSurface surface;
   for (std::size_t i = 0; i < kCompass.size(); ++i) {
-    SCOPED_TRACE(kCompass[i]);
-    const TLoPan chart(kCompass[i], 113, 157, surface);
+    SCOPED_TRACE(std::string(kCompass[i]));
+    const TLoPan chart(std::string(kCompass[i]), 113, 157, surface);
     EXPECT_EQ(chart.FacingMountain(), kCompass[(i + 12) % 24]);
     EXPECT_EQ(chart.SittingPalace(), chart.PalaceOf(kCompass[i]));
   }
@@ -161,8 +166,8 @@ TEST(MountainTable, TheFacingMountainStandsOppositeTheSittingOne) {
 class UnknownSitting : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnknownSitting, LeavesTheMountainAndFacingStarsEmpty) {
-  RecordingSurface surface;
-  const TLoPan chart = Flown(GetParam(), 113, surface);
+  const CastChart cast({113, GetParam(), {}});
+  const TLoPan& chart = cast.chart();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(ByPalace(chart, &TPalace::FacingStar), "0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(ByPalace(chart, &TPalace::YearStar), "8 9 1 2 3 4 5 6 7");
@@ -187,11 +192,12 @@ TEST(MountainTable, LookupsOfUnknownNamesFindNothing) {
 // Every year from ROC 13 to 152 and every sitting mountain: both flights fill the nine palaces with
 // 1 to 9, and the centre holds the period star of the sitting, respectively facing, palace.
 TEST(Flights, EveryYearAndMountainGivesAFullChart) {
-  RecordingSurface surface;
   for (int year = 13; year <= 152; ++year) {
-    for (const char* mountain : kCompass) {
+    for (const std::string_view name : kCompass) {
+      const std::string mountain(name);
       SCOPED_TRACE(std::to_string(year) + " " + mountain);
-      const TLoPan chart = Flown(mountain, year, surface);
+      const CastChart cast({year, mountain, {}});
+      const TLoPan& chart = cast.chart();
       ASSERT_TRUE(IsPermutationOfStars(chart, &TPalace::MountainStar));
       ASSERT_TRUE(IsPermutationOfStars(chart, &TPalace::FacingStar));
       const int sitting = chart.PalaceOf(mountain);
@@ -202,8 +208,8 @@ TEST(Flights, EveryYearAndMountainGivesAFullChart) {
 }
 
 TEST(Flights, RunningAFlightAgainGivesTheSameStars) {
-  RecordingSurface surface;
-  TLoPan chart = Flown("子", 100, surface);
+  const CastChart cast({100, "子", {}});
+  TLoPan chart = cast.chart();
   chart.FlyFacingStars();
   chart.FlyMountainStars();
   EXPECT_EQ(ByPalace(chart, &TPalace::MountainStar), "9 1 2 3 4 5 6 7 8");

@@ -7,6 +7,7 @@
 #include "ChartText.h"
 #include "LoPan.h"
 #include "RecordingSurface.h"
+#include "Redraw.h"
 #include "Timeliness.h"
 
 namespace {
@@ -53,9 +54,9 @@ TEST(StarTimeliness, IsNothingWithoutAStarAndAPeriod) {
 // ROC 93 to 112 is period 8, ROC 113 to 132 period 9, ROC 133 starts period 1 again.
 TEST(YearPeriod, IsTheYearsOwnPeriodWhateverTheNatalPeriod) {
   RecordingSurface surface;
-  EXPECT_EQ(YearPeriodOf(Flown("子", 112, surface)), 8);
-  EXPECT_EQ(YearPeriodOf(Flown("子", 113, surface, ChartOptions{8, false})), 9);
-  EXPECT_EQ(YearPeriodOf(Flown("子", 133, surface, ChartOptions{9, false})), 1);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, {112, "子", {}}, 471, 471)), 8);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, {113, "子", ChartOptions{8, false}}, 471, 471)), 9);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, {133, "子", ChartOptions{9, false}}, 471, 471)), 1);
 }
 
 struct TimelyCase {
@@ -74,7 +75,7 @@ class OlderBuilding : public testing::TestWithParam<TimelyCase> {};
 TEST_P(OlderBuilding, HasItsStarsJudgedInTheYearsPeriod) {
   RecordingSurface surface;
   const TimelyCase c = GetParam();
-  const TLoPan chart = Flown("子", c.year, surface, ChartOptions{8, false});
+  const TLoPan chart = Redraw(surface, {c.year, "子", ChartOptions{8, false}}, 471, 471);
   const Timely timely = TimelyOf(chart.Palaces[c.palace]);
   EXPECT_EQ(timely.mountain, c.mountain);
   EXPECT_EQ(timely.facing, c.facing);

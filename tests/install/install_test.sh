@@ -47,7 +47,7 @@ grep -qaF "[50:$case_type]" "$work/mime/magic" || fail "a case is not known by i
 # The installed program's command line needs no display: a chart as text, and as a picture.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/flystar")
 text=$("${headless[@]}" --year 113 --sitting 丙) || fail "the command line failed"
-grep -qF '113 坐丙向壬' <<<"$text" || fail "the command line's text lacks the chart: $text"
+grep -qF '民國113年 坐丙向壬 九運' <<<"$text" || fail "the command line's text lacks the chart: $text"
 "${headless[@]}" --year 113 --sitting 丙 --output "$work/installed-cli.png" ||
   fail "the command line wrote no picture"
 [ "$(head -c 4 "$work/installed-cli.png" | tail -c 3)" = PNG ] ||

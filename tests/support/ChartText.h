@@ -5,16 +5,6 @@
 #include "LoPan.h"
 #include "UNPalace.h"
 
-// The chart of `year` sitting `sitting`, in 157-pixel cells on `surface`, with both kinds of
-// stars flown.
-inline TLoPan Flown(const std::string& sitting, int year, loshu::ChartSurface& surface,
-                    loshu::ChartOptions options = {}) {
-  TLoPan chart(sitting, year, 157, surface, options);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  return chart;
-}
-
 // One kind of star of a chart as text, by palace 1 to 9: "8 9 1 2 3 4 5 6 7".
 inline std::string ByPalace(const TPalaces& chart, int TPalace::*star) {
   std::string text;

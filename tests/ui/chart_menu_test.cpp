@@ -18,48 +18,31 @@
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "ElidedLabel.h"
+#include "Pdf.h"
+#include "ShownWindow.h"
 #include "mainform.h"
 
 namespace {
 
 // The window on ROC 113, sitting 丙, shown and painted once.
-class ChartMenuTest : public testing::Test {
+class ChartMenuTest : public testing::Test, protected ShownWindow {
  protected:
   void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    cb = form.findChild<QComboBox*>(QStringLiteral("cb"));
-    cm = form.findChild<QComboBox*>(QStringLiteral("cm"));
-    p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
-    menu = form.findChild<QMenu*>(QStringLiteral("chartMenu"));
-    reading = form.findChild<ElidedLabel*>(QStringLiteral("Label3"));
-    ASSERT_TRUE(cb && cm && p2 && menu && reading);
-    Settle();
-  }
-
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(Open(QDate(2024, 6, 1)));
+    menu = form->findChild<QMenu*>(QStringLiteral("chartMenu"));
+    ASSERT_NE(menu, nullptr);
   }
 
   void Trigger(const char* action) {
-    QAction* found = form.findChild<QAction*>(QString::fromLatin1(action));
+    QAction* found = form->findChild<QAction*>(QString::fromLatin1(action));
     ASSERT_NE(found, nullptr) << action;
     found->trigger();
     Settle();
   }
 
-  void Sit(const char* mountain) {
-    cm->setCurrentIndex(cm->findText(QString::fromUtf8(mountain)));
-    p2->repaint();
-    Settle();
-  }
+  void Sit(const char* mountain) { cm->setCurrentIndex(cm->findText(QString::fromUtf8(mountain))); }
 
-  TForm1 form{QDate(2024, 6, 1)};
-  QComboBox* cb = nullptr;
-  QComboBox* cm = nullptr;
-  ChartImage* p2 = nullptr;
   QMenu* menu = nullptr;
-  ElidedLabel* reading = nullptr;
 };
 
 TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
@@ -76,7 +59,7 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
   EXPECT_TRUE(menu->isVisible()) << "menu key";
   menu->hide();
 
-  QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
   Settle();
   EXPECT_TRUE(menu->isVisible()) << "Shift+F10";
   menu->hide();
@@ -88,9 +71,9 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
   EXPECT_EQ(words,
             (QStringList{QStringLiteral("複製"), QStringLiteral("另存新檔…"),
                          QStringLiteral("列印…"), QStringLiteral("元運"), QStringLiteral("替卦")}));
-  EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("copy"))->shortcut(),
+  EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("copy"))->shortcut(),
             QKeySequence(QKeySequence::Copy));
-  EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("print"))->shortcut(),
+  EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("print"))->shortcut(),
             QKeySequence(QKeySequence::Print));
 }
 
@@ -120,7 +103,7 @@ TEST_P(ChartMenuSave, WritesTheChartInTheChosenFormat) {
   QTemporaryDir dir;
   const QString path =
       dir.filePath(QStringLiteral("chart.") + QString::fromLatin1(GetParam().format));
-  ASSERT_TRUE(form.saveChart(path, QString::fromLatin1(GetParam().format)));
+  ASSERT_EQ(form->saveChart(path, QString::fromLatin1(GetParam().format)), QString());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -143,7 +126,7 @@ TEST_F(ChartMenuTest, ASavedPngIsThePictureTheWindowShows) {
   if (p2->devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's picture is at another density";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.png"));
-  ASSERT_TRUE(form.saveChart(path, QStringLiteral("png")));
+  ASSERT_EQ(form->saveChart(path, QStringLiteral("png")), QString());
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
             p2->picture().image().convertToFormat(QImage::Format_RGB32));
 }
@@ -156,9 +139,11 @@ TEST_F(ChartMenuTest, AFailedSaveLeavesTheFileAsItWas) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  EXPECT_FALSE(form.saveChart(path, QStringLiteral("gif")));
+  EXPECT_EQ(form->saveChart(path, QStringLiteral("gif")), QStringLiteral("'gif' is not a format"));
   EXPECT_FALSE(
-      form.saveChart(dir.filePath(QStringLiteral("missing/chart.png")), QStringLiteral("png")));
+      form->saveChart(dir.filePath(QStringLiteral("missing/chart.png")), QStringLiteral("png"))
+          .isEmpty())
+      << "says why";
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("old"));
@@ -171,20 +156,16 @@ TEST_F(ChartMenuTest, PrintsOnePageWithTheChartAsText) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  form.printChart(printer);
+  form->printChart(printer);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().startsWith("%PDF"));
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "no pdftotext to read the page back";
-  QProcess reader;
-  reader.start(pdftotext, {path, QStringLiteral("-")});
-  ASSERT_TRUE(reader.waitForFinished());
-  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  if (!HavePoppler()) GTEST_SKIP() << "no pdftotext to read the page back";
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 1) << "one page";
   for (const QString& name : {QStringLiteral("坎"), QStringLiteral("離"), QStringLiteral("九")}) {
-    EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    EXPECT_TRUE(pages.front().contains(name)) << name.toStdString();
   }
-  EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
 }
 
 // Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace; its
@@ -193,26 +174,26 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   Sit("子");
   EXPECT_EQ(reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"));
   Trigger("period8");
-  ASSERT_NE(form.chart(), nullptr);
-  EXPECT_EQ(form.chart()->Period, 8);
-  EXPECT_EQ(form.chart()->Palaces[1].Year, 113) << "the year's own stars stay";
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Period, 8);
+  EXPECT_EQ(form->chart()->Palaces[1].Year, 113) << "the year's own stars stay";
   EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向"));
   Trigger("replacement");
-  EXPECT_TRUE(form.chart()->Replacement);
-  EXPECT_EQ(ByPalace(*form.chart(), &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
-  EXPECT_EQ(ByPalace(*form.chart(), &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
+  EXPECT_TRUE(form->chart()->Replacement);
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
+  EXPECT_EQ(ByPalace(*form->chart(), &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
   EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十"));
   Trigger("period0");
-  EXPECT_EQ(form.chart()->Period, 9) << "following the year again";
+  EXPECT_EQ(form->chart()->Period, 9) << "following the year again";
 }
 
 TEST_F(ChartMenuTest, TheReadingIsCutToFitWithTheWholeOfItInItsTooltip) {
   Trigger("replacement");
-  form.resize(10, 10);
+  form->resize(10, 10);
   Settle();
   EXPECT_NE(reading->text(), reading->fullText());
   EXPECT_EQ(reading->toolTip(), reading->fullText());
-  form.resize(900, 600);
+  form->resize(900, 600);
   Settle();
   EXPECT_EQ(reading->text(), reading->fullText());
   EXPECT_TRUE(reading->toolTip().isEmpty());
@@ -227,16 +208,34 @@ TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
 }
 
 TEST(ChartMenuNoYear, WithNoYearTheReadingAsksForOneAndNothingCanBeCopied) {
-  TForm1 form(QDate(2032, 1, 1));
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  const auto* reading = form.findChild<ElidedLabel*>(QStringLiteral("Label3"));
-  ASSERT_NE(reading, nullptr);
+  ShownWindow window;
+  ASSERT_TRUE(window.Open(QDate(2032, 1, 1)));
+  TForm1& form = *window.form;
+  const ElidedLabel* reading = window.reading;
   EXPECT_EQ(reading->fullText(), QStringLiteral("請選擇年份"));
   for (const char* name : {"copy", "saveAs", "print"}) {
     EXPECT_FALSE(form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
   }
+}
+
+// A choice changes the chart at once, without a paint: with the window hidden, copy and save
+// both act on the year just chosen.
+TEST_F(ChartMenuTest, CopyAndSaveUseTheChoiceEvenBeforeAPaint) {
+  form->hide();
+  cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
+  ASSERT_NE(form->chosenChart(), nullptr);
+  EXPECT_EQ(form->chosenChart()->Palaces[5].Year, 100);
+  EXPECT_EQ(reading->fullText().left(2), QStringLiteral("八運"));  // ROC 100 = 2011, period 8
+  EXPECT_TRUE(p2->accessibleDescription().startsWith(QStringLiteral("民國100年 坐丙向壬 八運")));
+  form->copyChart();
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->text().startsWith(QStringLiteral("民國100年 坐丙向壬 八運\n")));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("chart.svg"));
+  ASSERT_EQ(form->saveChart(path, QStringLiteral("svg")), QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("<title>民國100年 坐丙向壬 八運</title>"));
 }
 
 }  // namespace

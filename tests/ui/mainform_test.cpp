@@ -16,6 +16,7 @@
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "Pixels.h"
+#include "ShownWindow.h"
 #include "TextBoxes.h"
 #include "mainform.h"
 
@@ -34,23 +35,9 @@ const QDate kInRoc113(2024, 6, 1);
 const QDate kInRoc121(2032, 1, 1);
 
 // The window, shown and painted once, as a user first sees it.
-class MainWindow : public testing::Test {
+class MainWindow : public testing::Test, protected ShownWindow {
  protected:
-  void Start(QDate today) {
-    form = std::make_unique<TForm1>(today);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    cb = form->findChild<QComboBox*>(QStringLiteral("cb"));
-    cm = form->findChild<QComboBox*>(QStringLiteral("cm"));
-    p2 = form->findChild<ChartImage*>(QStringLiteral("p2"));
-    ASSERT_TRUE(cb && cm && p2);
-    Settle();
-  }
-
-  // Lets every queued paint and report happen.
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
+  void Start(QDate today) { ASSERT_TRUE(Open(today)); }
 
   // The picture as the image shows it now.
   QImage Shown() const { return p2->grab().toImage(); }
@@ -66,11 +53,6 @@ class MainWindow : public testing::Test {
     for (QMessageBox* box : form->findChildren<QMessageBox*>()) boxes.push_back(box);
     return boxes;
   }
-
-  std::unique_ptr<TForm1> form;
-  QComboBox* cb = nullptr;
-  QComboBox* cm = nullptr;
-  ChartImage* p2 = nullptr;
 };
 
 TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {

@@ -11,7 +11,6 @@
 #include <ostream>
 
 #include "ChartFont.h"
-#include "ChartImage.h"
 #include "ChartPicture.h"
 #include "Colors.h"
 #include "Pixels.h"
@@ -147,9 +146,6 @@ TEST(PainterSurfaceFont, StartsInTheWindowTextColorAtEightPoints) {
   ChartPicture picture(windowText);
   EXPECT_EQ(picture.surface().FontColor(), toChartColor(windowText));
   EXPECT_EQ(picture.surface().FontSize(), 8);
-  // The window's picture is made that way.
-  ChartImage image(nullptr);
-  EXPECT_EQ(image.picture().surface().FontColor(), picture.surface().FontColor());
 }
 
 // The 96-dpi picture the chart's font is measured on.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "LoPan.h"
+
+namespace loshu {
+
+// A period's name, "一運" to "九運"; empty for a number that is no period.
+std::string PeriodName(int period);
+
+// The period in use as the reading words it: "九運", then " 替卦" for a replacement chart, or
+// " 替卦同下卦" when its stars are the ordinary chart's.
+std::string PeriodWords(const TLoPan& chart);
+
+// The one heading of a chart, in the terminal text, the words for screen readers, titles and
+// pages: the ROC year, the sitting and facing mountains and the period words,
+// "民國113年 坐丙向壬 九運".
+std::string HeadingOf(const TLoPan& chart);
+
+}  // namespace loshu

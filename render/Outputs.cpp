@@ -1,0 +1,118 @@
+#include "Outputs.h"
+
+#include <QIODevice>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "CastChart.h"
+#include "ChartExport.h"
+#include "Formats.h"
+#include "Utf8.h"
+
+namespace {
+
+QString png(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
+  return writePng(out, charts.First(), size);
+}
+
+QString svg(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
+  return writeSvg(out, charts.First(), size);
+}
+
+// JSON Lines or text, written out in pieces as the charts are cast, so that a long range never
+// waits in memory.
+template <typename Append>
+QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append append) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string pending;
+  pending.reserve(kPiece + 4096);
+  QString failure;
+  const auto flush = [&] {
+    failure = writeAll(out, pending.data(), static_cast<qint64>(pending.size()));
+    pending.clear();
+    return failure.isEmpty();
+  };
+  bool first = true;
+  const bool all = charts.ForEach([&](const loshu::ChartChoice& choice) {
+    append(pending, loshu::CastChart(choice).chart(), first);
+    first = false;
+    return pending.size() < kPiece || flush();
+  });
+  if (all) flush();
+  return failure;
+}
+
+QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
+  return writeLines(out, charts, [](std::string& pending, const TLoPan& chart, bool) {
+    pending += loshu::JsonLine(chart);
+    pending += '\n';
+  });
+}
+
+QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
+  return writeLines(out, charts, [](std::string& pending, const TLoPan& chart, bool first) {
+    if (!first) pending += '\n';  // a blank line between charts
+    pending += loshu::PlainText(chart);
+  });
+}
+
+QLatin1String latin1(std::string_view text) {
+  return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Matches>
+const OutputKind* find(Matches matches) noexcept {
+  const auto kind = std::find_if(kOutputs.begin(), kOutputs.end(), matches);
+  return kind == kOutputs.end() ? nullptr : &*kind;
+}
+
+}  // namespace
+
+const std::array<OutputKind, 5> kOutputs{{
+    {OutputFormat::Png, "png", {"png", ""}, "PNG (*.png)", Holds::OneChart, true, png},
+    {OutputFormat::Svg, "svg", {"svg", ""}, "SVG (*.svg)", Holds::OneChart, true, svg},
+    {OutputFormat::Pdf, "pdf", {"pdf", ""}, "PDF (*.pdf)", Holds::Pages, true, writePdf},
+    {OutputFormat::Json, "json", {"json", "jsonl"}, "", Holds::Lines, false, json},
+    {OutputFormat::Text, "text", {"txt", ""}, "", Holds::Lines, false, text},
+}};
+
+const OutputKind& outputOf(OutputFormat format) noexcept {
+  return *find([format](const OutputKind& kind) { return kind.format == format; });
+}
+
+const OutputKind* outputNamed(const QString& name) noexcept {
+  return find([&](const OutputKind& kind) { return name == latin1(kind.name); });
+}
+
+const OutputKind* outputForExtension(const QString& extension) noexcept {
+  const QString lower = extension.toLower();
+  return find([&](const OutputKind& kind) {
+    return std::any_of(kind.extensions.begin(), kind.extensions.end(),
+                       [&](std::string_view e) { return !e.empty() && lower == latin1(e); });
+  });
+}
+
+const OutputKind* outputForFilter(const QString& filter) noexcept {
+  return find([&](const OutputKind& kind) {
+    return !kind.filter.empty() && filter == latin1(kind.filter);
+  });
+}
+
+SaveTarget saveTarget(const QString& typed, const QString& filter) {
+  const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = typed.lastIndexOf(QLatin1Char('/'));
+  const QString suffix = dot > slash ? typed.mid(dot + 1) : QString();
+  const OutputKind* typedKind = outputForExtension(suffix);
+  if (typedKind && !typedKind->filter.empty()) return {typed, typedKind};
+  const OutputKind* chosen = outputForFilter(filter);
+  if (!chosen) chosen = &kOutputs.front();
+  return {typed + QLatin1Char('.') + fromUtf8(chosen->extensions.front()), chosen};
+}
+
+QString outputNames() {
+  QStringList names;
+  for (const OutputKind& kind : kOutputs) names << latin1(kind.name);
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ChartExport.h"
+#include "LoPan.h"
+#include "Pdf.h"
+#include "RecordingSurface.h"
+#include "Redraw.h"
+
+namespace {
+
+// The trigram of every palace and the period numerals 1 to 9, which every chart shows once
+// each. 一, 二, 八 and 艮 share their glyphs with Kangxi radicals in CJK fonts.
+const QStringList kTrigrams{"坎", "坤", "震", "巽", "中", "乾", "兌", "艮", "離"};
+const QStringList kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// The texts a chart draws, as "text@x": where each starts across the picture.
+std::vector<std::string> DrawnTexts(const loshu::ChartChoice& choice, QSize size) {
+  RecordingSurface recording;
+  loshu::Redraw(recording, choice, size.width(), size.height());
+  std::vector<std::string> texts;
+  for (const std::string& op : recording.ops) {
+    if (op.rfind("text '", 0) != 0) continue;
+    const std::size_t close = op.find("' at ");
+    const std::size_t comma = op.find(',', close);
+    texts.push_back(op.substr(6, close - 6) + "@" + op.substr(close + 5, comma - close - 5));
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+TEST(SvgOfAChart, IsValidVectorsWithEveryTextOfTheChartAsRealTextWhereItIsDrawn) {
+  const loshu::ChartChoice choice{113, "丙", {}};
+  const QSize size(472, 471);
+  QBuffer svg;
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  ASSERT_EQ(writeSvg(svg, choice, size), QString());
+  EXPECT_TRUE(QSvgRenderer(svg.data()).isValid());
+
+  QXmlStreamReader xml(svg.data());
+  std::vector<std::string> texts;
+  QStringList viewBox;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("svg")) {
+      viewBox = xml.attributes().value(QLatin1String("viewBox")).toString().split(' ');
+    } else if (xml.name() == QLatin1String("text")) {
+      const QString x = xml.attributes().value(QLatin1String("x")).toString();
+      texts.push_back((xml.readElementText() + "@" + x).toStdString());
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(viewBox, QStringList({"0", "0", "472", "471"}));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, DrawnTexts(choice, size));
+  const QString all = QString::fromUtf8(svg.data());
+  for (const QString& name : kTrigrams + kNumerals)
+    EXPECT_TRUE(all.contains(name)) << name.toStdString();
+}
+
+class PdfOfCharts : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HavePoppler()) {
+      GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    }
+    ASSERT_TRUE(dir.isValid());
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAndTexts) {
+  const loshu::ChartSeries charts{
+      113, 113, {loshu::kMountainsClockwise.begin(), loshu::kMountainsClockwise.end()}, {}};
+  QBuffer pdf;
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  ASSERT_EQ(writePdf(pdf, charts, QSize(472, 471)), QString());
+  ASSERT_TRUE(pdf.data().startsWith("%PDF-"));
+
+  const QString path = dir.filePath(QStringLiteral("charts.pdf"));
+  ASSERT_TRUE(SavedAs(pdf.data(), path));
+  const QStringList pages = PdfPages(path);
+  EXPECT_EQ(PdfPageCount(path), 24);
+  ASSERT_EQ(pages.size(), 24);
+  for (std::size_t i = 0; i < 24; ++i) {
+    const QString& page = pages[static_cast<qsizetype>(i)];
+    // The title names the sitting and the mountain across the compass that it faces.
+    const auto name = [](std::size_t k) {
+      const std::string_view mountain = loshu::kMountainsClockwise[k % 24];
+      return QString::fromUtf8(mountain.data(), static_cast<qsizetype>(mountain.size()));
+    };
+    const QString sitting = name(i);
+    const QString facing = name(i + 12);
+    EXPECT_TRUE(page.contains(QStringLiteral("民國113年 坐%1向%2 九運").arg(sitting, facing)))
+        << "page " << i + 1 << ":\n"
+        << page.toStdString();
+    for (const QString& text : kTrigrams + kNumerals) {
+      EXPECT_TRUE(page.contains(text)) << "page " << i + 1 << " lacks " << text.toStdString();
+    }
+  }
+}
+
+TEST(PdfOfNoCharts, IsNoDocument) {
+  QBuffer pdf;
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  EXPECT_EQ(writePdf(pdf, {}, QSize(472, 471)), QStringLiteral("there is no chart to write"));
+  EXPECT_TRUE(pdf.data().isEmpty());
+}
+
+struct Titled {
+  loshu::ChartChoice choice;
+  const char* title;
+};
+
+std::ostream& operator<<(std::ostream& out, const Titled& t) { return out << t.title; }
+
+class ChartTitle : public testing::TestWithParam<Titled> {};
+
+// ROC 113 is 2024, in period 9 (2024 to 2043); ROC 72 is 1983, the last year of period 6
+// (1964 to 1983). A chosen period overrides the year's: in period 3 艮's plates start from 6
+// (乾's palace, where 乾 replaces with 6) and 9 (離's, where 午 replaces with 9), so its
+// replacement chart is the ordinary one.
+TEST_P(ChartTitle, NamesYearSittingFacingPeriodAndReplacement) {
+  EXPECT_EQ(chartTitle(GetParam().choice), QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ChartTitle,
+    testing::Values(Titled{{113, "丙", {}}, "民國113年 坐丙向壬 九運"},
+                    Titled{{72, "子", {}}, "民國72年 坐子向午 六運"},
+                    Titled{{73, "乾", {}}, "民國73年 坐乾向巽 七運"},
+                    Titled{{100, "艮", {3, true}}, "民國100年 坐艮向坤 三運 替卦同下卦"},
+                    Titled{{100, "子", {}}, "民國100年 坐子向午 八運"},
+                    Titled{{100, "子", {0, true}}, "民國100年 坐子向午 八運 替卦"}));
+
+}  // namespace
