@@ -8,6 +8,8 @@ namespace {
 constexpr std::array<const char*, 10> kPeriodNames{"隨年份", "一運", "二運", "三運", "四運",
                                                    "五運",   "六運", "七運", "八運", "九運"};
 
+constexpr QKeyCombination kSaveAsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
+
 }  // namespace
 
 ChartMenu::ChartMenu(QWidget* window)
@@ -22,11 +24,15 @@ ChartMenu::ChartMenu(QWidget* window)
   const std::pair<QAction*, QKeySequence::StandardKey> commands[] = {
       {&copy_, QKeySequence::Copy}, {&save_, QKeySequence::SaveAs}, {&print_, QKeySequence::Print}};
   for (const auto& [action, key] : commands) {
-    action->setShortcut(key);
+    action->setShortcuts(key);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     addAction(action);
     window->addAction(action);
   }
+  // Some platforms (a plain X session among them) have no key of their own for Save As; the
+  // menu then offers the common one.
+  if (save_.shortcuts().isEmpty()) save_.setShortcut(QKeySequence(kSaveAsKey));
   copy_.setObjectName(QStringLiteral("copy"));
   save_.setObjectName(QStringLiteral("saveAs"));
   print_.setObjectName(QStringLiteral("print"));

@@ -94,6 +94,20 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
             QKeySequence(QKeySequence::Print));
 }
 
+// Save As has the platform's key where it has one, and Ctrl+Shift+S elsewhere (a plain X
+// session and the offscreen platform have none); the menu shows it.
+TEST_F(ChartMenuTest, SaveAsHasAKeyOnEveryPlatformAndTheMenuShowsIt) {
+  const QAction* save = form.findChild<QAction*>(QStringLiteral("saveAs"));
+  ASSERT_NE(save, nullptr);
+  const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::SaveAs);
+  const QKeySequence expected =
+      platform.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Shift+S")) : platform.front();
+  EXPECT_EQ(save->shortcut(), expected);
+  EXPECT_FALSE(save->shortcut().isEmpty());
+  EXPECT_TRUE(save->isShortcutVisibleInContextMenu());
+  EXPECT_TRUE(form.actions().contains(const_cast<QAction*>(save))) << "works without the menu";
+}
+
 TEST_F(ChartMenuTest, CopyPutsThePictureAndTheChartAsTextOnTheClipboard) {
   QApplication::clipboard()->clear();
   Trigger("copy");
