@@ -3,13 +3,11 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPalette>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QSvgGenerator>
@@ -40,8 +38,6 @@ constexpr int kTitlePoints = 14;
 // Qt's PNG quality 60 is zlib's level 3: a chart's file comes out an eighth larger than at the
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
-
-QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
 
 // Writes all of `bytes`, going on after a short write so that a device that fails says why.
 bool writeAll(QIODevice& out, const QByteArray& bytes) {
@@ -163,7 +159,7 @@ QString chartTitle(const ChartChoice& choice) {
 }
 
 QImage chartImage(const ChartChoice& choice, QSize size) {
-  ChartPicture picture(windowText());
+  ChartPicture picture;
   picture.fit(size, 1.0);
   picture.paint([&](loshu::ChartSurface& surface) { redraw(surface, choice, size); });
   return picture.image();
@@ -191,7 +187,7 @@ bool writeSvg(QIODevice& out, const ChartChoice& choice, QSize size) {
   svg.setDescription(QStringLiteral("挨星"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  PainterSurface surface(windowText());
+  PainterSurface surface;
   surface.setPainter(&painter);
   redraw(surface, choice, size);
   surface.setPainter(nullptr);
@@ -231,13 +227,13 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device,
   // The title on the first line, a blank line, and the chart in the rest of the page.
   const QRectF titleArea(page.left(), page.top(), page.width(), title.height());
   const QRectF chartArea = page.adjusted(0, 2.0 * title.height(), 0, 0);
-  PainterSurface surface(windowText());
+  PainterSurface surface;
   bool first = true;
   for (const ChartChoice& choice : charts) {
     if (!first) device.newPage();
     first = false;
     painter.setFont(titleFont);
-    painter.setPen(windowText());
+    painter.setPen(Qt::black);  // black ink on white paper, as the chart
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
     surface.setPainter(&painter);
     paintChart(painter, surface, choice, size, chartArea);

@@ -23,8 +23,8 @@ struct ChartChoice {
 // after it for a replacement chart.
 QString chartTitle(const ChartChoice& choice);
 
-// The picture the window shows, drawn the same way (ChartPicture + loshu::Redraw, font colour
-// the palette's window-text colour), at `size` pixels at 96 dpi; null for an empty size.
+// The picture the window shows, drawn the same way (ChartPicture + loshu::Redraw, black text
+// on white whatever the desktop's theme), at `size` pixels at 96 dpi; null for an empty size.
 QImage chartImage(const ChartChoice& choice, QSize size);
 
 // The window's picture at `size` as a PNG, pixel for pixel. False when it cannot be written.

@@ -36,8 +36,8 @@ QRect axisLinePixels(QPoint from, QPoint to) noexcept {
                QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
 }
 
-PainterSurface::PainterSurface(QColor windowText)
-    : points_(loshu::kDesignedFontSize), fontColor_(windowText), font_(chartFont()) {}
+PainterSurface::PainterSurface()
+    : points_(loshu::kDesignedFontSize), fontColor_(Qt::black), font_(chartFont()) {}
 
 void PainterSurface::setPainter(QPainter* painter) {
   painter_ = painter;

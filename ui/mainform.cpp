@@ -69,12 +69,11 @@ const FileKind* fileKindOf(const QString& suffix) {
   return kind == kFileKinds.end() ? nullptr : &*kind;
 }
 
+// A raised panel in the theme's button colour, which it follows when the theme changes.
 void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(kBevel);
-  QPalette palette = panel.palette();
-  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  panel.setPalette(palette);
+  panel.setBackgroundRole(QPalette::Button);
   panel.setAutoFillBackground(true);
 }
 

@@ -9,14 +9,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "ChartExport.h"
 #include "ChartImage.h"
+#include "DarkPalette.h"
 #include "LoPan.h"
+#include "Pixels.h"
 #include "RecordingSurface.h"
 #include "Redraw.h"
+#include "TextBoxes.h"
 #include "mainform.h"
 
 namespace {
@@ -188,6 +192,55 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
     for (const QString& text : kTrigrams + kNumerals) {
       EXPECT_TRUE(page.contains(text)) << "page " << i + 1 << " lacks " << text.toStdString();
     }
+  }
+}
+
+// The first page of a PDF as poppler draws it, at 36 dpi.
+QImage PdfFirstPage(const QByteArray& pdf, const QString& dir, const QString& name) {
+  const QString path = dir + '/' + name + ".pdf";
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(pdf);
+  file.close();
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-singlefile"),
+                  QStringLiteral("-png"), path, dir + '/' + name});
+  EXPECT_TRUE(pdftoppm.waitForFinished());
+  EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+  return QImage(dir + '/' + name + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The chart is a white sheet with black text whatever the desktop's theme: a dark theme's light
+// window text changes nothing in a PNG, an SVG or a PDF page.
+TEST_F(PdfOfCharts, OnADarkThemeFilesAreTheSameAsOnALightOne) {
+  const ChartChoice choice{113, "丙", {}};
+  const QSize size(472, 471);
+  const auto files = [&] {
+    std::array<QBuffer, 3> out;
+    for (QBuffer& buffer : out) EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(writePng(out[0], choice, size));
+    EXPECT_TRUE(writeSvg(out[1], choice, size));
+    EXPECT_TRUE(writePdf(out[2], {choice}, size));
+    return std::array<QByteArray, 3>{out[0].data(), out[1].data(), out[2].data()};
+  };
+  const std::array<QByteArray, 3> light = files();
+  std::array<QByteArray, 3> dark;
+  {
+    const DarkPalette theme;
+    dark = files();
+  }
+  EXPECT_EQ(dark[0], light[0]) << "PNG";
+  EXPECT_EQ(dark[1], light[1]) << "SVG";
+  const QImage lightPage = PdfFirstPage(light[2], dir.path(), QStringLiteral("light"));
+  const QImage darkPage = PdfFirstPage(dark[2], dir.path(), QStringLiteral("dark"));
+  ASSERT_FALSE(lightPage.isNull());
+  EXPECT_EQ(darkPage, lightPage) << "PDF";
+
+  // And the texts are black: every palace's trigram name in the PNG.
+  const QImage png = QImage::fromData(dark[0], "PNG");
+  for (const QPoint cell : textboxes::kCellCorners157) {
+    EXPECT_TRUE(pixels::AnyIn(png, textboxes::kTrigram.translated(cell), pixels::IsBlack));
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "ChartImage.h"
 #include "ChartText.h"
+#include "DarkPalette.h"
 #include "Pixels.h"
 #include "TextBoxes.h"
 #include "mainform.h"
@@ -200,6 +201,37 @@ TEST_F(MainWindow, ARedrawWithNoYearKeepsTheChartItHad) {
   EXPECT_TRUE(AllIn(Shown(), Shown().rect(), IsWhite));
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_EQ(Reports().front()->text(), QStringLiteral("'' is not a valid integer value."));
+}
+
+// Every palace's trigram name and first month star: black ink on the white chart.
+void ExpectBlackTexts(const QImage& shown) {
+  for (const QPoint cell : textboxes::kCellCorners157) {
+    SCOPED_TRACE(cell.x() * 1000 + cell.y());
+    EXPECT_TRUE(AnyIn(shown, textboxes::kTrigram.translated(cell), IsBlack)) << "trigram";
+    EXPECT_TRUE(AnyIn(shown, textboxes::kFirstMonth.translated(cell), IsBlack)) << "month 1";
+  }
+}
+
+// On a dark desktop theme the chart is still a white sheet with black text, not the theme's
+// light window text.
+TEST_F(MainWindow, OnADarkThemeTheChartsTextIsBlack) {
+  const DarkPalette dark;
+  Start(kInRoc113);
+  ExpectBlackTexts(Shown().scaled(472, 471));
+}
+
+// A theme changed while the program runs shows at once: the panels take the new theme's
+// colour, and the chart stays black on white.
+TEST_F(MainWindow, AThemeChangeWhileRunningLeavesNothingStale) {
+  Start(kInRoc113);
+  auto* panel1 = form->findChild<QFrame*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel1, nullptr);
+  const DarkPalette dark;
+  Settle();
+  // Left of the year's label, inside the bevel: the panel's own background.
+  const QImage panel = panel1->grab().toImage();
+  EXPECT_EQ(panel.pixelColor(QPoint(20, 20) * panel.devicePixelRatio()), DarkPalette::kButton);
+  ExpectBlackTexts(Shown().scaled(472, 471));
 }
 
 TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
