@@ -70,13 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{{"--format=pdf", "-o", "a.png"}, OutputFormat::Pdf}));
 
 TEST(CommandLineCharts, ARangeOfYearsAndAllMountainsGiveEveryChartInCompassOrder) {
-  const RenderRequest request = Parsed({"--year", "-2..3", "--sitting", "all", "--format", "json"});
-  EXPECT_EQ(request.firstYear, -2);
-  EXPECT_EQ(request.lastYear, 3);
+  const RenderRequest request =
+      Parsed({"--year", "184..189", "--sitting", "all", "--format", "json"});
+  EXPECT_EQ(request.firstYear, 184);
+  EXPECT_EQ(request.lastYear, 189);
   EXPECT_EQ(request.sittings, std::vector<std::string>(loshu::kMountainsClockwise.begin(),
                                                        loshu::kMountainsClockwise.end()));
   EXPECT_EQ(request.chartCount(), 6 * 24);
 }
+
+// ROC 1 (AD 1912) to ROC 189 (AD 2100), the first and the last years a chart is drawn for.
+struct YearsCase {
+  const char* year;
+  int first;
+  int last;
+};
+
+std::ostream& operator<<(std::ostream& out, const YearsCase& c) { return out << c.year; }
+
+class CommandLineYears : public testing::TestWithParam<YearsCase> {};
+
+TEST_P(CommandLineYears, AreRocYearsFromOneTo189) {
+  const RenderRequest request = Parsed({"--year", GetParam().year});
+  EXPECT_EQ(request.firstYear, GetParam().first);
+  EXPECT_EQ(request.lastYear, GetParam().last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineYears,
+                         testing::Values(YearsCase{"1", 1, 1}, YearsCase{"189", 189, 189},
+                                         YearsCase{"1..189", 1, 189}, YearsCase{"121", 121, 121},
+                                         YearsCase{"+113", 113, 113},
+                                         YearsCase{"115..115", 115, 115}));
 
 TEST(CommandLineCharts, PeriodReplacementSizeAndOutputAreTakenAsGiven) {
   const RenderRequest request =
