@@ -68,16 +68,21 @@ class TForm1 final : public QWidget {
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
   QFrame Panel1;
   QLabel Label1;
-  QComboBox cb;  // ROC years 60 to 120
+  QComboBox cb;  // ROC years 60 to 189
   QLabel Label2;
-  QComboBox cm;        // the 24 mountains
-  ElidedLabel Label3;  // the period in use and the chart's patterns
+  QComboBox cm;  // the 24 mountains
+  // A line under the chart, like a status bar, that has room for the whole reading at the
+  // designed size: the period in use and the chart's patterns, and the year's AD and 干支.
+  QFrame readingLine_;
+  ElidedLabel Label3;
+  QLabel era_;
   QLabel Panel2;
   ChartImage p2;
-  // The top panel above the chart's panel, and the image filling that panel inside its bevel.
+  // The top panel, the chart's panel and the reading's line, and the image filling the chart's
+  // panel inside its bevel.
   QVBoxLayout column_{this};
   QVBoxLayout inside_{&Panel2};
-  QHBoxLayout readingRow_{&Panel1};
+  QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};

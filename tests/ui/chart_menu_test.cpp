@@ -220,16 +220,39 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   EXPECT_EQ(form.chart()->Period, 9) << "following the year again";
 }
 
-TEST_F(ChartMenuTest, TheReadingIsCutToFitWithTheWholeOfItInItsTooltip) {
+// ROC 100 (period 8), sitting 艮, the replacement chart: the reading names three patterns,
+// among the longest a chart has, and at the designed size it is read whole.
+TEST_F(ChartMenuTest, AtTheDesignedSizeAReadingOfThreePatternsIsShownWhole) {
+  cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
+  Sit("艮");
   Trigger("replacement");
-  form.resize(10, 10);
-  Settle();
-  EXPECT_NE(reading->text(), reading->fullText());
-  EXPECT_EQ(reading->toolTip(), reading->fullText());
-  form.resize(900, 600);
-  Settle();
-  EXPECT_EQ(reading->text(), reading->fullText());
+  ASSERT_EQ(form.size(), QSize(474, 536));
+  EXPECT_EQ(p2->size(), QSize(472, 471));
+  const QString full = reading->fullText();
+  EXPECT_TRUE(full.startsWith(QStringLiteral("八運 替卦同下卦 上山下水 "))) << full.toStdString();
+  EXPECT_EQ(full.count(QLatin1Char(' ')), 4) << "the period, 替卦 and three patterns";
+  EXPECT_EQ(reading->text(), full);
   EXPECT_TRUE(reading->toolTip().isEmpty());
+  EXPECT_TRUE(reading->isVisible());
+  EXPECT_GE(reading->contentsRect().width(), reading->fontMetrics().horizontalAdvance(full));
+  EXPECT_TRUE(form.rect().contains(QRect(reading->mapTo(&form, QPoint(0, 0)), reading->size())));
+}
+
+// Too narrow, the reading is cut at its end, so that the period in use stays in view, and the
+// whole of it is in its tooltip.
+TEST(ElidedLabelTest, CutsAtTheEndKeepingThePeriodAndPutsTheWholeInItsTooltip) {
+  ElidedLabel label(nullptr);
+  const QString full = QStringLiteral("八運 替卦同下卦 上山下水 山星合十 向星合十");
+  label.setFullText(full);
+  label.show();
+  label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("八運 替卦同下")), 20);
+  EXPECT_TRUE(label.text().startsWith(QStringLiteral("八運"))) << label.text().toStdString();
+  EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+  EXPECT_LT(label.text().size(), full.size());
+  EXPECT_EQ(label.toolTip(), full);
+  label.resize(label.fontMetrics().horizontalAdvance(full) + 10, 20);
+  EXPECT_EQ(label.text(), full);
+  EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
 TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
@@ -241,7 +264,7 @@ TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
 }
 
 TEST(ChartMenuNoYear, WithNoYearTheReadingAsksForOneAndNothingCanBeCopied) {
-  TForm1 form(QDate(2032, 1, 1));
+  TForm1 form(QDate(2101, 1, 1));  // ROC 190, past the last year drawn
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

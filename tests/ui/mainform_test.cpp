@@ -33,6 +33,7 @@ QWidget* NextTabStop(QWidget* widget) {
 
 const QDate kInRoc113(2024, 6, 1);
 const QDate kInRoc121(2032, 1, 1);
+const QDate kInRoc190(2101, 1, 1);  // past the last year drawn, AD 2100
 
 // The window, shown and painted once, as a user first sees it.
 class MainWindow : public testing::Test {
@@ -79,9 +80,11 @@ TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("挨星"));
   EXPECT_FALSE(cb->isEditable());
   EXPECT_FALSE(cm->isEditable());
-  ASSERT_EQ(cb->count(), 61);
-  EXPECT_EQ(cb->itemText(0), QStringLiteral("60"));
-  EXPECT_EQ(cb->itemText(60), QStringLiteral("120"));
+  // ROC 60 to 189 (AD 1971 to 2100), plain ROC numbers.
+  ASSERT_EQ(cb->count(), 130);
+  for (int i = 0; i < cb->count(); ++i) {
+    ASSERT_EQ(cb->itemText(i), QString::number(60 + i));
+  }
   QStringList mountains;
   for (int i = 0; i < cm->count(); ++i) mountains << cm->itemText(i);
   EXPECT_EQ(mountains.join(QString()),
@@ -91,9 +94,11 @@ TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
   EXPECT_EQ(NextTabStop(cb), cm) << "tab goes from the year to the mountain";
 }
 
+// The top panel (41), the chart's panel (473, its picture 472 x 471 in a one-pixel bevel) and
+// the reading's line (22).
 TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
   Start(kInRoc113);
-  EXPECT_EQ(form->size(), QSize(474, 514));
+  EXPECT_EQ(form->size(), QSize(474, 536));
   const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
   EXPECT_EQ(panel2->geometry(), QRect(0, 41, 474, 473));
   EXPECT_EQ(p2->geometry(), QRect(1, 1, 472, 471));
@@ -128,6 +133,37 @@ TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
   EXPECT_TRUE(AllIn(shown, QRect(471, 0, 1, 471), IsBlack)) << "right frame";
 }
 
+// Period 9 runs to 2043: a start in 2032 and later shows that year's chart, not an empty list.
+// Beside the reading, the year's AD and its name in the sexagenary cycle: 2026 is 丙午, so
+// 2024 is 甲辰 and 2032 壬子; 1971 is 辛亥 and 2100 庚申.
+struct EraCase {
+  QDate today;
+  const char* year;
+  const char* era;
+};
+
+class MainWindowYears : public MainWindow, public testing::WithParamInterface<EraCase> {};
+
+TEST_P(MainWindowYears, StartOnTodaysYearWithItsGregorianYearAndGanzhiBesideTheReading) {
+  Start(GetParam().today);
+  EXPECT_EQ(cb->currentText(), QString::fromUtf8(GetParam().year));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[1].Year, cb->currentText().toInt());
+  EXPECT_TRUE(Reports().empty());
+  const auto* era = form->findChild<QLabel*>(QStringLiteral("era"));
+  ASSERT_NE(era, nullptr);
+  EXPECT_EQ(era->text(), QString::fromUtf8(GetParam().era));
+  EXPECT_TRUE(era->isVisible());
+  EXPECT_TRUE(form->rect().contains(QRect(era->mapTo(form.get(), QPoint(0, 0)), era->size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, MainWindowYears,
+                         testing::Values(EraCase{QDate(2024, 6, 1), "113", "2024 甲辰"},
+                                         EraCase{QDate(2026, 2, 1), "115", "2026 丙午"},
+                                         EraCase{QDate(2032, 1, 1), "121", "2032 壬子"},
+                                         EraCase{QDate(1971, 12, 31), "60", "1971 辛亥"},
+                                         EraCase{QDate(2100, 7, 1), "189", "2100 庚申"}));
+
 TEST_F(MainWindow, PickingAnotherMountainRedrawsAtOnce) {
   Start(kInRoc113);
   const QImage before = Shown();
@@ -149,7 +185,7 @@ TEST_F(MainWindow, PickingAnotherYearRedrawsAtOnce) {
 }
 
 TEST_F(MainWindow, WithNoYearToSelectThePictureIsWhiteAndTheReportComesOnce) {
-  Start(kInRoc121);
+  Start(kInRoc190);
   EXPECT_EQ(cb->currentIndex(), -1);
   EXPECT_EQ(cb->currentText(), QString());
   EXPECT_EQ(form->chart(), nullptr);
@@ -177,7 +213,7 @@ TEST_F(MainWindow, WithNoYearToSelectThePictureIsWhiteAndTheReportComesOnce) {
 }
 
 TEST_F(MainWindow, PickingAYearAfterTheReportDrawsTheChart) {
-  Start(kInRoc121);
+  Start(kInRoc190);
   ASSERT_EQ(Reports().size(), 1u);
   QTest::mouseClick(Reports().front()->button(QMessageBox::Ok), Qt::LeftButton);
   Settle();
@@ -245,13 +281,13 @@ TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
 // older, larger one.
 TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) {
   Start(kInRoc113);
-  for (const QSize size : {QSize(780, 560), QSize(360, 560), QSize(700, 360), QSize(474, 514)}) {
+  for (const QSize size : {QSize(780, 560), QSize(360, 560), QSize(700, 380), QSize(474, 536)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
     const QImage shown = Shown().scaled(p2->size());
     EXPECT_EQ(p2->picture().image().size(), p2->size() * p2->devicePixelRatioF());
-    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 43));
+    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 65));
     const int cell = std::min(p2->width(), p2->height()) / 3;
     const QPoint origin((p2->width() - 3 * cell) / 2, (p2->height() - 3 * cell) / 2);
     ASSERT_NE(form->chart(), nullptr);
