@@ -153,7 +153,10 @@ TForm1::TForm1(QDate today, QWidget* parent)
   readingRow_.addWidget(&era_);
   Label3.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   era_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The image's smallest size holds cells of 100 pixels; its panel holds it within its bevel,
+  // and so the window as a whole, whose minimum the window manager is told.
   p2.setMinimumSize(3 * kSmallestCell, 3 * kSmallestCell);
+  Panel2.setMinimumSize(p2.minimumSize() + QSize(2 * kBevel, 2 * kBevel));
 
   // Read out by screen readers; each label names its list and takes its keyboard focus.
   Label1.setBuddy(&cb);

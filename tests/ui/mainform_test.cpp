@@ -318,6 +318,14 @@ TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
   EXPECT_GT(form->width(), 10);
   EXPECT_TRUE(panel1->contentsRect().contains(cm->geometry())) << "the mountain list is whole";
   EXPECT_TRUE(panel1->contentsRect().contains(cb->geometry()));
+  // The chart is whole inside its panel's bevel, and the panel and the reading in the window.
+  const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
+  const auto* line = form->findChild<QFrame*>(QStringLiteral("readingLine"));
+  ASSERT_TRUE(panel2 && line);
+  EXPECT_TRUE(panel2->contentsRect().contains(p2->geometry()));
+  EXPECT_TRUE(form->rect().contains(panel2->geometry()));
+  EXPECT_TRUE(form->rect().contains(line->geometry()));
+  EXPECT_EQ(form->minimumSize(), QSize(333, 41 + 302 + 22));
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_GE(form->chart()->Palaces[5].CellSize, 100);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(p2->width(), p2->height()) / 3);
