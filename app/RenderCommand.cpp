@@ -18,6 +18,7 @@
 #include "Formats.h"
 #include "LoPan.h"
 #include "NullSurface.h"
+#include "QtArguments.h"
 
 namespace {
 
@@ -162,7 +163,9 @@ void withoutQuietNotes(QtMsgType type, const QMessageLogContext& context, const 
 int runCommandLine(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("flystar"));
   QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
-  const CommandLine line = parseCommandLine(argumentsOf(argc, argv), QDate::currentDate());
+  // Qt's standard arguments are left to Qt; the program reads only its own.
+  const CommandLine line =
+      parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDate::currentDate());
   if (const auto* text = std::get_if<PrintText>(&line)) {
     const QByteArray bytes = text->text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);

@@ -1,15 +1,20 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "QtArguments.h"
 #include "RenderCommand.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
-  // With arguments the program renders charts and shows no window.
-  if (argc > 1) return runCommandLine(argc, argv);
-  if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {
-    reportError(missing);
-    return 1;
+  // With arguments of its own the program renders charts and shows no window; Qt's standard
+  // arguments (-platform, -style, -session, ...) are the window's.
+  const QStringList arguments = argumentsOf(argc, argv);
+  if (asksForCommandLine(arguments)) return runCommandLine(argc, argv);
+  if (platformArgument(arguments).isEmpty()) {
+    if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {
+      reportError(missing);
+      return 1;
+    }
   }
   QApplication app(argc, argv);
   // Ties the window to its desktop entry, and so to the program's name and icon.

@@ -368,6 +368,20 @@ TEST(WithoutArguments, AndNoDisplayTheProgramSaysHowToRenderToAFileInstead) {
             "flystar --year 113 --sitting 丙 --output chart.png\n");
   EXPECT_TRUE(run.out.isEmpty());
 }
+
+// Qt's standard arguments start the window, here on no display, instead of the command line.
+TEST(WithoutArguments, QtsStandardArgumentsStartTheWindow) {
+  for (const QStringList& arguments :
+       {QStringList{"-style", "Fusion"}, QStringList{"-session", "10d8f0c7e1a4"},
+        QStringList{"--reverse", "-qwindowtitle", "x"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Ran run = Flystar(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("flystar: no display to show the window on; "))
+        << run.err.toStdString();
+  }
+}
+
 #endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "LoPan.h"
+#include "QtArguments.h"
 
 namespace {
 
@@ -114,6 +115,53 @@ TEST(CommandLineCharts, PeriodReplacementSizeAndOutputAreTakenAsGiven) {
   EXPECT_EQ(request.size, QSize(1, 10000));
   EXPECT_EQ(request.output, QStringLiteral("out/子.svg"));
   EXPECT_EQ(request.chartCount(), 1);
+}
+
+// Qt's standard arguments, with one dash or two, are the window's; any other argument asks for
+// the command line, which reads only its own.
+struct QtArgumentsCase {
+  QStringList arguments;
+  bool commandLine;
+  QStringList own;  // what the command line reads, after the program's name
+};
+
+std::ostream& operator<<(std::ostream& out, const QtArgumentsCase& c) {
+  return out << c.arguments.join(' ').toStdString();
+}
+
+class QtArgumentsTest : public testing::TestWithParam<QtArgumentsCase> {};
+
+TEST_P(QtArgumentsTest, GoToTheWindowAndOnlyTheProgramsOwnChooseTheCommandLine) {
+  const QStringList arguments = QStringList{"flystar"} + GetParam().arguments;
+  EXPECT_EQ(asksForCommandLine(arguments), GetParam().commandLine);
+  EXPECT_EQ(withoutQtArguments(arguments), QStringList{"flystar"} + GetParam().own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtArgumentsTest,
+    testing::Values(
+        QtArgumentsCase{{}, false, {}}, QtArgumentsCase{{"-platform", "offscreen"}, false, {}},
+        QtArgumentsCase{{"--platform", "xcb:nomitshm"}, false, {}},
+        QtArgumentsCase{{"-style", "Fusion"}, false, {}},
+        QtArgumentsCase{{"-style=Fusion", "-stylesheet=a.qss"}, false, {}},
+        QtArgumentsCase{{"-session", "10d8f0c7e1a4"}, false, {}},
+        QtArgumentsCase{{"-reverse", "-sync", "-nograb", "-widgetcount"}, false, {}},
+        QtArgumentsCase{{"-display", ":1", "-geometry", "500x600+0+0", "-title", "x"}, false, {}},
+        QtArgumentsCase{
+            {"-qwindowtitle", "x", "-qwindowicon", "i.png", "-platformtheme", "gtk3"}, false, {}},
+        QtArgumentsCase{{"--year", "113"}, true, {"--year", "113"}},
+        QtArgumentsCase{{"-platform", "offscreen", "--year", "113", "-o", "a.png"},
+                        true,
+                        {"--year", "113", "-o", "a.png"}},
+        QtArgumentsCase{{"-h"}, true, {"-h"}}, QtArgumentsCase{{"--bogus"}, true, {"--bogus"}},
+        QtArgumentsCase{{"case.txt"}, true, {"case.txt"}}));
+
+TEST(QtArgumentsPlatform, IsThePlatformNamedWithoutItsOptions) {
+  EXPECT_EQ(platformArgument({"flystar", "-platform", "offscreen:fontengine=freetype"}),
+            QStringLiteral("offscreen"));
+  EXPECT_EQ(platformArgument({"flystar", "--platform", "xcb"}), QStringLiteral("xcb"));
+  EXPECT_EQ(platformArgument({"flystar", "-style", "Fusion"}), QString());
+  EXPECT_EQ(platformArgument({"flystar"}), QString());
 }
 
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
