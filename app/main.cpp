@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "PlatformFailure.h"
 #include "QtArguments.h"
 #include "RenderCommand.h"
 #include "mainform.h"
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
+  const QtMessageHandler previous = qInstallMessageHandler(reportPlatformFailureInOneLine);
   QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
   // Ties the window to its desktop entry, and so to the program's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("flystar"));
   TForm1 Form1;

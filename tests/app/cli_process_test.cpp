@@ -382,6 +382,23 @@ TEST(WithoutArguments, QtsStandardArgumentsStartTheWindow) {
   }
 }
 
+// A display is named but does not answer: one line, as when none is named, and status 1, not
+// Qt's lines about its plugins and an abort.
+TEST(WithoutArguments, ADisplayThatDoesNotAnswerIsReportedInOneLine) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  QProcessEnvironment env = WithoutDisplay();
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));  // no server has it
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "xcb"}}) {
+    const Ran run = Flystar(arguments, env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "flystar: cannot connect to the display :65000 to show the window; to render a "
+              "chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png\n");
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+}
 #endif
 
 }  // namespace
