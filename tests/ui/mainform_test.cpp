@@ -402,6 +402,21 @@ TEST_F(MainWindow, ThePictureHasTheScreensPixelsAndEvenLines) {
   }
   const int width = std::max(1, static_cast<int>(std::lround(ratio)));
   EXPECT_EQ(runs, std::vector<int>(3, width));
+  // Across a row clear of texts, the right sides of the three columns of palaces, the last at
+  // the picture's right edge.
+  const int y = static_cast<int>(82 * ratio);
+  runs.clear();
+  run = 0;
+  for (int x = 0; x < picture.width(); ++x) {
+    if (IsBlack(picture.pixelColor(x, y))) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  if (run > 0) runs.push_back(run);
+  EXPECT_EQ(runs, std::vector<int>(3, width));
 }
 
 }  // namespace
