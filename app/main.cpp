@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "PlatformFailure.h"
 #include "QtArguments.h"
+#include "QtTranslations.h"
 #include "RenderCommand.h"
 #include "mainform.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler previous = qInstallMessageHandler(reportPlatformFailureInOneLine);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  const QtTranslations chinese;  // the standard dialogs in the program's language
   // Ties the window to its desktop entry, and so to the program's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("flystar"));
   TForm1 Form1;
