@@ -183,13 +183,29 @@ TForm1::TForm1(QDate today, QWidget* parent)
   }
 
   resize(kDesignedClientSize);
+  fitMaximumToScreens();
+  for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+    watchScreen(screen);
+    fitMaximumToScreens();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm1::fitMaximumToScreens);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // No larger than all the screens together: every pixel beyond costs memory and shows
-    // nothing.
-    setMaximumSize(screen->virtualSize());
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
   }
+}
+
+// No larger than all the screens together: every pixel beyond costs memory and shows nothing.
+// Screens come, go and change size while the program runs.
+void TForm1::fitMaximumToScreens() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    setMaximumSize(screen->virtualSize());
+  }
+}
+
+void TForm1::watchScreen(QScreen* screen) {
+  connect(screen, &QScreen::virtualGeometryChanged, this, &TForm1::fitMaximumToScreens);
 }
 
 TForm1::~TForm1() = default;

@@ -24,6 +24,7 @@
 // paint of the chart, and with it every choice the user makes in either list, redraws the chart
 // from scratch (b1Click).
 class QPrinter;
+class QScreen;
 
 class TForm1 final : public QWidget {
   Q_OBJECT
@@ -54,6 +55,8 @@ class TForm1 final : public QWidget {
 
  private:
   void FormCreate(QDate today);
+  void fitMaximumToScreens();
+  void watchScreen(QScreen* screen);
   void reportBadYear(const QString& yearText);
   void showReading(const QString& reading, const QString& description);
   void openChartMenu(QPoint globalPos);

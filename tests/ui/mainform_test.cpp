@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ChartImage.h"
 #include "ChartText.h"
@@ -345,6 +348,24 @@ TEST_F(MainWindow, NeverGrowsBeyondTheScreens) {
   EXPECT_LE(picture.height(), screen->size().height());
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(picture.width(), picture.height()) / 3);
+}
+
+// A screen plugged in, taken away or resized while the program runs: the largest size follows
+// all the screens as they are now, not as they were at the start.
+TEST_F(MainWindow, TheLargestSizeFollowsTheScreensWhenTheyChange) {
+  Start(kInRoc113);
+  QScreen* screen = form->screen();
+  const QSize all = screen->virtualSize();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"added", [&] { emit qGuiApp->screenAdded(screen); }},
+      {"removed", [&] { emit qGuiApp->screenRemoved(screen); }},
+      {"resized", [&] { emit screen->virtualGeometryChanged(screen->virtualGeometry()); }}};
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    form->setMaximumSize(all / 2);  // as if the screens had been smaller until now
+    change();
+    EXPECT_EQ(form->maximumSize(), all);
+  }
 }
 
 TEST_F(MainWindow, ListsDropDownAsScrollingListsOfAFewRows) {
