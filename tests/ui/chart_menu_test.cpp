@@ -222,6 +222,26 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
 
 // ROC 100 (period 8), sitting 艮, the replacement chart: the reading names three patterns,
 // among the longest a chart has, and at the designed size it is read whole.
+// The 元運 submenu ticks the one period in use: 隨年份 at first, then the one chosen.
+TEST_F(ChartMenuTest, ThePeriodSubmenuTicksTheChosenPeriodOnly) {
+  const auto ticked = [&] {
+    QStringList names;
+    for (const QAction* action : form.findChild<QMenu*>(QStringLiteral("periodMenu"))->actions()) {
+      if (action->isChecked()) names << action->text();
+    }
+    return names;
+  };
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("隨年份")});
+  Trigger("period8");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("八運")});
+  Trigger("period3");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("三運")});
+  ASSERT_NE(form.chart(), nullptr);
+  EXPECT_EQ(form.chart()->Period, 3);
+  Trigger("period0");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("隨年份")});
+}
+
 TEST_F(ChartMenuTest, AtTheDesignedSizeAReadingOfThreePatternsIsShownWhole) {
   cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
   Sit("艮");

@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -284,7 +286,12 @@ TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
 // older, larger one.
 TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) {
   Start(kInRoc113);
-  for (const QSize size : {QSize(780, 560), QSize(360, 560), QSize(700, 380), QSize(474, 536)}) {
+  // The grid's square with its lines (a line is round(ratio) device pixels thick, which
+  // reaches into the next logical pixel at a fractional ratio); the designed chart first.
+  QRect previous(0, 0, 3 * 157 + 2, 3 * 157 + 2);
+  // Each size moves the chart off some of the place where the one before stood.
+  for (const QSize size :
+       {QSize(780, 560), QSize(360, 560), QSize(700, 380), QSize(474, 700), QSize(900, 900)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
@@ -307,8 +314,56 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
     EXPECT_TRUE(
         AllIn(shown, QRect(0, origin.y() + 3 * cell + 2, p2->width(), p2->height()), IsWhite))
         << "below the chart";
+    EXPECT_TRUE(AllIn(shown, QRect(0, 0, p2->width(), origin.y()), IsWhite)) << "above";
+    // Where the chart before stood and this one does not: white, nothing of it left.
+    const QRect current(origin, QSize(3 * cell + 2, 3 * cell + 2));
+    const QRegion uncovered = (QRegion(previous) - QRegion(current)) & QRegion(p2->rect());
+    EXPECT_FALSE(uncovered.isEmpty()) << "the check looks where the chart before stood";
+    for (const QRect& area : uncovered) {
+      EXPECT_TRUE(AllIn(shown, area, IsWhite))
+          << "the chart before, at " << area.x() << "," << area.y();
+    }
+    previous = current;
   }
 }
+
+// The texts grow with the cells, a third of the picture's smaller side: 8 points at the
+// designed 157-pixel cell and below it, 8 x 200 / 157 = 10.2, so 10 points, in 200-pixel
+// cells, and 8 x 360 / 157 = 18.3, so 18 points, on a full-HD picture.
+struct TextSizeCase {
+  QSize picture;
+  int cell;
+  int points;
+};
+
+void PrintTo(const TextSizeCase& c, std::ostream* os) {
+  *os << c.picture.width() << "x" << c.picture.height();
+}
+
+void PrintTo(const EraCase& c, std::ostream* os) { *os << c.year; }
+
+class MainWindowTextSize : public MainWindow, public testing::WithParamInterface<TextSizeCase> {};
+
+TEST_P(MainWindowTextSize, GrowsWithTheCells) {
+  Start(kInRoc113);
+  form->resize(GetParam().picture + QSize(2, 65));  // the panels around the image
+  Settle();
+  ASSERT_EQ(p2->size(), GetParam().picture);
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[5].CellSize, GetParam().cell);
+  EXPECT_EQ(p2->picture().surface().FontSize(), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowTextSize,
+                         testing::Values(TextSizeCase{QSize(472, 471), 157, 8},
+                                         TextSizeCase{QSize(331, 300), 100, 8},
+                                         TextSizeCase{QSize(600, 600), 200, 10},
+                                         TextSizeCase{QSize(940, 942), 313, 15},
+                                         TextSizeCase{QSize(1920, 1080), 360, 18}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.picture.width()) + "x" +
+                                  std::to_string(info.param.picture.height());
+                         });
 
 // Shrunk as far as it goes, the window keeps the top panel's lists whole and cells of 100
 // pixels, where the chart's texts still stand apart.
