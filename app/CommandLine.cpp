@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "LoPan.h"
-#include "Messages.h"
+#include "RocYear.h"
 #include "Utf8.h"
 
 namespace {
@@ -28,29 +28,56 @@ QString allMountains() {
   return names.join(QLatin1Char(' '));
 }
 
-// The same words as the window's report of a year that is not a number.
-UsageError notAnInteger(const QString& text) { return {notAnIntegerMessage(text)}; }
-
 struct Years {
   int first = 0;
   int last = 0;
 };
 
+// One ROC year of a --year value, or why it is none. A Gregorian year is the likeliest slip,
+// so the hint converts it.
+std::variant<int, UsageError> parseYear(const QString& text, const QString& whole) {
+  if (text.isEmpty()) {
+    return UsageError{QStringLiteral("'%1' lacks a year; give a ROC year such as 113, or a range "
+                                     "FIRST..LAST such as 100..120.")
+                          .arg(whole)};
+  }
+  bool ok = false;
+  const qlonglong year = text.toLongLong(&ok);
+  if (!ok) {
+    return UsageError{QStringLiteral("'%1' is not a year; give a ROC year such as 113, or a "
+                                     "range FIRST..LAST such as 100..120.")
+                          .arg(text)};
+  }
+  if (year >= loshu::kFirstRocYear && year <= loshu::kLastRocYear) return static_cast<int>(year);
+  const QString takes = QStringLiteral("--year takes a ROC year (AD − 1911)");
+  if (loshu::IsDrawnRocYear(static_cast<int>(year - loshu::kRocOffset)) &&
+      year <= loshu::GregorianOfRoc(loshu::kLastRocYear)) {
+    return UsageError{
+        QStringLiteral("%1: AD %2 is ROC %3").arg(takes).arg(year).arg(year - loshu::kRocOffset)};
+  }
+  return UsageError{QStringLiteral("%1, %2 to %3 (AD %4 to %5); %6 is none")
+                        .arg(takes)
+                        .arg(loshu::kFirstRocYear)
+                        .arg(loshu::kLastRocYear)
+                        .arg(loshu::GregorianOfRoc(loshu::kFirstRocYear))
+                        .arg(loshu::GregorianOfRoc(loshu::kLastRocYear))
+                        .arg(text)};
+}
+
 // "113" or a range "100..120".
 std::variant<Years, UsageError> parseYears(const QString& text) {
   const qsizetype dots = text.indexOf(QLatin1String(".."));
-  bool ok = false;
   if (dots < 0) {
-    const int year = text.toInt(&ok);
-    if (!ok) return notAnInteger(text);
-    return Years{year, year};
+    const auto year = parseYear(text, text);
+    if (const auto* error = std::get_if<UsageError>(&year)) return *error;
+    return Years{std::get<int>(year), std::get<int>(year)};
   }
-  const QString firstText = text.left(dots);
-  const QString lastText = text.mid(dots + 2);
-  const int first = firstText.toInt(&ok);
-  if (!ok) return notAnInteger(firstText);
-  const int last = lastText.toInt(&ok);
-  if (!ok) return notAnInteger(lastText);
+  const auto firstYear = parseYear(text.left(dots), text);
+  if (const auto* error = std::get_if<UsageError>(&firstYear)) return *error;
+  const auto lastYear = parseYear(text.mid(dots + 2), text);
+  if (const auto* error = std::get_if<UsageError>(&lastYear)) return *error;
+  const int first = std::get<int>(firstYear);
+  const int last = std::get<int>(lastYear);
   if (first > last) {
     return UsageError{QStringLiteral("'%1' is not a valid range of years: the first year comes "
                                      "after the last (give FIRST..LAST).")
@@ -140,10 +167,24 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                      "Default: 472x471.")
           .arg(kLargestSide),
       QStringLiteral("WxH"));
-  parser.addOptions({help, version, yearOption, sittingOption, periodOption, replacementOption,
-                     formatOption, outputOption, sizeOption});
+  const QList<QCommandLineOption> options{help,          version,      yearOption,
+                                          sittingOption, periodOption, replacementOption,
+                                          formatOption,  outputOption, sizeOption};
+  parser.addOptions(options);
 
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  // Qt takes the last of an option given twice; which one the user meant is not known.
+  const QStringList given = parser.optionNames();
+  for (const QCommandLineOption& option : options) {
+    const auto times = std::count_if(given.begin(), given.end(), [&](const QString& name) {
+      return option.names().contains(name);
+    });
+    if (times > 1) {
+      return UsageError{QStringLiteral("--%1 is given %2 times; give it once.")
+                            .arg(option.names().constLast())
+                            .arg(times)};
+    }
+  }
   if (parser.isSet(help)) {
     // Qt's help begins with a usage line naming the running executable, which may be none.
     return PrintText{QStringLiteral("Usage: flystar [options]\n") +

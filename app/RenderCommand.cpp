@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "Outputs.h"
+#include "QtArguments.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ void withoutQuietNotes(QtMsgType type, const QMessageLogContext& context, const 
 int runCommandLine(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("flystar"));
   QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
-  const CommandLine line = parseCommandLine(argumentsOf(argc, argv), QDate::currentDate());
+  // Qt's standard arguments are left to Qt; the program reads only its own.
+  const CommandLine line =
+      parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDate::currentDate());
   if (const auto* text = std::get_if<PrintText>(&line)) {
     const QByteArray bytes = text->text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);

@@ -1,17 +1,27 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "PlatformFailure.h"
+#include "QtArguments.h"
+#include "QtTranslations.h"
 #include "RenderCommand.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
-  // With arguments the program renders charts and shows no window.
-  if (argc > 1) return runCommandLine(argc, argv);
-  if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {
-    reportError(missing);
-    return 1;
+  // With arguments of its own the program renders charts and shows no window; Qt's standard
+  // arguments (-platform, -style, -session, ...) are the window's.
+  const QStringList arguments = argumentsOf(argc, argv);
+  if (asksForCommandLine(arguments)) return runCommandLine(argc, argv);
+  if (platformArgument(arguments).isEmpty()) {
+    if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {
+      reportError(missing);
+      return 1;
+    }
   }
+  const QtMessageHandler previous = qInstallMessageHandler(reportPlatformFailureInOneLine);
   QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
+  const QtTranslations chinese;  // the standard dialogs in the program's language
   // Ties the window to its desktop entry, and so to the program's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("flystar"));
   TForm1 Form1;

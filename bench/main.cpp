@@ -38,6 +38,11 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     // The least any window showing these characters pays for the system's fonts.
     Line("window drawing one character / empty window", "StartUp", "text_time_ratio");
     Line("  its peak memory / empty window", "StartUp", "text_memory_ratio");
+    // Against an older build given in FLYSTAR_START_BEFORE, in the same turns.
+    Line("the older build's start / empty window", "StartUp", "before_time_ratio");
+    Line("  its peak memory / empty window", "StartUp", "before_memory_ratio");
+    Line("start to first chart / the older build's", "StartUp", "after_before_time");
+    Line("  peak memory / the older build's", "StartUp", "after_before_memory");
     Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
     Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");

@@ -105,7 +105,7 @@ void PaintCalls(QImage& image, const QFont& font, const std::vector<Call>& calls
 // redraw's; "ratio" is redraw time over baseline time.
 void BM_Redraw(benchmark::State& state, QSize size) {
   TForm1 form(QDate(2024, 6, 1));    // ROC 113, sitting 丙, as CallsOfOneRedraw draws
-  form.resize(size + QSize(2, 43));  // the top panel and the bevel around the image
+  form.resize(size + QSize(2, 65));  // the top panel, the bevel around the image, the reading
   form.show();
   QCoreApplication::processEvents();
   ChartImage* p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ ProbeRun RunProbe(const char* program, const char* argument) {
 // The program's start to its first chart, an empty window's start and a start that draws one
 // character, in turns within every iteration (the order rotates), so that all three meet the
 // same moments of a shared machine. The benchmark's time is the program's; the counters give
-// the three times and peak memories and the ratios against the empty window.
+// the three times and peak memories and the ratios against the empty window. With
+// FLYSTAR_START_BEFORE naming an older build of the chart's probe, that one runs in the same
+// turns too, and the counters give the program's time and memory against it.
 void BM_StartUp(benchmark::State& state) {
   struct Probe {
     const char* program;
@@ -41,9 +44,11 @@ void BM_StartUp(benchmark::State& state) {
     double seconds = 0;
     double peakKiB = 0;
   };
-  std::array<Probe, 3> probes{{{FLYSTAR_START_CHART, nullptr},
-                               {FLYSTAR_START_WINDOW, nullptr},
-                               {FLYSTAR_START_WINDOW, "text"}}};
+  const char* before = std::getenv("FLYSTAR_START_BEFORE");
+  std::vector<Probe> probes{{FLYSTAR_START_CHART, nullptr},
+                            {FLYSTAR_START_WINDOW, nullptr},
+                            {FLYSTAR_START_WINDOW, "text"}};
+  if (before != nullptr && *before != '\0') probes.push_back({before, nullptr});
   Probe& chart = probes[0];
   Probe& empty = probes[1];
   Probe& text = probes[2];
@@ -76,4 +81,13 @@ void BM_StartUp(benchmark::State& state) {
   state.counters["memory_ratio"] = chart.peakKiB / empty.peakKiB;
   state.counters["text_time_ratio"] = text.seconds / empty.seconds;
   state.counters["text_memory_ratio"] = text.peakKiB / empty.peakKiB;
+  if (probes.size() > 3) {
+    const Probe& older = probes[3];
+    state.counters["before_ms"] = perRun(older.seconds * 1e3);
+    state.counters["before_KiB"] = perRun(older.peakKiB);
+    state.counters["before_time_ratio"] = older.seconds / empty.seconds;
+    state.counters["before_memory_ratio"] = older.peakKiB / empty.peakKiB;
+    state.counters["after_before_time"] = chart.seconds / older.seconds;
+    state.counters["after_before_memory"] = chart.peakKiB / older.peakKiB;
+  }
 }

@@ -8,11 +8,10 @@
 #include "Bearing.h"
 #include "ChartOptions.h"
 #include "Instants.h"
+#include "RocYear.h"
 
 namespace loshu {
 
-// ROC year = Gregorian year - 1911.
-inline constexpr int kRocOffset = 1911;
 // The sitting mountain a chart has until one is chosen.
 inline constexpr std::string_view kDefaultSitting = "丙";
 

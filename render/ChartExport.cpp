@@ -2,13 +2,11 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPalette>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -32,8 +30,6 @@ constexpr int kTitlePoints = 14;
 // Qt's PNG quality 60 is zlib's level 3: a chart's file comes out an eighth larger than at the
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
-
-QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
 
 void redraw(loshu::ChartSurface& surface, const loshu::ChartChoice& choice, QSize size) {
   loshu::Redraw(surface, choice, size.width(), size.height());
@@ -67,7 +63,7 @@ QString chartTitle(const loshu::ChartChoice& choice) {
 }
 
 QImage chartImage(const loshu::ChartChoice& choice, QSize size) {
-  ChartPicture picture(windowText());
+  ChartPicture picture;
   picture.fit(size, 1.0);
   picture.paint([&](loshu::ChartSurface& surface) { redraw(surface, choice, size); });
   return picture.image();
@@ -96,7 +92,7 @@ QString writeSvg(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
   svg.setDescription(QStringLiteral("挨星"));
   QPainter painter;
   if (!painter.begin(&svg)) return QStringLiteral("the SVG cannot be drawn");
-  PainterSurface surface(windowText());
+  PainterSurface surface;
   surface.setPainter(&painter);
   redraw(surface, choice, size);
   surface.setPainter(nullptr);
@@ -136,13 +132,13 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
   // The title on the first line, a blank line, and the chart in the rest of the page.
   const QRectF titleArea(page.left(), page.top(), page.width(), title.height());
   const QRectF chartArea = page.adjusted(0, 2.0 * title.height(), 0, 0);
-  PainterSurface surface(windowText());
+  PainterSurface surface;
   bool first = true;
   charts.ForEach([&](const loshu::ChartChoice& choice) {
     if (!first) device.newPage();
     first = false;
     painter.setFont(titleFont);
-    painter.setPen(windowText());
+    painter.setPen(Qt::black);  // black ink on white paper, as the chart
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
     surface.setPainter(&painter);
     paintChart(painter, surface, choice, size, chartArea);

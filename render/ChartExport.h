@@ -15,8 +15,8 @@ class QPainter;
 // "民國113年 坐丙向壬 九運".
 QString chartTitle(const loshu::ChartChoice& choice);
 
-// The picture the window shows, drawn the same way (ChartPicture + loshu::Redraw, font colour
-// the palette's window-text colour), at `size` pixels at 96 dpi; null for an empty size.
+// The picture the window shows, drawn the same way (ChartPicture + loshu::Redraw, black text
+// on white whatever the desktop's theme), at `size` pixels at 96 dpi; null for an empty size.
 QImage chartImage(const loshu::ChartChoice& choice, QSize size);
 
 // Each writer returns why it could not write, or an empty text when it wrote it all.

@@ -2,8 +2,6 @@
 
 #include "ChartFont.h"
 
-ChartPicture::ChartPicture(QColor windowText) : surface_(windowText) {}
-
 void ChartPicture::fit(QSize size, qreal devicePixelRatio) {
   const QSize pixels = size * devicePixelRatio;
   if (!image_.isNull() && image_.size() == pixels &&

@@ -14,8 +14,7 @@
 // would at 96 dpi.
 class ChartPicture {
  public:
-  // windowText: the surface's initial font colour, the palette's window-text colour.
-  explicit ChartPicture(QColor windowText);
+  ChartPicture() = default;
 
   // Makes the picture anew, white, unless it has this size (logical pixels) and pixel density
   // already; an empty size leaves no picture.

@@ -26,6 +26,29 @@ QRectF snappedToDevice(const QTransform& toDevice, const QRect& logical) {
 // least, the same for every line of a picture.
 qreal lineWidthOnDevice(qreal scale) { return std::max<qreal>(1, std::round(std::abs(scale))); }
 
+// The device pixels painting can reach: the device's, within the clip where there is one.
+QRectF paintableOnDevice(const QPainter& painter, const QTransform& toDevice) {
+  const QPaintDevice* device = painter.device();
+  QRectF paintable(0, 0, device->width(), device->height());
+  if (painter.hasClipping()) {
+    paintable &= snappedToDevice(toDevice, painter.clipBoundingRect().toAlignedRect());
+  }
+  return paintable;
+}
+
+// A line made wider than the device pixels of its logical ones would stick out of the picture
+// at its far edge (the chart's right side at 1.5 times, half of it cut off): it is moved back
+// to lie whole inside. A line that starts outside stays where it is, and unseen.
+QRectF keptInside(QRectF line, const QRectF& paintable) {
+  if (line.left() < paintable.right() && line.right() > paintable.right()) {
+    line.moveRight(paintable.right());
+  }
+  if (line.top() < paintable.bottom() && line.bottom() > paintable.bottom()) {
+    line.moveBottom(paintable.bottom());
+  }
+  return line;
+}
+
 }  // namespace
 
 QRect axisLinePixels(QPoint from, QPoint to) noexcept {
@@ -37,8 +60,8 @@ QRect axisLinePixels(QPoint from, QPoint to) noexcept {
                QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
 }
 
-PainterSurface::PainterSurface(QColor windowText)
-    : points_(loshu::kDesignedFontSize), fontColor_(windowText), font_(chartFont()) {}
+PainterSurface::PainterSurface()
+    : points_(loshu::kDesignedFontSize), fontColor_(Qt::black), font_(chartFont()) {}
 
 void PainterSurface::setPainter(QPainter* painter) {
   painter_ = painter;
@@ -87,6 +110,7 @@ void PainterSurface::LineTo(int x, int y) {
     } else {
       device.setWidth(lineWidthOnDevice(toDevice.m11()));
     }
+    device = keptInside(device, paintableOnDevice(*painter_, toDevice));
     painter_->fillRect(toDevice.inverted().mapRect(device), Qt::black);
     return;
   }

@@ -30,8 +30,9 @@ QRect axisLinePixels(QPoint from, QPoint to) noexcept;
 // painting itself.
 class PainterSurface final : public loshu::ChartSurface {
  public:
-  // windowText: the initial font colour, the palette's window-text colour.
-  explicit PainterSurface(QColor windowText);
+  // The font colour starts black: the chart is a sheet of white paper whatever the desktop's
+  // theme, so its plain text is black ink in the window, in files and on paper alike.
+  PainterSurface();
 
   // Paints on `painter` from now on, or on nothing when null. An active painter, which must
   // stay active while it is set.

@@ -1,11 +1,8 @@
 #include "ChartImage.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
-ChartImage::ChartImage(QWidget* parent)
-    : QWidget(parent), picture_(QGuiApplication::palette().color(QPalette::WindowText)) {}
+ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {}
 
 void ChartImage::paintEvent(QPaintEvent* /*event*/) {
   emit aboutToPaint();

@@ -5,6 +5,12 @@
 #include "Heading.h"
 #include "Utf8.h"
 
+namespace {
+
+constexpr QKeyCombination kSaveAsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
+
+}  // namespace
+
 ChartMenu::ChartMenu(QWidget* window)
     : QMenu(window),
       copy_(QStringLiteral("複製"), this),
@@ -17,11 +23,15 @@ ChartMenu::ChartMenu(QWidget* window)
   const std::pair<QAction*, QKeySequence::StandardKey> commands[] = {
       {&copy_, QKeySequence::Copy}, {&save_, QKeySequence::SaveAs}, {&print_, QKeySequence::Print}};
   for (const auto& [action, key] : commands) {
-    action->setShortcut(key);
+    action->setShortcuts(key);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     addAction(action);
     window->addAction(action);
   }
+  // Some platforms (a plain X session among them) have no key of their own for Save As; the
+  // menu then offers the common one.
+  if (save_.shortcuts().isEmpty()) save_.setShortcut(QKeySequence(kSaveAsKey));
   copy_.setObjectName(QStringLiteral("copy"));
   save_.setObjectName(QStringLiteral("saveAs"));
   print_.setObjectName(QStringLiteral("print"));

@@ -25,33 +25,42 @@
 #include "ChartExport.h"
 #include "ChartFont.h"
 #include "Formats.h"
+#include "Ganzhi.h"
 #include "Messages.h"
 #include "Outputs.h"
 #include "Patterns.h"
 #include "Redraw.h"
+#include "RocYear.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr int kFirstYear = 60;  // ROC years offered
-constexpr int kLastYear = 120;
+constexpr int kFirstYear = 60;  // ROC years offered, to the last one drawn
 
-constexpr QSize kDesignedClientSize(474, 514);
 constexpr int kTopPanelHeight = 41;
+constexpr int kReadingLineHeight = 22;
 constexpr int kBevel = 1;
+// The chart's picture is 472 x 471 at the designed size, inside its panel's bevel.
+constexpr QSize kDesignedClientSize(474, kTopPanelHeight + 473 + kReadingLineHeight);
 // The smallest window keeps the top panel's controls whole, with a margin right of the
 // mountain list, and cells of 100 pixels, where the chart's texts still stand apart.
 constexpr int kPanelRightMargin = 12;
+constexpr int kReadingMargin = 6;
 constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
 constexpr int kVisibleListItems = 15;
 
+// The ROC year's Gregorian year and its name in the sexagenary cycle: "2026 丙午".
+QString eraOf(int rocYear) {
+  const int gregorian = loshu::GregorianOfRoc(rocYear);
+  return QStringLiteral("%1 %2").arg(gregorian).arg(fromUtf8(loshu::YearGanzhi(gregorian).Name()));
+}
+
+// A raised panel in the theme's button colour, which it follows when the theme changes.
 void makePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(kBevel);
-  QPalette palette = panel.palette();
-  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  panel.setPalette(palette);
+  panel.setBackgroundRole(QPalette::Button);
   panel.setAutoFillBackground(true);
 }
 
@@ -64,7 +73,9 @@ TForm1::TForm1(QDate today, QWidget* parent)
       cb(&Panel1),
       Label2(QStringLiteral("坐山"), &Panel1),
       cm(&Panel1),
-      Label3(&Panel1),
+      readingLine_(this),
+      Label3(&readingLine_),
+      era_(&readingLine_),
       Panel2(QStringLiteral("Panel2"), this),
       p2(&Panel2) {
   setWindowTitle(QStringLiteral("挨星"));
@@ -76,20 +87,25 @@ TForm1::TForm1(QDate today, QWidget* parent)
 
   makePanel(Panel1);
   makePanel(Panel2);
+  makePanel(readingLine_);
   Panel2.setAlignment(Qt::AlignCenter);
 
   const std::pair<QWidget*, const char*> names[] = {
-      {&Panel1, "Panel1"}, {&Label1, "Label1"}, {&cb, "cb"},         {&Label2, "Label2"},
-      {&cm, "cm"},         {&Label3, "Label3"}, {&Panel2, "Panel2"}, {&p2, "p2"}};
+      {&Panel1, "Panel1"}, {&Label1, "Label1"}, {&cb, "cb"},
+      {&Label2, "Label2"}, {&cm, "cm"},         {&Label3, "Label3"},
+      {&Panel2, "Panel2"}, {&p2, "p2"},         {&readingLine_, "readingLine"},
+      {&era_, "era"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
-  // The top panel across the top, the chart's panel filling the rest. The labels and lists
-  // keep their places in the top panel.
+  // The top panel across the top, the reading's line across the bottom and the chart's panel
+  // filling the rest. The labels and lists keep their places in the top panel.
   column_.setContentsMargins(0, 0, 0, 0);
   column_.setSpacing(0);
   column_.addWidget(&Panel1);
   column_.addWidget(&Panel2, 1);
+  column_.addWidget(&readingLine_);
   Panel1.setFixedHeight(kTopPanelHeight);
+  readingLine_.setFixedHeight(kReadingLineHeight);
   inside_.setContentsMargins(0, 0, 0, 0);
   inside_.addWidget(&p2);
 
@@ -97,20 +113,28 @@ TForm1::TForm1(QDate today, QWidget* parent)
   cb.setGeometry(96, 12, 73, 21);
   Label2.setGeometry(220, 16, 33, 13);
   cm.setGeometry(248, 12, 73, 21);
-  for (int year = kFirstYear; year <= kLastYear; ++year) cb.addItem(QString::number(year));
+  for (int year = kFirstYear; year <= loshu::kLastRocYear; ++year) {
+    cb.addItem(QString::number(year));
+  }
   for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
   setTabOrder(&cb, &cm);
   for (QComboBox* list : {&cb, &cm}) {
     list->setStyle(&listPopupStyle_);
     list->setMaxVisibleItems(kVisibleListItems);
   }
-  // The reading of the chart fills the rest of the top panel, right-aligned.
-  const int readingLeft = cm.geometry().right() + 1 + kPanelRightMargin;
-  readingRow_.setContentsMargins(readingLeft, 0, kPanelRightMargin, 0);
-  readingRow_.addWidget(&Label3);
-  Label3.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Panel1.setMinimumWidth(readingLeft);
+  Panel1.setMinimumWidth(cm.geometry().right() + 1 + kPanelRightMargin);
+  // The reading from the left, cut at its end when it must be, so the period stays in view;
+  // the year's AD and 干支 at the right.
+  readingRow_.setContentsMargins(kReadingMargin, 0, kReadingMargin, 0);
+  readingRow_.setSpacing(2 * kReadingMargin);
+  readingRow_.addWidget(&Label3, 1);
+  readingRow_.addWidget(&era_);
+  Label3.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  era_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The image's smallest size holds cells of 100 pixels; its panel holds it within its bevel,
+  // and so the window as a whole, whose minimum the window manager is told.
   p2.setMinimumSize(3 * kSmallestCell, 3 * kSmallestCell);
+  Panel2.setMinimumSize(p2.minimumSize() + QSize(2 * kBevel, 2 * kBevel));
 
   // Read out by screen readers; each label names its list and takes its keyboard focus.
   Label1.setBuddy(&cb);
@@ -138,13 +162,29 @@ TForm1::TForm1(QDate today, QWidget* parent)
   }
 
   resize(kDesignedClientSize);
+  fitMaximumToScreens();
+  for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+    watchScreen(screen);
+    fitMaximumToScreens();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm1::fitMaximumToScreens);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // No larger than all the screens together: every pixel beyond costs memory and shows
-    // nothing.
-    setMaximumSize(screen->virtualSize());
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
   }
+}
+
+// No larger than all the screens together: every pixel beyond costs memory and shows nothing.
+// Screens come, go and change size while the program runs.
+void TForm1::fitMaximumToScreens() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    setMaximumSize(screen->virtualSize());
+  }
+}
+
+void TForm1::watchScreen(QScreen* screen) {
+  connect(screen, &QScreen::virtualGeometryChanged, this, &TForm1::fitMaximumToScreens);
 }
 
 TForm1::~TForm1() = default;
@@ -177,6 +217,7 @@ void TForm1::choiceChanged() {
     showReading(QStringLiteral("請選擇年份"), QString());
   }
   chartMenu_.setChartActionsEnabled(choice_.has_value());
+  era_.setText(choice_ ? eraOf(choice_->year) : QString());
   p2.update();
 }
 

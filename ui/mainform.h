@@ -25,6 +25,7 @@
 // its reading, its words for screen readers, and what copy, save and print act on. Every
 // paint of the chart redraws it from scratch (b1Click).
 class QPrinter;
+class QScreen;
 
 class TForm1 final : public QWidget {
   Q_OBJECT
@@ -59,6 +60,8 @@ class TForm1 final : public QWidget {
   void FormCreate(QDate today);
   // Reads the lists and the menu into the chart chosen, and shows its reading.
   void choiceChanged();
+  void fitMaximumToScreens();
+  void watchScreen(QScreen* screen);
   void reportBadYear(const QString& yearText);
   void showReading(const QString& reading, const QString& description);
   void openChartMenu(QPoint globalPos);
@@ -71,16 +74,21 @@ class TForm1 final : public QWidget {
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
   QFrame Panel1;
   QLabel Label1;
-  QComboBox cb;  // ROC years 60 to 120
+  QComboBox cb;  // ROC years 60 to 189
   QLabel Label2;
-  QComboBox cm;        // the 24 mountains
-  ElidedLabel Label3;  // the period in use and the chart's patterns
+  QComboBox cm;  // the 24 mountains
+  // A line under the chart, like a status bar, that has room for the whole reading at the
+  // designed size: the period in use and the chart's patterns, and the year's AD and 干支.
+  QFrame readingLine_;
+  ElidedLabel Label3;
+  QLabel era_;
   QLabel Panel2;
   ChartImage p2;
-  // The top panel above the chart's panel, and the image filling that panel inside its bevel.
+  // The top panel, the chart's panel and the reading's line, and the image filling the chart's
+  // panel inside its bevel.
   QVBoxLayout column_{this};
   QVBoxLayout inside_{&Panel2};
-  QHBoxLayout readingRow_{&Panel1};
+  QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};

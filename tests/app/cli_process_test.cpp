@@ -139,11 +139,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{{"--bogus", "--output", "@a.png"}, 2, "Unknown option 'bogus'."},
         ErrorCase{{"--year"}, 2, "Missing value after '--year'."},
-        ErrorCase{
-            {"--year", "abc", "--output", "@a.txt"}, 2, "'abc' is not a valid integer value."},
-        ErrorCase{{"--year", "113.5"}, 2, "'113.5' is not a valid integer value."},
-        ErrorCase{{"--year", "1..x"}, 2, "'x' is not a valid integer value."},
-        ErrorCase{{"--year", "..5"}, 2, "'' is not a valid integer value."},
+        ErrorCase{{"--year", "abc", "--output", "@a.txt"},
+                  2,
+                  "'abc' is not a year; give a ROC year such as 113, or a range FIRST..LAST such "
+                  "as 100..120."},
+        ErrorCase{{"--year", "113.5"}, 2, "'113.5' is not a year"},
+        ErrorCase{{"--year", "1..x"}, 2, "'x' is not a year"},
+        ErrorCase{{"--year", "..115"},
+                  2,
+                  "'..115' lacks a year; give a ROC year such as 113, or a range FIRST..LAST "
+                  "such as 100..120."},
+        ErrorCase{{"--year", "115.."}, 2, "'115..' lacks a year"},
+        // A Gregorian year is taken for what it is: AD y is ROC y - 1911, from AD 1912 (ROC 1)
+        // to AD 2100 (ROC 189).
+        ErrorCase{{"--year", "2024", "--output", "@a.png"},
+                  2,
+                  "--year takes a ROC year (AD − 1911): AD 2024 is ROC 113\n"},
+        ErrorCase{{"--year", "1912"}, 2, "--year takes a ROC year (AD − 1911): AD 1912 is ROC 1\n"},
+        ErrorCase{{"--year", "100..2100"},
+                  2,
+                  "--year takes a ROC year (AD − 1911): AD 2100 is ROC 189\n"},
+        ErrorCase{{"--year", "0"},
+                  2,
+                  "--year takes a ROC year (AD − 1911), 1 to 189 (AD 1912 to 2100); 0 is none\n"},
+        ErrorCase{{"--year", "-5..3"}, 2, "1 to 189 (AD 1912 to 2100); -5 is none\n"},
+        ErrorCase{{"--year", "190"}, 2, "1 to 189 (AD 1912 to 2100); 190 is none\n"},
+        ErrorCase{{"--year", "2101"}, 2, "1 to 189 (AD 1912 to 2100); 2101 is none\n"},
+        ErrorCase{{"--year", "10000"}, 2, "1 to 189 (AD 1912 to 2100); 10000 is none\n"},
+        ErrorCase{{"--year", "99999999999"}, 2, "99999999999 is none\n"},
+        // Which of two values was meant is not known.
+        ErrorCase{{"--year", "113", "--year", "114"}, 2, "--year is given 2 times; give it once."},
+        ErrorCase{{"-o", "@a.txt", "--output", "@b.txt"}, 2, "--output is given 2 times"},
+        ErrorCase{{"--replacement", "--replacement"}, 2, "--replacement is given 2 times"},
         ErrorCase{{"--year", "120..110", "--output", "@a.json"},
                   2,
                   "'120..110' is not a valid range of years"},
@@ -169,9 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--year", "112..113", "--output", "@a.svg"},
                   2,
                   "svg holds one chart, and 2 were asked for"},
-        ErrorCase{{"--year", "1..100000", "--sitting", "all", "--output", "@a.pdf"},
-                  2,
-                  "pdf holds at most 10000 charts, and 2400000 were asked for"},
+        ErrorCase{
+            {"--year", "1..100000", "--sitting", "all", "--output", "@a.pdf"}, 2, "100000 is none"},
         ErrorCase{{"--output", "%a.txt", "extra"}, 2, "unexpected argument 'extra'"},
         ErrorCase{{"--output", "%no/such/folder/a.png"},
                   1,
@@ -222,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FailedWrite, testing::Values("png", "svg", "pd
 
 TEST(CommandLineOutput, AFullStandardOutputIsReportedWithStatusOne) {
   if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
-  const Ran run = Flystar({"--year", "1..200", "--sitting", "all", "--format", "json"},
+  const Ran run = Flystar({"--year", "1..189", "--sitting", "all", "--format", "json"},
                           WithoutDisplay(), QStringLiteral("/dev/full"));
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.startsWith("flystar: cannot write to standard output: "))
@@ -332,6 +358,37 @@ TEST(WithoutArguments, AndNoDisplayTheProgramSaysHowToRenderToAFileInstead) {
             "flystar: no display to show the window on; to render a chart to a file instead: "
             "flystar --year 113 --sitting 丙 --output chart.png\n");
   EXPECT_TRUE(run.out.isEmpty());
+}
+
+// Qt's standard arguments start the window, here on no display, instead of the command line.
+TEST(WithoutArguments, QtsStandardArgumentsStartTheWindow) {
+  for (const QStringList& arguments :
+       {QStringList{"-style", "Fusion"}, QStringList{"-session", "10d8f0c7e1a4"},
+        QStringList{"--reverse", "-qwindowtitle", "x"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Ran run = Flystar(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("flystar: no display to show the window on; "))
+        << run.err.toStdString();
+  }
+}
+
+// A display is named but does not answer: one line, as when none is named, and status 1, not
+// Qt's lines about its plugins and an abort.
+TEST(WithoutArguments, ADisplayThatDoesNotAnswerIsReportedInOneLine) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  QProcessEnvironment env = WithoutDisplay();
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));  // no server has it
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "xcb"}}) {
+    const Ran run = Flystar(arguments, env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "flystar: cannot connect to the display :65000 to show the window; to render a "
+              "chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png\n");
+    EXPECT_TRUE(run.out.isEmpty());
+  }
 }
 #endif
 

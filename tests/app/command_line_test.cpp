@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "LoPan.h"
+#include "QtArguments.h"
 
 namespace {
 
@@ -70,13 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{{"--format=pdf", "-o", "a.png"}, OutputFormat::Pdf}));
 
 TEST(CommandLineCharts, ARangeOfYearsAndAllMountainsGiveEveryChartInCompassOrder) {
-  const RenderRequest request = Parsed({"--year", "-2..3", "--sitting", "all", "--format", "json"});
-  EXPECT_EQ(request.firstYear, -2);
-  EXPECT_EQ(request.lastYear, 3);
+  const RenderRequest request =
+      Parsed({"--year", "184..189", "--sitting", "all", "--format", "json"});
+  EXPECT_EQ(request.firstYear, 184);
+  EXPECT_EQ(request.lastYear, 189);
   EXPECT_EQ(request.sittings, std::vector<std::string>(loshu::kMountainsClockwise.begin(),
                                                        loshu::kMountainsClockwise.end()));
   EXPECT_EQ(request.chartCount(), 6 * 24);
 }
+
+// ROC 1 (AD 1912) to ROC 189 (AD 2100), the first and the last years a chart is drawn for.
+struct YearsCase {
+  const char* year;
+  int first;
+  int last;
+};
+
+std::ostream& operator<<(std::ostream& out, const YearsCase& c) { return out << c.year; }
+
+class CommandLineYears : public testing::TestWithParam<YearsCase> {};
+
+TEST_P(CommandLineYears, AreRocYearsFromOneTo189) {
+  const RenderRequest request = Parsed({"--year", GetParam().year});
+  EXPECT_EQ(request.firstYear, GetParam().first);
+  EXPECT_EQ(request.lastYear, GetParam().last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineYears,
+                         testing::Values(YearsCase{"1", 1, 1}, YearsCase{"189", 189, 189},
+                                         YearsCase{"1..189", 1, 189}, YearsCase{"121", 121, 121},
+                                         YearsCase{"+113", 113, 113},
+                                         YearsCase{"115..115", 115, 115}));
 
 TEST(CommandLineCharts, PeriodReplacementSizeAndOutputAreTakenAsGiven) {
   const RenderRequest request =
@@ -90,6 +115,53 @@ TEST(CommandLineCharts, PeriodReplacementSizeAndOutputAreTakenAsGiven) {
   EXPECT_EQ(request.size, QSize(1, 10000));
   EXPECT_EQ(request.output, QStringLiteral("out/子.svg"));
   EXPECT_EQ(request.chartCount(), 1);
+}
+
+// Qt's standard arguments, with one dash or two, are the window's; any other argument asks for
+// the command line, which reads only its own.
+struct QtArgumentsCase {
+  QStringList arguments;
+  bool commandLine;
+  QStringList own;  // what the command line reads, after the program's name
+};
+
+std::ostream& operator<<(std::ostream& out, const QtArgumentsCase& c) {
+  return out << c.arguments.join(' ').toStdString();
+}
+
+class QtArgumentsTest : public testing::TestWithParam<QtArgumentsCase> {};
+
+TEST_P(QtArgumentsTest, GoToTheWindowAndOnlyTheProgramsOwnChooseTheCommandLine) {
+  const QStringList arguments = QStringList{"flystar"} + GetParam().arguments;
+  EXPECT_EQ(asksForCommandLine(arguments), GetParam().commandLine);
+  EXPECT_EQ(withoutQtArguments(arguments), QStringList{"flystar"} + GetParam().own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtArgumentsTest,
+    testing::Values(
+        QtArgumentsCase{{}, false, {}}, QtArgumentsCase{{"-platform", "offscreen"}, false, {}},
+        QtArgumentsCase{{"--platform", "xcb:nomitshm"}, false, {}},
+        QtArgumentsCase{{"-style", "Fusion"}, false, {}},
+        QtArgumentsCase{{"-style=Fusion", "-stylesheet=a.qss"}, false, {}},
+        QtArgumentsCase{{"-session", "10d8f0c7e1a4"}, false, {}},
+        QtArgumentsCase{{"-reverse", "-sync", "-nograb", "-widgetcount"}, false, {}},
+        QtArgumentsCase{{"-display", ":1", "-geometry", "500x600+0+0", "-title", "x"}, false, {}},
+        QtArgumentsCase{
+            {"-qwindowtitle", "x", "-qwindowicon", "i.png", "-platformtheme", "gtk3"}, false, {}},
+        QtArgumentsCase{{"--year", "113"}, true, {"--year", "113"}},
+        QtArgumentsCase{{"-platform", "offscreen", "--year", "113", "-o", "a.png"},
+                        true,
+                        {"--year", "113", "-o", "a.png"}},
+        QtArgumentsCase{{"-h"}, true, {"-h"}}, QtArgumentsCase{{"--bogus"}, true, {"--bogus"}},
+        QtArgumentsCase{{"case.txt"}, true, {"case.txt"}}));
+
+TEST(QtArgumentsPlatform, IsThePlatformNamedWithoutItsOptions) {
+  EXPECT_EQ(platformArgument({"flystar", "-platform", "offscreen:fontengine=freetype"}),
+            QStringLiteral("offscreen"));
+  EXPECT_EQ(platformArgument({"flystar", "--platform", "xcb"}), QStringLiteral("xcb"));
+  EXPECT_EQ(platformArgument({"flystar", "-style", "Fusion"}), QString());
+  EXPECT_EQ(platformArgument({"flystar"}), QString());
 }
 
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -146,6 +147,32 @@ TEST(Patterns, NeedTheFlownStars) {
   RecordingSurface surface;
   const TLoPan chart("子", 113, 157, surface);
   EXPECT_TRUE(PatternsOf(chart).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The 216 ordinary charts, nine natal periods by the 24 mountains (the year changes none of
+// their patterns), counted by a separate calculation from the flight rules alone: the Lo Shu
+// path 5 6 7 8 9 1 2 3 4, the polarity of the mountains (坎 震 離 兌: + - -, 艮 巽 坤 乾: - + +,
+// in 地元 天元 人元 order), a 5 flying as the sitting or facing mountain itself. Every chart
+// has one of the four landings; 12 charts have the period and mountain stars of one group in
+// every palace but not the facing star, which 父母三般 must not count.
+TEST(PatternCounts, OfTheOrdinaryChartsOfEveryPeriodAndMountainAreAsWorkedOut) {
+  std::map<std::string_view, int> counts;
+  for (int period = 1; period <= 9; ++period) {
+    for (const std::string_view sitting : kMountainsClockwise) {
+      const CastChart cast({113, std::string(sitting), ChartOptions{period, false}});
+      const TLoPan& chart = cast.chart();
+      for (const std::string_view label : PatternsOf(chart)) ++counts[label];
+    }
+  }
+  const std::map<std::string_view, int> expected{
+      {"旺山旺向", 48}, {"上山下水", 48}, {"雙星到坐", 60}, {"雙星到向", 60},
+      {"山星伏吟", 12}, {"向星伏吟", 12}, {"山星反吟", 12}, {"向星反吟", 12},
+      {"山星合十", 12}, {"向星合十", 12}, {"連珠三般", 16}, {"父母三般", 16}};
+  EXPECT_EQ(counts, expected);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
 #include "LoShu.h"
+#include "Patterns.h"
 #include "RecordingSurface.h"
 
 namespace {
@@ -197,5 +200,33 @@ TEST_P(NatalPeriodOutsideOneToNine, FollowsTheYear) {
 
 INSTANTIATE_TEST_SUITE_P(Periods, NatalPeriodOutsideOneToNine, testing::Values(0, -1, 10),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+// The 216 replacement charts, nine natal periods by the 24 mountains, counted by a separate
+// calculation from the rules alone (the Lo Shu path, the mountains' polarities, the table of
+// replacement stars above, a starting 5 kept): in 56 the replacement stars are the ordinary
+// ones, and the patterns come out as below, far fewer charts landing their period stars at
+// the sitting or the facing palace than the ordinary ones.
+TEST(ReplacementCounts, OfEveryPeriodAndMountainAreAsWorkedOut) {
+  std::map<std::string_view, int> counts;
+  int same = 0;
+  for (int period = 1; period <= 9; ++period) {
+    for (const std::string_view sitting : kMountainsClockwise) {
+      const CastChart cast({113, std::string(sitting), ChartOptions{period, true}});
+      const TLoPan& chart = cast.chart();
+      same += chart.SameStarsAsOrdinary();
+      for (const std::string_view label : PatternsOf(chart)) ++counts[label];
+    }
+  }
+  EXPECT_EQ(same, 56);
+  const std::map<std::string_view, int> expected{
+      {"旺山旺向", 34}, {"上山下水", 6},  {"雙星到坐", 17}, {"雙星到向", 17},
+      {"山星伏吟", 12}, {"向星伏吟", 12}, {"山星反吟", 12}, {"向星反吟", 12},
+      {"山星合十", 11}, {"向星合十", 11}, {"連珠三般", 2},  {"父母三般", 2}};
+  EXPECT_EQ(counts, expected);
+}
 
 }  // namespace

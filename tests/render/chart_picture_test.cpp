@@ -15,7 +15,7 @@ using namespace pixels;
 // The whole chart for ROC 113 sitting "丙" drawn by the redraw on a picture of `size`. The
 // picture is kept as `name` for a person to look at.
 QImage Render(QSize size, const char* name) {
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   picture.fit(size, 1.0);
   picture.paint([&](loshu::ChartSurface& surface) {
     loshu::Redraw(surface, {113, "丙", {}}, size.width(), size.height());

@@ -5,14 +5,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "ChartExport.h"
+#include "DarkPalette.h"
 #include "LoPan.h"
 #include "Pdf.h"
+#include "Pixels.h"
 #include "RecordingSurface.h"
 #include "Redraw.h"
+#include "TextBoxes.h"
 
 namespace {
 
@@ -104,6 +108,42 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
     for (const QString& text : kTrigrams + kNumerals) {
       EXPECT_TRUE(page.contains(text)) << "page " << i + 1 << " lacks " << text.toStdString();
     }
+  }
+}
+
+// The chart is a white sheet with black text whatever the desktop's theme: a dark theme's light
+// window text changes nothing in a PNG, an SVG or a PDF page.
+TEST_F(PdfOfCharts, OnADarkThemeFilesAreTheSameAsOnALightOne) {
+  const loshu::ChartChoice choice(113, "丙");
+  const QSize size(472, 471);
+  const auto files = [&] {
+    std::array<QBuffer, 3> out;
+    for (QBuffer& buffer : out) EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+    EXPECT_EQ(writePng(out[0], choice, size), QString());
+    EXPECT_EQ(writeSvg(out[1], choice, size), QString());
+    EXPECT_EQ(writePdf(out[2], loshu::ChartSeries::Of(choice), size), QString());
+    return std::array<QByteArray, 3>{out[0].data(), out[1].data(), out[2].data()};
+  };
+  const std::array<QByteArray, 3> light = files();
+  std::array<QByteArray, 3> dark;
+  {
+    const DarkPalette theme;
+    dark = files();
+  }
+  EXPECT_EQ(dark[0], light[0]) << "PNG";
+  EXPECT_EQ(dark[1], light[1]) << "SVG";
+  const QString lightPath = dir.filePath(QStringLiteral("light.pdf"));
+  const QString darkPath = dir.filePath(QStringLiteral("dark.pdf"));
+  ASSERT_TRUE(SavedAs(light[2], lightPath));
+  ASSERT_TRUE(SavedAs(dark[2], darkPath));
+  const QImage lightPage = PdfFirstPageImage(lightPath, 36);
+  ASSERT_FALSE(lightPage.isNull());
+  EXPECT_EQ(PdfFirstPageImage(darkPath, 36), lightPage) << "PDF";
+
+  // And the texts are black: every palace's trigram name in the PNG.
+  const QImage png = QImage::fromData(dark[0], "PNG");
+  for (const QPoint cell : textboxes::kCellCorners157) {
+    EXPECT_TRUE(pixels::AnyIn(png, textboxes::kTrigram.translated(cell), pixels::IsBlack));
   }
 }
 

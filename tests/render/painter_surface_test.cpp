@@ -13,6 +13,7 @@
 #include "ChartFont.h"
 #include "ChartPicture.h"
 #include "Colors.h"
+#include "DarkPalette.h"
 #include "Pixels.h"
 #include "Redraw.h"
 
@@ -30,7 +31,7 @@ class PainterSurfaceRules : public testing::Test {
   void Draw(const std::function<void(ChartSurface&)>& draw) { picture.paint(draw); }
   QColor At(int x, int y) const { return picture.image().pixelColor(x, y); }
 
-  ChartPicture picture{Qt::black};
+  ChartPicture picture;
 };
 
 TEST_F(PainterSurfaceRules, AFillCoversItsLeftAndTopEdgesButNotItsRightAndBottom) {
@@ -141,16 +142,18 @@ TEST_F(PainterSurfaceRules, TextComesOutInTheFontColor) {
   }));
 }
 
-TEST(PainterSurfaceFont, StartsInTheWindowTextColorAtEightPoints) {
-  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-  ChartPicture picture(windowText);
-  EXPECT_EQ(picture.surface().FontColor(), toChartColor(windowText));
+// The chart is white paper: its plain text starts black even where the desktop's theme writes
+// light text on dark windows.
+TEST(PainterSurfaceFont, StartsInBlackAtEightPointsWhateverTheTheme) {
+  const DarkPalette dark;
+  ChartPicture picture;
+  EXPECT_EQ(picture.surface().FontColor(), loshu::kBlack);
   EXPECT_EQ(picture.surface().FontSize(), 8);
 }
 
 // The 96-dpi picture the chart's font is measured on.
 QImage PictureAt96Dpi() {
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   picture.fit(QSize(8, 8), 1.0);
   return picture.image();
 }
@@ -189,7 +192,7 @@ TEST(PainterSurfaceFont, ChineseTextIsDrawnWithTheTraditionalChineseFace) {
 
 // A larger font size takes taller letters and a taller text box.
 TEST(PainterSurfaceFont, ALargerSizeDrawsLargerText) {
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   picture.fit(QSize(60, 60), 1.0);
   const auto inkHeight = [&](int points) {
     picture.paint([&](ChartSurface& s) {
@@ -225,7 +228,7 @@ class PainterSurfaceDensity : public testing::TestWithParam<DensityCase> {};
 
 TEST_P(PainterSurfaceDensity, LinesAreEquallyWideWholeDevicePixels) {
   const DensityCase c = GetParam();
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   picture.fit(QSize(100, 100), c.ratio);
   picture.paint([](ChartSurface& s) {
     for (int at = 1; at < 100; at += 7) {  // lines at every fraction of a device pixel
@@ -274,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PainterSurfaceDensity,
 // Text is drawn at the picture's full resolution, not enlarged from a 96 dpi one: at twice the
 // density a glyph has strokes one device pixel apart in detail, which an enlarged one lacks.
 TEST(PainterSurfaceDensityText, TextIsDrawnAtFullResolution) {
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   picture.fit(QSize(30, 30), 2.0);
   picture.paint([](ChartSurface& s) { s.TextAt(2, 2, "中"); });
   const QImage& image = picture.image();
@@ -291,7 +294,7 @@ TEST(PainterSurfaceDensityText, TextIsDrawnAtFullResolution) {
 }
 
 TEST(ChartPictureSize, FittingAgainStartsAWhitePictureOnlyWhenSizeOrDensityChanges) {
-  ChartPicture picture(Qt::black);
+  ChartPicture picture;
   EXPECT_TRUE(picture.isNull());
   const auto drawLine = [&] {
     picture.paint([](ChartSurface& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -40,4 +41,15 @@ inline int PdfPageCount(const QString& path) {
 inline bool SavedAs(const QByteArray& bytes, const QString& path) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The first page of the PDF at `path` as poppler draws it at `dpi`; null when it cannot.
+inline QImage PdfFirstPageImage(const QString& path, int dpi) {
+  const QString stem = path + QStringLiteral(".page");
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                  QStringLiteral("-png"), path, stem});
+  if (!pdftoppm.waitForFinished(-1) || pdftoppm.exitCode() != 0) return {};
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }

@@ -77,6 +77,20 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
             QKeySequence(QKeySequence::Print));
 }
 
+// Save As has the platform's key where it has one, and Ctrl+Shift+S elsewhere (a plain X
+// session and the offscreen platform have none); the menu shows it.
+TEST_F(ChartMenuTest, SaveAsHasAKeyOnEveryPlatformAndTheMenuShowsIt) {
+  const QAction* save = form->findChild<QAction*>(QStringLiteral("saveAs"));
+  ASSERT_NE(save, nullptr);
+  const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::SaveAs);
+  const QKeySequence expected =
+      platform.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Shift+S")) : platform.front();
+  EXPECT_EQ(save->shortcut(), expected);
+  EXPECT_FALSE(save->shortcut().isEmpty());
+  EXPECT_TRUE(save->isShortcutVisibleInContextMenu());
+  EXPECT_TRUE(form->actions().contains(const_cast<QAction*>(save))) << "works without the menu";
+}
+
 TEST_F(ChartMenuTest, CopyPutsThePictureAndTheChartAsTextOnTheClipboard) {
   QApplication::clipboard()->clear();
   Trigger("copy");
@@ -187,16 +201,60 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   EXPECT_EQ(form->chart()->Period, 9) << "following the year again";
 }
 
-TEST_F(ChartMenuTest, TheReadingIsCutToFitWithTheWholeOfItInItsTooltip) {
+// ROC 100 (period 8), sitting 艮, the replacement chart: the reading names three patterns,
+// among the longest a chart has, and at the designed size it is read whole.
+// The 元運 submenu ticks the one period in use: 隨年份 at first, then the one chosen.
+TEST_F(ChartMenuTest, ThePeriodSubmenuTicksTheChosenPeriodOnly) {
+  const auto ticked = [&] {
+    QStringList names;
+    for (const QAction* action : form->findChild<QMenu*>(QStringLiteral("periodMenu"))->actions()) {
+      if (action->isChecked()) names << action->text();
+    }
+    return names;
+  };
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("隨年份")});
+  Trigger("period8");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("八運")});
+  Trigger("period3");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("三運")});
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Period, 3);
+  Trigger("period0");
+  EXPECT_EQ(ticked(), QStringList{QStringLiteral("隨年份")});
+}
+
+TEST_F(ChartMenuTest, AtTheDesignedSizeAReadingOfThreePatternsIsShownWhole) {
+  cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
+  Sit("艮");
   Trigger("replacement");
-  form->resize(10, 10);
-  Settle();
-  EXPECT_NE(reading->text(), reading->fullText());
-  EXPECT_EQ(reading->toolTip(), reading->fullText());
-  form->resize(900, 600);
-  Settle();
-  EXPECT_EQ(reading->text(), reading->fullText());
+  ASSERT_EQ(form->size(), QSize(474, 536));
+  EXPECT_EQ(p2->size(), QSize(472, 471));
+  const QString full = reading->fullText();
+  EXPECT_TRUE(full.startsWith(QStringLiteral("八運 替卦同下卦 上山下水 "))) << full.toStdString();
+  EXPECT_EQ(full.count(QLatin1Char(' ')), 4) << "the period, 替卦 and three patterns";
+  EXPECT_EQ(reading->text(), full);
   EXPECT_TRUE(reading->toolTip().isEmpty());
+  EXPECT_TRUE(reading->isVisible());
+  EXPECT_GE(reading->contentsRect().width(), reading->fontMetrics().horizontalAdvance(full));
+  EXPECT_TRUE(
+      form->rect().contains(QRect(reading->mapTo(form.get(), QPoint(0, 0)), reading->size())));
+}
+
+// Too narrow, the reading is cut at its end, so that the period in use stays in view, and the
+// whole of it is in its tooltip.
+TEST(ElidedLabelTest, CutsAtTheEndKeepingThePeriodAndPutsTheWholeInItsTooltip) {
+  ElidedLabel label(nullptr);
+  const QString full = QStringLiteral("八運 替卦同下卦 上山下水 山星合十 向星合十");
+  label.setFullText(full);
+  label.show();
+  label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("八運 替卦同下")), 20);
+  EXPECT_TRUE(label.text().startsWith(QStringLiteral("八運"))) << label.text().toStdString();
+  EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+  EXPECT_LT(label.text().size(), full.size());
+  EXPECT_EQ(label.toolTip(), full);
+  label.resize(label.fontMetrics().horizontalAdvance(full) + 10, 20);
+  EXPECT_EQ(label.text(), full);
+  EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
 TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
@@ -209,7 +267,7 @@ TEST_F(ChartMenuTest, TheChartIsDescribedInWordsForScreenReaders) {
 
 TEST(ChartMenuNoYear, WithNoYearTheReadingAsksForOneAndNothingCanBeCopied) {
   ShownWindow window;
-  ASSERT_TRUE(window.Open(QDate(2032, 1, 1)));
+  ASSERT_TRUE(window.Open(QDate(2101, 1, 1)));
   TForm1& form = *window.form;
   const ElidedLabel* reading = window.reading;
   EXPECT_EQ(reading->fullText(), QStringLiteral("請選擇年份"));

@@ -7,14 +7,20 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include "ChartImage.h"
 #include "ChartText.h"
+#include "DarkPalette.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
 #include "TextBoxes.h"
@@ -33,6 +39,7 @@ QWidget* NextTabStop(QWidget* widget) {
 
 const QDate kInRoc113(2024, 6, 1);
 const QDate kInRoc121(2032, 1, 1);
+const QDate kInRoc190(2101, 1, 1);  // past the last year drawn, AD 2100
 
 // The window, shown and painted once, as a user first sees it.
 class MainWindow : public testing::Test, protected ShownWindow {
@@ -60,9 +67,11 @@ TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("挨星"));
   EXPECT_FALSE(cb->isEditable());
   EXPECT_FALSE(cm->isEditable());
-  ASSERT_EQ(cb->count(), 61);
-  EXPECT_EQ(cb->itemText(0), QStringLiteral("60"));
-  EXPECT_EQ(cb->itemText(60), QStringLiteral("120"));
+  // ROC 60 to 189 (AD 1971 to 2100), plain ROC numbers.
+  ASSERT_EQ(cb->count(), 130);
+  for (int i = 0; i < cb->count(); ++i) {
+    ASSERT_EQ(cb->itemText(i), QString::number(60 + i));
+  }
   QStringList mountains;
   for (int i = 0; i < cm->count(); ++i) mountains << cm->itemText(i);
   EXPECT_EQ(mountains.join(QString()),
@@ -72,9 +81,11 @@ TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
   EXPECT_EQ(NextTabStop(cb), cm) << "tab goes from the year to the mountain";
 }
 
+// The top panel (41), the chart's panel (473, its picture 472 x 471 in a one-pixel bevel) and
+// the reading's line (22).
 TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
   Start(kInRoc113);
-  EXPECT_EQ(form->size(), QSize(474, 514));
+  EXPECT_EQ(form->size(), QSize(474, 536));
   const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
   EXPECT_EQ(panel2->geometry(), QRect(0, 41, 474, 473));
   EXPECT_EQ(p2->geometry(), QRect(1, 1, 472, 471));
@@ -109,6 +120,37 @@ TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
   EXPECT_TRUE(AllIn(shown, QRect(471, 0, 1, 471), IsBlack)) << "right frame";
 }
 
+// Period 9 runs to 2043: a start in 2032 and later shows that year's chart, not an empty list.
+// Beside the reading, the year's AD and its name in the sexagenary cycle: 2026 is 丙午, so
+// 2024 is 甲辰 and 2032 壬子; 1971 is 辛亥 and 2100 庚申.
+struct EraCase {
+  QDate today;
+  const char* year;
+  const char* era;
+};
+
+class MainWindowYears : public MainWindow, public testing::WithParamInterface<EraCase> {};
+
+TEST_P(MainWindowYears, StartOnTodaysYearWithItsGregorianYearAndGanzhiBesideTheReading) {
+  Start(GetParam().today);
+  EXPECT_EQ(cb->currentText(), QString::fromUtf8(GetParam().year));
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[1].Year, cb->currentText().toInt());
+  EXPECT_TRUE(Reports().empty());
+  const auto* era = form->findChild<QLabel*>(QStringLiteral("era"));
+  ASSERT_NE(era, nullptr);
+  EXPECT_EQ(era->text(), QString::fromUtf8(GetParam().era));
+  EXPECT_TRUE(era->isVisible());
+  EXPECT_TRUE(form->rect().contains(QRect(era->mapTo(form.get(), QPoint(0, 0)), era->size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, MainWindowYears,
+                         testing::Values(EraCase{QDate(2024, 6, 1), "113", "2024 甲辰"},
+                                         EraCase{QDate(2026, 2, 1), "115", "2026 丙午"},
+                                         EraCase{QDate(2032, 1, 1), "121", "2032 壬子"},
+                                         EraCase{QDate(1971, 12, 31), "60", "1971 辛亥"},
+                                         EraCase{QDate(2100, 7, 1), "189", "2100 庚申"}));
+
 TEST_F(MainWindow, PickingAnotherMountainRedrawsAtOnce) {
   Start(kInRoc113);
   const QImage before = Shown();
@@ -130,7 +172,7 @@ TEST_F(MainWindow, PickingAnotherYearRedrawsAtOnce) {
 }
 
 TEST_F(MainWindow, WithNoYearToSelectThePictureIsWhiteAndTheReportComesOnce) {
-  Start(kInRoc121);
+  Start(kInRoc190);
   EXPECT_EQ(cb->currentIndex(), -1);
   EXPECT_EQ(cb->currentText(), QString());
   EXPECT_EQ(form->chart(), nullptr);
@@ -158,7 +200,7 @@ TEST_F(MainWindow, WithNoYearToSelectThePictureIsWhiteAndTheReportComesOnce) {
 }
 
 TEST_F(MainWindow, PickingAYearAfterTheReportDrawsTheChart) {
-  Start(kInRoc121);
+  Start(kInRoc190);
   ASSERT_EQ(Reports().size(), 1u);
   QTest::mouseClick(Reports().front()->button(QMessageBox::Ok), Qt::LeftButton);
   Settle();
@@ -184,6 +226,37 @@ TEST_F(MainWindow, ARedrawWithNoYearKeepsTheChartItHad) {
   EXPECT_EQ(Reports().front()->text(), QStringLiteral("'' is not a valid integer value."));
 }
 
+// Every palace's trigram name and first month star: black ink on the white chart.
+void ExpectBlackTexts(const QImage& shown) {
+  for (const QPoint cell : textboxes::kCellCorners157) {
+    SCOPED_TRACE(cell.x() * 1000 + cell.y());
+    EXPECT_TRUE(AnyIn(shown, textboxes::kTrigram.translated(cell), IsBlack)) << "trigram";
+    EXPECT_TRUE(AnyIn(shown, textboxes::kFirstMonth.translated(cell), IsBlack)) << "month 1";
+  }
+}
+
+// On a dark desktop theme the chart is still a white sheet with black text, not the theme's
+// light window text.
+TEST_F(MainWindow, OnADarkThemeTheChartsTextIsBlack) {
+  const DarkPalette dark;
+  Start(kInRoc113);
+  ExpectBlackTexts(Shown().scaled(472, 471));
+}
+
+// A theme changed while the program runs shows at once: the panels take the new theme's
+// colour, and the chart stays black on white.
+TEST_F(MainWindow, AThemeChangeWhileRunningLeavesNothingStale) {
+  Start(kInRoc113);
+  auto* panel1 = form->findChild<QFrame*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel1, nullptr);
+  const DarkPalette dark;
+  Settle();
+  // Left of the year's label, inside the bevel: the panel's own background.
+  const QImage panel = panel1->grab().toImage();
+  EXPECT_EQ(panel.pixelColor(QPoint(20, 20) * panel.devicePixelRatio()), DarkPalette::kButton);
+  ExpectBlackTexts(Shown().scaled(472, 471));
+}
+
 TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
   Start(kInRoc113);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -195,13 +268,18 @@ TEST_F(MainWindow, OpensInTheCentreOfTheScreen) {
 // older, larger one.
 TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) {
   Start(kInRoc113);
-  for (const QSize size : {QSize(780, 560), QSize(360, 560), QSize(700, 360), QSize(474, 514)}) {
+  // The grid's square with its lines (a line is round(ratio) device pixels thick, which
+  // reaches into the next logical pixel at a fractional ratio); the designed chart first.
+  QRect previous(0, 0, 3 * 157 + 2, 3 * 157 + 2);
+  // Each size moves the chart off some of the place where the one before stood.
+  for (const QSize size :
+       {QSize(780, 560), QSize(360, 560), QSize(700, 380), QSize(474, 700), QSize(900, 900)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
     const QImage shown = Shown().scaled(p2->size());
     EXPECT_EQ(p2->picture().image().size(), p2->size() * p2->devicePixelRatioF());
-    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 43));
+    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 65));
     const int cell = std::min(p2->width(), p2->height()) / 3;
     const QPoint origin((p2->width() - 3 * cell) / 2, (p2->height() - 3 * cell) / 2);
     ASSERT_NE(form->chart(), nullptr);
@@ -218,8 +296,56 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
     EXPECT_TRUE(
         AllIn(shown, QRect(0, origin.y() + 3 * cell + 2, p2->width(), p2->height()), IsWhite))
         << "below the chart";
+    EXPECT_TRUE(AllIn(shown, QRect(0, 0, p2->width(), origin.y()), IsWhite)) << "above";
+    // Where the chart before stood and this one does not: white, nothing of it left.
+    const QRect current(origin, QSize(3 * cell + 2, 3 * cell + 2));
+    const QRegion uncovered = (QRegion(previous) - QRegion(current)) & QRegion(p2->rect());
+    EXPECT_FALSE(uncovered.isEmpty()) << "the check looks where the chart before stood";
+    for (const QRect& area : uncovered) {
+      EXPECT_TRUE(AllIn(shown, area, IsWhite))
+          << "the chart before, at " << area.x() << "," << area.y();
+    }
+    previous = current;
   }
 }
+
+// The texts grow with the cells, a third of the picture's smaller side: 8 points at the
+// designed 157-pixel cell and below it, 8 x 200 / 157 = 10.2, so 10 points, in 200-pixel
+// cells, and 8 x 360 / 157 = 18.3, so 18 points, on a full-HD picture.
+struct TextSizeCase {
+  QSize picture;
+  int cell;
+  int points;
+};
+
+void PrintTo(const TextSizeCase& c, std::ostream* os) {
+  *os << c.picture.width() << "x" << c.picture.height();
+}
+
+void PrintTo(const EraCase& c, std::ostream* os) { *os << c.year; }
+
+class MainWindowTextSize : public MainWindow, public testing::WithParamInterface<TextSizeCase> {};
+
+TEST_P(MainWindowTextSize, GrowsWithTheCells) {
+  Start(kInRoc113);
+  form->resize(GetParam().picture + QSize(2, 65));  // the panels around the image
+  Settle();
+  ASSERT_EQ(p2->size(), GetParam().picture);
+  ASSERT_NE(form->chart(), nullptr);
+  EXPECT_EQ(form->chart()->Palaces[5].CellSize, GetParam().cell);
+  EXPECT_EQ(p2->picture().surface().FontSize(), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowTextSize,
+                         testing::Values(TextSizeCase{QSize(472, 471), 157, 8},
+                                         TextSizeCase{QSize(331, 300), 100, 8},
+                                         TextSizeCase{QSize(600, 600), 200, 10},
+                                         TextSizeCase{QSize(940, 942), 313, 15},
+                                         TextSizeCase{QSize(1920, 1080), 360, 18}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.picture.width()) + "x" +
+                                  std::to_string(info.param.picture.height());
+                         });
 
 // Shrunk as far as it goes, the window keeps the top panel's lists whole and cells of 100
 // pixels, where the chart's texts still stand apart.
@@ -232,6 +358,14 @@ TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
   EXPECT_GT(form->width(), 10);
   EXPECT_TRUE(panel1->contentsRect().contains(cm->geometry())) << "the mountain list is whole";
   EXPECT_TRUE(panel1->contentsRect().contains(cb->geometry()));
+  // The chart is whole inside its panel's bevel, and the panel and the reading in the window.
+  const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
+  const auto* line = form->findChild<QFrame*>(QStringLiteral("readingLine"));
+  ASSERT_TRUE(panel2 && line);
+  EXPECT_TRUE(panel2->contentsRect().contains(p2->geometry()));
+  EXPECT_TRUE(form->rect().contains(panel2->geometry()));
+  EXPECT_TRUE(form->rect().contains(line->geometry()));
+  EXPECT_EQ(form->minimumSize(), QSize(333, 41 + 302 + 22));
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_GE(form->chart()->Palaces[5].CellSize, 100);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(p2->width(), p2->height()) / 3);
@@ -251,6 +385,24 @@ TEST_F(MainWindow, NeverGrowsBeyondTheScreens) {
   EXPECT_LE(picture.height(), screen->size().height());
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(picture.width(), picture.height()) / 3);
+}
+
+// A screen plugged in, taken away or resized while the program runs: the largest size follows
+// all the screens as they are now, not as they were at the start.
+TEST_F(MainWindow, TheLargestSizeFollowsTheScreensWhenTheyChange) {
+  Start(kInRoc113);
+  QScreen* screen = form->screen();
+  const QSize all = screen->virtualSize();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"added", [&] { emit qGuiApp->screenAdded(screen); }},
+      {"removed", [&] { emit qGuiApp->screenRemoved(screen); }},
+      {"resized", [&] { emit screen->virtualGeometryChanged(screen->virtualGeometry()); }}};
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    form->setMaximumSize(all / 2);  // as if the screens had been smaller until now
+    change();
+    EXPECT_EQ(form->maximumSize(), all);
+  }
 }
 
 TEST_F(MainWindow, ListsDropDownAsScrollingListsOfAFewRows) {
@@ -307,6 +459,21 @@ TEST_F(MainWindow, ThePictureHasTheScreensPixelsAndEvenLines) {
     }
   }
   const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+  EXPECT_EQ(runs, std::vector<int>(3, width));
+  // Across a row clear of texts, the right sides of the three columns of palaces, the last at
+  // the picture's right edge.
+  const int y = static_cast<int>(82 * ratio);
+  runs.clear();
+  run = 0;
+  for (int x = 0; x < picture.width(); ++x) {
+    if (IsBlack(picture.pixelColor(x, y))) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  if (run > 0) runs.push_back(run);
   EXPECT_EQ(runs, std::vector<int>(3, width));
 }
 

@@ -69,7 +69,7 @@ TEST(Soak, ThousandsOfRedrawsThroughEveryYearMountainAndSize) {
 
   ASSERT_NE(form.chart(), nullptr);
   EXPECT_EQ(form.chart()->Sitting, "亥");
-  EXPECT_EQ(form.chart()->Palaces[1].Year, 120);
+  EXPECT_EQ(form.chart()->Palaces[1].Year, 189);  // the last year of the list
   if (warm < 0) GTEST_SKIP() << "no heap statistics on this platform";
   EXPECT_LT(after - warm, 1 << 20) << "the heap grew from " << warm << " to " << after;
 }

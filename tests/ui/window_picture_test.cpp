@@ -33,7 +33,7 @@ QImage WindowPicture(const Chart& chart) {
   EXPECT_TRUE(cm && p2);
   if (!cm || !p2) return {};
   cm->setCurrentText(QString::fromUtf8(chart.sitting));
-  form.resize(chart.size + QSize(2, 43));  // the top panel and the image's bevel
+  form.resize(chart.size + QSize(2, 65));  // the top panel, the image's bevel, the reading
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(p2->size(), chart.size);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr QSize kWindow(474, 514);
+constexpr QSize kWindow(474, 536);
 constexpr QPoint kChartOrigin(1, 42);  // below the 41-pixel top panel, inside the bevel
 constexpr int kCell = 157;
 
