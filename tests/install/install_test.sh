@@ -66,7 +66,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 depends_on() {
   tr ',' '\n' <<<"$depends" | awk 'NF == 1 || $2 ~ /^\(/ { print $1 }' | grep -qxF -- "$1"
 }
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n tzdata; do
   depends_on "$package" || fail "the package does not depend on $package"
 done
 # The package that ships a file. /lib is /usr/lib on Debian, but dpkg knows each file by the one
