@@ -110,6 +110,10 @@ QString wrongType(QLatin1String key, const char* wanted, const QJsonValue& value
 constexpr char kBearingRange[] = "a bearing of at least 0 and below 360";
 constexpr char kPeriodRange[] = "a whole number from 1 to 9";
 constexpr char kDateForm[] = "a date (YYYY-MM-DD)";
+// The years the solar calendar answers for, which give a building's period.
+constexpr int kFirstBuiltYear = 1900;
+constexpr int kLastBuiltYear = 2100;
+constexpr char kBuiltYears[] = "a date from 1900 to 2100";
 constexpr char kMountains[] = "one of the 24 mountains";
 
 bool isMountain(const QString& name) {
@@ -235,6 +239,9 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
     if (!kIsoDate.match(text).hasMatch() || !date.isValid()) {
       return notInRange(kBuiltKey, shown(built), kDateForm);
     }
+    if (date.year() < kFirstBuiltYear || date.year() > kLastBuiltYear) {
+      return notInRange(kBuiltKey, shown(built), kBuiltYears);
+    }
     result.built = date;
   } else if (isSet(period)) {
     const double value = period.toDouble();
@@ -335,9 +342,11 @@ QString caseProblem(const ClientCase& clientCase) {
     }
   }
   if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
-    // Four-digit years only, as the file's YYYY-MM-DD.
-    if (!date->isValid() || date->year() < 1 || date->year() > 9999) {
+    if (!date->isValid()) {
       return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kDateForm);
+    }
+    if (date->year() < kFirstBuiltYear || date->year() > kLastBuiltYear) {
+      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kBuiltYears);
     }
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
     if (natal->period < kFirstPeriod || natal->period > kLastPeriod) {

@@ -245,6 +245,12 @@ const BrokenFile kBrokenFiles[] = {
     {"a date with a time",
      R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2005-06-01T10:00"})",
      "\"built\" is \"2005-06-01T10:00\", not a date (YYYY-MM-DD)"},
+    {"a date before the calendar",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "1899-12-31"})",
+     "\"built\" is \"1899-12-31\", not a date from 1900 to 2100"},
+    {"a date after the calendar",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": "2101-01-01"})",
+     "\"built\" is \"2101-01-01\", not a date from 1900 to 2100"},
     {"a date as a number",
      R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": 2005})",
      "\"built\" must be a date string or null, not 2005"},
@@ -334,12 +340,15 @@ TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {
   period.built = NatalPeriod{12};
   ClientCase date;
   date.built = QDate(2026, 2, 30);  // not a date: QDate keeps it invalid
+  ClientCase ancient;
+  ancient.built = QDate(1850, 6, 1);
   const Unsaveable unsaveable[] = {
       {bearing, "\"facing_bearing\" is 400, not a bearing of at least 0 and below 360"},
       {notANumber, "\"facing_bearing\" is nan, not a bearing of at least 0 and below 360"},
       {mountain, "\"sitting\" is \"北\", not one of the 24 mountains"},
       {period, "\"period\" is 12, not a whole number from 1 to 9"},
       {date, "\"built\" is \"\", not a date (YYYY-MM-DD)"},
+      {ancient, "\"built\" is \"1850-06-01\", not a date from 1900 to 2100"},
   };
   for (const Unsaveable& bad : unsaveable) {
     SCOPED_TRACE(bad.problem);
