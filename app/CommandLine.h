@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartSeries.h"
+#include "DaysCommand.h"
 #include "Outputs.h"
 
 // The charts a command line asks for and where they go: every year from firstYear to
@@ -37,7 +38,7 @@ struct UsageError {
   QString message;
 };
 
-using CommandLine = std::variant<RenderRequest, PrintText, UsageError>;
+using CommandLine = std::variant<RenderRequest, PrintText, UsageError, DaysRequest>;
 
 // Reads the program's arguments, its own name first. The year defaults to the ROC year of
 // `today`, the sitting to 丙, as in the window.

@@ -52,19 +52,26 @@ class Output {
   QFile standard_;
 };
 
-int render(const RenderRequest& request) {
-  Output output(request.output);
+// Writes to `path` (standard output when empty) with write(device), which says why it failed.
+template <typename Write>
+int writeOut(const QString& path, Write write) {
+  Output output(path);
   if (!output.open()) {
     reportError(output.failure(output.errorString()));
     return kCannotWrite;
   }
-  const QString failure =
-      outputOf(request.format).write(output.device(), request.charts(), request.size);
+  const QString failure = write(output.device());
   if (!failure.isEmpty() || !output.finish()) {
     reportError(output.failure(failure.isEmpty() ? output.errorString() : failure));
     return kCannotWrite;
   }
   return kDone;
+}
+
+int render(const RenderRequest& request) {
+  return writeOut(request.output, [&](QIODevice& device) {
+    return outputOf(request.format).write(device, request.charts(), request.size);
+  });
 }
 
 // Qt's notes that tell a user of the command line nothing: that a locale whose characters are
@@ -102,9 +109,15 @@ int runCommandLine(int argc, char* argv[]) {
     reportError(error->message);
     return kUsageError;
   }
+  qInstallMessageHandler(withoutQuietNotes);
+  if (const auto* days = std::get_if<DaysRequest>(&line)) {
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(appArgc, appArgv);
+    return writeOut(days->output, [&](QIODevice& device) { return writeDays(device, *days); });
+  }
   const RenderRequest& request = std::get<RenderRequest>(line);
 
-  qInstallMessageHandler(withoutQuietNotes);
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};
