@@ -274,12 +274,6 @@ void AppendMomentStars(std::string& out, const LocalMoment& moment) {
   }
 }
 
-// The reading line with the robbery and the usable gates after the patterns.
-std::string FullReadingOf(const TLoPan& chart) {
-  const std::string more = RobberyAndGatesReading(chart);
-  return more.empty() ? ReadingOf(chart) : ReadingOf(chart) + ' ' + more;
-}
-
 }  // namespace
 
 int DisplayWidth(std::string_view utf8) noexcept {
