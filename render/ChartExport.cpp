@@ -17,6 +17,7 @@
 #include "Heading.h"
 #include "PainterSurface.h"
 #include "QtWorkarounds.h"
+#include "Readings.h"
 #include "Redraw.h"
 #include "Utf8.h"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr int kPdfDpi = 1200;
 constexpr qreal kPageMarginMm = 15;
 constexpr int kTitlePoints = 14;
+constexpr int kReadingPoints = 10;
 // Qt's PNG quality 60 is zlib's level 3: a chart's file comes out an eighth larger than at the
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
@@ -44,6 +46,20 @@ void paintChart(QPainter& painter, PainterSurface& surface, const loshu::ChartCh
   painter.scale(scale, scale);
   painter.setClipRect(QRect(QPoint(0, 0), size));
   redraw(surface, choice, size);
+  painter.restore();
+}
+
+// The chart's robbery and usable gates ("真打劫 正城門巽") on the line under its title, in
+// `area`, which is one title line high; nothing when it has none.
+void paintRobberyAndGates(QPainter& painter, const QRectF& area, const loshu::ChartChoice& choice) {
+  const QString line = fromUtf8(loshu::RobberyAndGatesReading(loshu::CastChart(choice).chart()));
+  if (line.isEmpty()) return;
+  QFont font = chartFont();
+  font.setPointSize(kReadingPoints);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, line);
   painter.restore();
 }
 
@@ -140,6 +156,7 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
     painter.setFont(titleFont);
     painter.setPen(Qt::black);  // black ink on white paper, as the chart
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
+    paintRobberyAndGates(painter, titleArea.translated(0, title.height()), choice);
     surface.setPainter(&painter);
     paintChart(painter, surface, choice, size, chartArea);
     surface.setPainter(nullptr);
