@@ -39,7 +39,7 @@ std::string PlainText(const TLoPan& chart);
 // with the robbery and the usable gates (RobberyAndGatesReading) after the patterns, then one
 // sentence a line for palaces 1 to 9, each with its direction but the centre's, followed by
 // the palace's reading (PalaceReadingOf) when it has one:
-// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。山星8退，向星1生。",
+// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。山星8退，向星1生；向星伏吟。",
 // "中宮：運星九，…".
 std::string Describe(const TLoPan& chart);
 
