@@ -183,9 +183,20 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                      "Default: 472x471.")
           .arg(kLargestSide),
       QStringLiteral("WxH"));
-  const QList<QCommandLineOption> options{help,          version,      yearOption,
-                                          sittingOption, periodOption, replacementOption,
-                                          formatOption,  outputOption, sizeOption};
+  // The days of a month and their stars, in a time zone.
+  const QCommandLineOption daysOption(
+      QStringLiteral("days"),
+      QStringLiteral("Lists the days of a month with their 干支 and day star (日家紫白), one a "
+                     "line, as text or JSON Lines (--format json), instead of charts."),
+      QStringLiteral("YYYY-MM"));
+  const QCommandLineOption tzOption(
+      QStringLiteral("tz"),
+      QStringLiteral("The time zone that dates are counted in, such as Asia/Taipei. Default: "
+                     "the system's."),
+      QStringLiteral("Area/City"));
+  const QList<QCommandLineOption> options{
+      help,         version,      yearOption, sittingOption, periodOption, replacementOption,
+      formatOption, outputOption, sizeOption, daysOption,    tzOption};
   parser.addOptions(options);
   parser.addPositionalArgument(
       QStringLiteral("case"),
@@ -279,6 +290,26 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.format = kind ? kind->format : OutputFormat::Text;
     // A case written to a PDF file is its report.
     request.report = !request.casePath.isEmpty() && request.format == OutputFormat::Pdf;
+  }
+
+  QTimeZone zone = QTimeZone::systemTimeZone();
+  if (parser.isSet(tzOption)) {
+    const auto given = parseTimeZone(parser.value(tzOption));
+    if (const auto* error = std::get_if<QString>(&given)) return UsageError{*error};
+    zone = std::get<QTimeZone>(given);
+  }
+  if (parser.isSet(daysOption)) {
+    auto days = parseMonth(parser.value(daysOption));
+    if (const auto* error = std::get_if<QString>(&days)) return UsageError{*error};
+    DaysRequest& listing = std::get<DaysRequest>(days);
+    listing.zone = zone;
+    if (request.format != OutputFormat::Json && request.format != OutputFormat::Text) {
+      return UsageError{
+          QStringLiteral("--days writes json or text, not %1.").arg(formatName(request.format))};
+    }
+    listing.format = request.format;
+    listing.output = request.output;
+    return listing;
   }
 
   if (parser.isSet(sizeOption)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartSeries.h"
+#include "DaysCommand.h"
 #include "Outputs.h"
 
 // The charts a command line asks for and where they go: every year from firstYear to
@@ -49,7 +50,7 @@ struct OpenCase {
   QString path;
 };
 
-using CommandLine = std::variant<RenderRequest, PrintText, UsageError, OpenCase>;
+using CommandLine = std::variant<RenderRequest, PrintText, UsageError, OpenCase, DaysRequest>;
 
 // Reads the program's arguments, its own name first. The year defaults to the ROC year of
 // `today`, the sitting to 丙, as in the window.

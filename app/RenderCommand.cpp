@@ -15,6 +15,7 @@
 
 #include "CaseCommand.h"
 #include "CommandLine.h"
+#include "DaysCommand.h"
 #include "Outputs.h"
 #include "QtArguments.h"
 
@@ -55,9 +56,10 @@ class Output {
   QFile standard_;
 };
 
-// Writes what `write` streams into the request's output.
-int render(const RenderRequest& request, const std::function<QString(QIODevice&)>& write) {
-  Output output(request.output);
+// Writes to `path` (standard output when empty) with write(device), which says why it failed.
+template <typename Write>
+int writeOut(const QString& path, Write write) {
+  Output output(path);
   if (!output.open()) {
     reportError(output.failure(output.errorString()));
     return kCannotWrite;
@@ -68,6 +70,11 @@ int render(const RenderRequest& request, const std::function<QString(QIODevice&)
     return kCannotWrite;
   }
   return kDone;
+}
+
+// Writes what `write` streams into the request's output.
+int render(const RenderRequest& request, const std::function<QString(QIODevice&)>& write) {
+  return writeOut(request.output, write);
 }
 
 // Qt's notes that tell a user of the command line nothing: that a locale whose characters are
@@ -111,6 +118,13 @@ int runCommandLine(int argc, char* argv[]) {
                     .arg(open->path));
     return kUsageError;
   }
+  qInstallMessageHandler(withoutQuietNotes);
+  if (const auto* days = std::get_if<DaysRequest>(&line)) {
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(appArgc, appArgv);
+    return writeOut(days->output, [&](QIODevice& device) { return writeDays(device, *days); });
+  }
   RenderRequest request = std::get<RenderRequest>(line);
   std::function<QString(QIODevice&)> write = [&request](QIODevice& out) {
     return outputOf(request.format).write(out, request.charts(), request.size);
@@ -127,7 +141,6 @@ int runCommandLine(int argc, char* argv[]) {
     write = std::move(std::get<CaseOutput>(fromCase).write);
   }
 
-  qInstallMessageHandler(withoutQuietNotes);
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};

@@ -5,9 +5,15 @@
 #include <charconv>
 #include <cstddef>
 
+#include "DayFormats.h"
+#include "Gates.h"
 #include "Heading.h"
 #include "LoShu.h"
+#include "PalaceLabels.h"
 #include "Patterns.h"
+#include "Readings.h"
+#include "Robbery.h"
+#include "Timeliness.h"
 
 namespace loshu {
 namespace {
@@ -193,6 +199,81 @@ std::string DirectionOf(int palaceNo) {
   return direction.empty() ? std::string() : "（" + std::string(direction) + "）";
 }
 
+// The deeper readings in the JSON line, after the chart's own fields.
+
+void AppendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+// A static label, or null when there is none.
+void AppendJsonLabel(std::string& out, std::string_view label) {
+  if (label.empty()) {
+    out += "null";
+  } else {
+    AppendJsonString(out, label);
+  }
+}
+
+// Each palace's "labels" and "timely", inside its object.
+void AppendPalaceReadings(std::string& out, const TPalace& palace) {
+  out += ",\"labels\":";
+  AppendJsonArray(out, PalaceLabelsOf(palace),
+                  [&](std::string_view label) { AppendJsonString(out, label); });
+  const Timely timely = TimelyOf(palace);
+  out += ",\"timely\":{\"mountain\":";
+  AppendJsonLabel(out, timely.mountain);
+  out += ",\"facing\":";
+  AppendJsonLabel(out, timely.facing);
+  out += '}';
+}
+
+// "robbery" and "gates", after the palaces.
+void AppendChartReadings(std::string& out, const TLoPan& chart) {
+  out += ",\"robbery\":";
+  if (const std::optional<Robbery> robbery = RobberyOf(chart)) {
+    out += "{\"kind\":";
+    AppendJsonString(out, robbery->kind);
+    out += ",\"palaces\":";
+    AppendJsonArray(out, robbery->palaces, [&](int palaceNo) { AppendNumber(out, palaceNo); });
+    out += ",\"group\":";
+    AppendJsonString(out, robbery->group);
+    out += ",\"applies\":";
+    AppendJsonBool(out, robbery->applies);
+    out += ",\"fanyin\":";
+    AppendJsonBool(out, robbery->fanyin);
+    out += '}';
+  } else {
+    out += "null";
+  }
+  out += ",\"gates\":";
+  AppendJsonArray(out, GatesOf(chart), [&](const Gate& gate) {
+    out += "{\"gate\":";
+    AppendJsonString(out, gate.gate);
+    out += ",\"palace\":";
+    AppendNumber(out, gate.palace);
+    out += ",\"mountain\":";
+    AppendJsonString(out, gate.mountain);
+    out += ",\"star\":";
+    AppendNumber(out, gate.star);
+    out += ",\"arriving\":";
+    AppendNumber(out, gate.arriving);
+    out += ",\"usable\":";
+    AppendJsonBool(out, gate.usable);
+    out += '}';
+  });
+}
+
+// "day", and "hour" when the moment has a time of day.
+void AppendMomentStars(std::string& out, const LocalMoment& moment) {
+  const MomentStars stars = MomentStarsOf(moment);
+  out += ",\"day\":{";
+  AppendDayMembers(out, stars.day);
+  out += '}';
+  if (stars.hour) {
+    out += ",\"hour\":{\"ganzhi\":\"" + stars.hour->ganzhi.Name() + "\",\"star\":";
+    AppendNumber(out, stars.hour->star);
+    out += '}';
+  }
+}
+
 }  // namespace
 
 int DisplayWidth(std::string_view utf8) noexcept {
@@ -201,10 +282,10 @@ int DisplayWidth(std::string_view utf8) noexcept {
   return width;
 }
 
-std::string JsonLine(const TLoPan& chart) {
-  // A line is some 800 bytes; scripts ask for thousands of them, so it is built in one buffer.
+std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& lookedAt) {
+  // A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
   std::string out;
-  out.reserve(1024);
+  out.reserve(2048);
   const auto number = [&out](std::string_view key, int value) {
     out += key;
     AppendNumber(out, value);
@@ -231,8 +312,11 @@ std::string JsonLine(const TLoPan& chart) {
     number(",\"year\":", palace.YearStar);
     out += ",\"months\":";
     AppendJsonArray(out, palace.MonthStars, [&](int star) { AppendNumber(out, star); });
+    AppendPalaceReadings(out, palace);
     out += '}';
   });
+  AppendChartReadings(out, chart);
+  if (lookedAt) AppendMomentStars(out, *lookedAt);
   out += '}';
   return out;
 }
@@ -270,7 +354,7 @@ std::string PlainText(const TLoPan& chart) {
   }
   border += '\n';
 
-  std::string out = HeadingOf(chart) + '\n' + ReadingOf(chart) + '\n';
+  std::string out = HeadingOf(chart) + '\n' + FullReadingOf(chart) + '\n';
   for (const auto& gridRow : grid) {
     out += border;
     for (std::size_t textRow = 0; textRow < 4; ++textRow) {
@@ -292,7 +376,9 @@ std::string PlainText(const TLoPan& chart) {
 }
 
 std::string Describe(const TLoPan& chart) {
-  std::string out = HeadingOf(chart) + PatternWords(chart) + "。\n";
+  const std::string more = RobberyAndGatesReading(chart);
+  std::string out =
+      HeadingOf(chart) + PatternWords(chart) + (more.empty() ? "" : " " + more) + "。\n";
   for (const TPalace& palace : chart.Palaces) {
     out += std::string(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo) +
            "：運星" + PeriodText(palace.PeriodStar) + "，山星" +
@@ -302,7 +388,7 @@ std::string Describe(const TLoPan& chart) {
       if (m > 1) out += "、";
       out += std::to_string(palace.MonthStars[m]);
     }
-    out += "。\n";
+    out += "。" + PalaceReadingOf(chart, palace.PalaceNo) + '\n';
   }
   return out;
 }

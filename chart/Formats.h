@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "LoPan.h"
+#include "LocalMoment.h"
 
 // A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8.
 namespace loshu {
@@ -15,18 +17,29 @@ namespace loshu {
 // trigram "中". The top "period" is the chart's natal period, a palace's "period" its period
 // star. Characters are written as they are; only what JSON requires is escaped, and bytes that
 // are not UTF-8 become U+FFFD.
-std::string JsonLine(const TLoPan& chart);
+// The deeper readings follow: each palace ends with its "labels" (PalaceLabelsOf, [] for none)
+// and "timely" ({"mountain":"旺","facing":"死"}, null for a star not flown), and after the
+// palaces come "robbery" (null, or {"kind":"真打劫","palaces":[9,3,6],"group":"258",
+// "applies":true,"fanyin":false}) and "gates" ([{"gate":"正城門","palace":4,"mountain":"巽",
+// "star":8,"arriving":7,"usable":false},{"gate":"副城門",...}], [] without a sitting). With a
+// moment looked at, "day" ({"ganzhi":"癸亥","star":1,"dun":"陰遁"}) closes the line, and "hour"
+// ({"ganzhi":"丁巳","star":7}) after it when the moment has a time of day.
+std::string JsonLine(const TLoPan& chart,
+                     const std::optional<LocalMoment>& lookedAt = std::nullopt);
 
 // The chart as the window shows it, south at the top, for a terminal: a line with the heading
-// (HeadingOf) and the patterns ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟"), then the 3 x 3 grid
+// (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
+// 真打劫 正城門巽"), then the 3 x 3 grid
 // drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
 // the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart);
 
 // The chart in words for a screen reader: the heading and the patterns, ending in "。"
 // ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟。"),
-// then one sentence a line for palaces 1 to 9, each with its direction but the centre's:
-// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。",
+// with the robbery and the usable gates (RobberyAndGatesReading) after the patterns, then one
+// sentence a line for palaces 1 to 9, each with its direction but the centre's, followed by
+// the palace's reading (PalaceReadingOf) when it has one:
+// "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。山星8退，向星1生；向星伏吟。",
 // "中宮：運星九，…".
 std::string Describe(const TLoPan& chart);
 

@@ -6,6 +6,7 @@
 #include "Gates.h"
 #include "LoShu.h"
 #include "PalaceLabels.h"
+#include "Patterns.h"
 #include "Robbery.h"
 #include "Timeliness.h"
 
@@ -59,6 +60,12 @@ std::string RobberyAndGatesReading(const TLoPan& chart) {
     if (!gate.usable) continue;
     Append(reading, " ", std::string(gate.gate) + std::string(Palace(gate.palace).name));
   }
+  return reading;
+}
+
+std::string FullReadingOf(const TLoPan& chart) {
+  std::string reading = ReadingOf(chart);
+  Append(reading, " ", RobberyAndGatesReading(chart));
   return reading;
 }
 

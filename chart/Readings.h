@@ -13,6 +13,10 @@ namespace loshu {
 // has none of them.
 std::string RobberyAndGatesReading(const TLoPan& chart);
 
+// The whole reading in one line: the period and the patterns (ReadingOf), then the robbery and
+// the usable gates after a space when there are any: "八運 雙星到向 真打劫 正城門巽".
+std::string FullReadingOf(const TLoPan& chart);
+
 // One palace of a flown chart in words, for its tooltip and its description: the timeliness of
 // its mountain and facing stars in the period of the chart's year, its labels (PalaceLabelsOf)
 // and whether it is a city gate, clause by clause:

@@ -19,6 +19,7 @@
 #include "PainterSurface.h"
 #include "Patterns.h"
 #include "QtWorkarounds.h"
+#include "Readings.h"
 #include "Redraw.h"
 #include "Utf8.h"
 
@@ -32,12 +33,28 @@ constexpr int kTitlePoints = 14;
 // The reading and the legend under a chart on a page.
 constexpr int kReadingPoints = 12;
 constexpr int kLegendPoints = 9;
+// The robbery and the usable gates under a page's title.
+constexpr int kRobberyPoints = 10;
 // Qt's PNG quality 60 is zlib's level 3: a chart's file comes out an eighth larger than at the
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
 
 void redraw(loshu::ChartSurface& surface, const loshu::ChartChoice& choice, QSize size) {
   loshu::Redraw(surface, choice, size.width(), size.height());
+}
+
+// The chart's robbery and usable gates ("真打劫 正城門巽") on the line under its title, in
+// `area`, which is one title line high; nothing when it has none.
+void paintRobberyAndGates(QPainter& painter, const QRectF& area, const loshu::ChartChoice& choice) {
+  const QString line = fromUtf8(loshu::RobberyAndGatesReading(loshu::CastChart(choice).chart()));
+  if (line.isEmpty()) return;
+  QFont font = chartFont();
+  font.setPointSize(kRobberyPoints);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, line);
+  painter.restore();
 }
 
 }  // namespace
@@ -135,6 +152,7 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
     painter.setFont(titleFont);
     painter.setPen(Qt::black);  // black ink on white paper, as the chart
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
+    paintRobberyAndGates(painter, titleArea.translated(0, title.height()), choice);
     const QRectF chart = paintPageChart(painter, choice, size, chartArea);
     paintChartLines(painter, choice, page.adjusted(0, chart.bottom(), 0, 0));
     return true;
@@ -142,7 +160,8 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
 }
 
 qreal paintChartLines(QPainter& painter, const loshu::ChartChoice& choice, const QRectF& area) {
-  const TLoPan chart = loshu::CastChart(choice).chart();
+  const loshu::CastChart cast(choice);
+  const TLoPan& chart = cast.chart();
   QRectF rest = area;
   // A blank half line before each.
   const qreal gap = lineHeight(painter.device(), kLegendPoints) / 2;

@@ -44,8 +44,8 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
 }
 
 QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
-  return writeLines(out, charts, [](std::string& pending, const TLoPan& chart, bool) {
-    pending += loshu::JsonLine(chart);
+  return writeLines(out, charts, [&charts](std::string& pending, const TLoPan& chart, bool) {
+    pending += loshu::JsonLine(chart, charts.lookedAt);
     pending += '\n';
   });
 }

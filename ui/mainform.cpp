@@ -24,11 +24,16 @@
 
 #include "ChartExport.h"
 #include "ChartFont.h"
+#include "DayFormats.h"
+#include "FlyingCalendar.h"
 #include "Formats.h"
 #include "Ganzhi.h"
+#include "Layout.h"
 #include "Messages.h"
+#include "Moments.h"
 #include "Outputs.h"
 #include "Patterns.h"
+#include "Readings.h"
 #include "Redraw.h"
 #include "RocYear.h"
 #include "Utf8.h"
@@ -146,6 +151,10 @@ TForm1::TForm1(QDate today, QWidget* parent)
 
   FormCreate(today);
   choiceChanged();
+  // Each palace's reading where the mouse is, and the stars of this day and hour by the reading.
+  p2.setToolTipAt([this](QPoint pos) { return palaceToolTip(pos); });
+  Label3.setNote(
+      [this] { return readingNote(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone()); });
 
   // A choice shows at once: it changes the chart, and the repaint it asks for redraws it.
   connect(&cb, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
@@ -209,7 +218,7 @@ void TForm1::choiceChanged() {
   if (isNumber) {
     choice_ = loshu::ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()};
     cast_ = std::make_unique<const loshu::CastChart>(*choice_);
-    showReading(fromUtf8(loshu::ReadingOf(cast_->chart())),
+    showReading(fromUtf8(loshu::FullReadingOf(cast_->chart())),
                 fromUtf8(loshu::Describe(cast_->chart())));
   } else {
     choice_.reset();
@@ -348,4 +357,33 @@ void TForm1::askAndPrint() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted) printChart(printer);
+}
+
+QString TForm1::palaceToolTip(QPoint pos) const {
+  if (!cast_) return {};
+  const QSize size = pictureSize();
+  const int palaceNo =
+      loshu::PalaceAt(loshu::LayoutFor(size.width(), size.height()), pos.x(), pos.y());
+  if (palaceNo == 0) return {};
+  const std::string reading = loshu::PalaceReadingOf(cast_->chart(), palaceNo);
+  if (reading.empty()) return {};
+  return fromUtf8(loshu::Palace(palaceNo).name) + QStringLiteral("宮：") + fromUtf8(reading);
+}
+
+QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {
+  const loshu::UtcSeconds utc = utcOf(now);
+  if (!choice_ || !loshu::InCalendarRange(utc) || loshu::FlyingDateOf(utc).year != choice_->year) {
+    return {};
+  }
+  const loshu::MomentStars stars = loshu::MomentStarsOf({utc, offsetOf(zone), true});
+  const loshu::DayStar& day = stars.day;
+  const loshu::HourStar& hour = *stars.hour;
+  return QStringLiteral("今日 %1 日星%2 %3；%4時 %5 時星%6 %7")
+      .arg(fromUtf8(day.ganzhi.Name()))
+      .arg(day.star)
+      .arg(fromUtf8(loshu::DunName(day.dun)))
+      .arg(fromUtf8(loshu::kBranches[static_cast<std::size_t>(hour.branch)]))
+      .arg(fromUtf8(hour.ganzhi.Name()))
+      .arg(hour.star)
+      .arg(fromUtf8(loshu::DunName(hour.dun)));
 }

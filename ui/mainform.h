@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -51,6 +53,15 @@ class TForm1 final : public QWidget {
   void copyChart();
   QString saveChart(const QString& path, const QString& format);
   void printChart(QPrinter& printer);
+
+  // The tooltip of the chart at a point of its image: the palace there with the timeliness of
+  // its two stars, its labels and whether it is a city gate ("巽宮：山星6死，向星3死；山星反吟；
+  // 正城門（巽山）不可用。"); empty outside the chart or with no chart chosen.
+  QString palaceToolTip(QPoint pos) const;
+  // What the reading's tooltip adds at the moment `now`: when the chart's year is the flying
+  // year of now, the stars of the day and the hour in `zone` ("今日 癸亥 日星1 陰遁；巳時 丁巳
+  // 時星7 陰遁"); else empty.
+  QString readingNote(const QDateTime& now, const QTimeZone& zone) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

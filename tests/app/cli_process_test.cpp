@@ -200,6 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"--year", "1..100000", "--sitting", "all", "--output", "@a.pdf"}, 2, "100000 is none"},
         // One positional argument is a case file; a second is one too many.
         ErrorCase{{"--output", "%a.txt", "a.flystar", "extra"}, 2, "unexpected argument 'extra'"},
+        // The days of a month: a month that exists in the calendar's years, in a known zone.
+        ErrorCase{{"--days", "2026-13", "--output", "@a.txt"},
+                  2,
+                  "'2026-13' is not a month; give --days YYYY-MM, from 1900-01 to 2100-12, such "
+                  "as 2026-12.\n"},
+        ErrorCase{{"--days", "2026-1"}, 2, "'2026-1' is not a month"},
+        ErrorCase{{"--days", "1899-12"}, 2, "'1899-12' is not a month"},
+        ErrorCase{{"--days", "2101-01", "--format", "json"}, 2, "'2101-01' is not a month"},
+        ErrorCase{{"--days", "2026-12", "--tz", "Mars/Base", "--output", "@a.json"},
+                  2,
+                  "'Mars/Base' is not a time zone; give an Area/City name such as Asia/Taipei."},
+        ErrorCase{
+            {"--days", "2026-12", "--output", "@a.png"}, 2, "--days writes json or text, not png."},
         ErrorCase{{"--output", "%no/such/folder/a.png"},
                   1,
                   "cannot write '%DIR%/no/such/folder/a.png': "},

@@ -175,10 +175,31 @@ TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
   const QString text = std::get<PrintText>(help).text;
   EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: flystar [options]")));
   for (const char* option : {"--year", "--sitting", "--period", "--replacement", "--format",
-                             "--output", "--size", "--help", "--version"}) {
+                             "--output", "--size", "--days", "--tz", "--help", "--version"}) {
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
   }
   EXPECT_EQ(std::get<PrintText>(version).text, QStringLiteral("flystar 1.2.3\n"));
+}
+
+// --days asks for a month's days instead of charts, in the zone of --tz, written as the format
+// and the output say (JSON Lines from a .jsonl file's extension).
+TEST(CommandLineDays, AskForTheMonthInTheZoneGivenAsTextOrJson) {
+  const CommandLine text =
+      parseCommandLine({"flystar", "--days", "2026-12", "--tz", "Asia/Taipei"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<DaysRequest>(text));
+  const DaysRequest& month = std::get<DaysRequest>(text);
+  EXPECT_EQ(month.year, 2026);
+  EXPECT_EQ(month.month, 12);
+  EXPECT_EQ(month.zone.id(), QByteArray("Asia/Taipei"));
+  EXPECT_EQ(month.format, OutputFormat::Text);
+  EXPECT_TRUE(month.output.isEmpty());
+
+  const CommandLine json =
+      parseCommandLine({"flystar", "--days", "1900-01", "--output", "days.jsonl"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<DaysRequest>(json));
+  EXPECT_EQ(std::get<DaysRequest>(json).format, OutputFormat::Json);
+  EXPECT_EQ(std::get<DaysRequest>(json).output, QStringLiteral("days.jsonl"));
+  EXPECT_EQ(std::get<DaysRequest>(json).zone, QTimeZone::systemTimeZone()) << "no --tz";
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "CastChart.h"
 #include "ChartText.h"
 #include "Formats.h"
+#include "Gates.h"
 #include "LoPan.h"
 #include "NullSurface.h"
+#include "PalaceLabels.h"
 #include "Patterns.h"
+#include "Robbery.h"
+#include "Timeliness.h"
 
 namespace {
 
@@ -30,27 +34,43 @@ std::vector<std::string> Lines(const std::string& text) {
 // centre is 5, so palace p starts its months from p and counts down. Both 9s stand in palace 9,
 // the sitting palace, and the facing stars are all at home: 雙星到坐 and 向星伏吟.
 TEST(FormatJson, WritesTheKnownChartExactly) {
+  // The readings by hand, in period 9: each palace's labels and timeliness (9 旺, 1 and 2 生,
+  // 8 退, the rest 死); no robbery, the stars of 9 being at the sitting; the gates beside 坎 in
+  // the column of 壬: 正城門 乾 (戌), whose 1 flies forward by 壬 and puts 2 back, 副城門 艮 (丑),
+  // whose 3 flies forward by 甲 and puts 6 back.
   const std::string expected =
       R"({"year":113,"sitting":"丙","facing":"壬","period":9,"replacement":false,)"
       R"("patterns":["雙星到坐","向星伏吟"],"palaces":[)"
       R"({"palace":1,"trigram":"坎","period":5,"mountain":8,"facing":1,"year":8,)"
-      R"("months":[1,9,8,7,6,5,4,3,2,1,9,8]},)"
+      R"("months":[1,9,8,7,6,5,4,3,2,1,9,8],)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"退","facing":"生"}},)"
       R"({"palace":2,"trigram":"坤","period":6,"mountain":7,"facing":2,"year":9,)"
-      R"("months":[2,1,9,8,7,6,5,4,3,2,1,9]},)"
+      R"("months":[2,1,9,8,7,6,5,4,3,2,1,9],)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"生"}},)"
       R"({"palace":3,"trigram":"震","period":7,"mountain":6,"facing":3,"year":1,)"
-      R"("months":[3,2,1,9,8,7,6,5,4,3,2,1]},)"
+      R"("months":[3,2,1,9,8,7,6,5,4,3,2,1],)"
+      R"("labels":["向星伏吟","運向合十"],"timely":{"mountain":"死","facing":"死"}},)"
       R"({"palace":4,"trigram":"巽","period":8,"mountain":5,"facing":4,"year":2,)"
-      R"("months":[4,3,2,1,9,8,7,6,5,4,3,2]},)"
+      R"("months":[4,3,2,1,9,8,7,6,5,4,3,2],)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"}},)"
       R"({"palace":5,"trigram":"中","period":9,"mountain":4,"facing":5,"year":3,)"
-      R"("months":[5,4,3,2,1,9,8,7,6,5,4,3]},)"
+      R"("months":[5,4,3,2,1,9,8,7,6,5,4,3],)"
+      R"("labels":[],"timely":{"mountain":"死","facing":"死"}},)"
       R"({"palace":6,"trigram":"乾","period":1,"mountain":3,"facing":6,"year":4,)"
-      R"("months":[6,5,4,3,2,1,9,8,7,6,5,4]},)"
+      R"("months":[6,5,4,3,2,1,9,8,7,6,5,4],)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"}},)"
       R"({"palace":7,"trigram":"兌","period":2,"mountain":2,"facing":7,"year":5,)"
-      R"("months":[7,6,5,4,3,2,1,9,8,7,6,5]},)"
+      R"("months":[7,6,5,4,3,2,1,9,8,7,6,5],)"
+      R"("labels":["向星伏吟","山星伏吟運星"],"timely":{"mountain":"生","facing":"死"}},)"
       R"({"palace":8,"trigram":"艮","period":3,"mountain":1,"facing":8,"year":6,)"
-      R"("months":[8,7,6,5,4,3,2,1,9,8,7,6]},)"
+      R"("months":[8,7,6,5,4,3,2,1,9,8,7,6],)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"生","facing":"退"}},)"
       R"({"palace":9,"trigram":"離","period":4,"mountain":9,"facing":9,"year":7,)"
-      R"("months":[9,8,7,6,5,4,3,2,1,9,8,7]}]})";
+      R"("months":[9,8,7,6,5,4,3,2,1,9,8,7],)"
+      R"("labels":["山星伏吟","向星伏吟"],"timely":{"mountain":"旺","facing":"旺"}}],)"
+      R"("robbery":null,"gates":[)"
+      R"({"gate":"正城門","palace":6,"mountain":"戌","star":1,"arriving":2,"usable":false},)"
+      R"({"gate":"副城門","palace":8,"mountain":"丑","star":3,"arriving":6,"usable":false}]})";
   EXPECT_EQ(JsonLine(CastChart({113, "丙", {}}).chart()), expected);
 }
 
@@ -61,12 +81,12 @@ TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
   EXPECT_EQ(line.rfind(R"({"year":115,"sitting":"子","facing":"午","period":8,)"
                        R"("replacement":true,"patterns":["向星合十"],"palaces":[)"
                        R"({"palace":1,"trigram":"坎","period":4,"mountain":2,"facing":6,)"
-                       R"("year":6,"months":[4,3,2,1,9,8,7,6,5,4,3,2]},)",
+                       R"("year":6,"months":[4,3,2,1,9,8,7,6,5,4,3,2],)",
                        0),
             0u)
       << line;
   EXPECT_NE(line.find(R"({"palace":5,"trigram":"中","period":8,"mountain":6,"facing":2,)"
-                      R"("year":1,"months":[8,7,6,5,4,3,2,1,9,8,7,6]})"),
+                      R"("year":1,"months":[8,7,6,5,4,3,2,1,9,8,7,6],)"),
             std::string::npos)
       << line;
 }
@@ -81,6 +101,10 @@ TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
       << line;
   EXPECT_NE(line.find(R"("patterns":[],)"), std::string::npos);
   EXPECT_NE(line.find(R"("mountain":0,"facing":0,)"), std::string::npos);
+  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null}})"),
+            std::string::npos)
+      << "no flown stars, nothing to judge";
+  EXPECT_NE(line.find(R"("robbery":null,"gates":[]})"), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
@@ -105,7 +129,34 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
             ",\"facing\":" + std::to_string(palace.FacingStar) +
             ",\"year\":" + std::to_string(palace.YearStar) + ",\"months\":[";
     for (int m = 1; m <= 12; ++m) line += (m > 1 ? "," : "") + std::to_string(palace.MonthStars[m]);
-    line += "]}";
+    line += "],\"labels\":[";
+    const auto labels = PalaceLabelsOf(palace);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      line += (i ? ",\"" : "\"") + std::string(labels[i]) + "\"";
+    }
+    const Timely timely = TimelyOf(palace);
+    line += "],\"timely\":{\"mountain\":\"" + std::string(timely.mountain) + "\",\"facing\":\"" +
+            std::string(timely.facing) + "\"}}";
+  }
+  line += "],\"robbery\":";
+  if (const auto robbery = RobberyOf(chart)) {
+    line += "{\"kind\":\"" + std::string(robbery->kind) + "\",\"palaces\":[" +
+            std::to_string(robbery->palaces[0]) + "," + std::to_string(robbery->palaces[1]) + "," +
+            std::to_string(robbery->palaces[2]) + "],\"group\":\"" + std::string(robbery->group) +
+            "\",\"applies\":" + (robbery->applies ? "true" : "false") +
+            ",\"fanyin\":" + (robbery->fanyin ? "true" : "false") + "}";
+  } else {
+    line += "null";
+  }
+  line += ",\"gates\":[";
+  const auto gates = GatesOf(chart);
+  for (std::size_t i = 0; i < gates.size(); ++i) {
+    const Gate& gate = gates[i];
+    line += std::string(i ? "," : "") + "{\"gate\":\"" + std::string(gate.gate) +
+            "\",\"palace\":" + std::to_string(gate.palace) + ",\"mountain\":\"" +
+            std::string(gate.mountain) + "\",\"star\":" + std::to_string(gate.star) +
+            ",\"arriving\":" + std::to_string(gate.arriving) +
+            ",\"usable\":" + (gate.usable ? "true" : "false") + "}";
   }
   return line + "]}";
 }
@@ -122,6 +173,88 @@ TEST(FormatJson, EveryYearAndMountainAgreesWithTheChart) {
                   ExpectedLine(chart, sitting, kMountainsClockwise[(i + 12) % 24]));
       }
     }
+  }
+}
+
+// The readings after the palaces, worked by hand in period 9 (period stars 5 6 7 8 9 1 2 3 4
+// by palace 1 to 9).
+struct ReadingsCase {
+  const char* sitting;
+  const char* readings;  // from "robbery" to the end of the line
+};
+
+void PrintTo(const ReadingsCase& c, std::ostream* os) { *os << c.sitting; }
+
+class FormatJsonReadings : public testing::TestWithParam<ReadingsCase> {};
+
+TEST_P(FormatJsonReadings, FollowThePalaces) {
+  const std::string line = JsonLine(CastChart({113, GetParam().sitting, {}}).chart());
+  const std::string readings = GetParam().readings;
+  ASSERT_GE(line.size(), readings.size());
+  EXPECT_EQ(line.substr(line.size() - readings.size()), readings) << line;
+  EXPECT_EQ(line.find(R"("robbery":)"), line.size() - readings.size() + 1) << "once, at the end";
+}
+
+// Sitting 子 facing 午 (離 9): 雙星到坐, no robbery; 正城門 巽 4 (巽 in the column of 午), whose 8
+// flies forward by 艮 and puts 7 back on 巽; 副城門 坤 2, whose 6 flies forward by 乾 and puts 3
+// back. Sitting 巽 facing 乾 (6): mountain stars fly forward from 8 (by 艮), facing stars
+// backward from 1 (by 子), so 乾 holds 9 and 9 and the facing stars of 離 震 乾 are 6 3 9: the
+// true robbery of the group 3-6-9, with no whole-plate 伏吟 or 反吟 (neither plate starts from
+// 5); 正城門 坎 (子), whose 5 flies backward by 子 itself and puts 9 back, usable; 副城門 兌
+// (酉), whose 2 flies forward by 坤 and puts 4 back. Sitting 午 facing 子: the false robbery
+// from 坎 (1 4 7 with facing stars 9 6 3), its facing plate flown from 5 backward by 子 and so
+// all 反吟; 正城門 乾 (乾), whose 1 flies backward by 子, and 副城門 艮 (艮), whose 3 flies
+// backward by 卯, both put 9 back.
+INSTANTIATE_TEST_SUITE_P(
+    Period9, FormatJsonReadings,
+    testing::Values(
+        ReadingsCase{"子", R"(,"robbery":null,"gates":[)"
+                           R"({"gate":"正城門","palace":4,"mountain":"巽","star":8,"arriving":7,)"
+                           R"("usable":false},)"
+                           R"({"gate":"副城門","palace":2,"mountain":"坤","star":6,"arriving":3,)"
+                           R"("usable":false}]})"},
+        ReadingsCase{"巽", R"(,"robbery":{"kind":"真打劫","palaces":[9,3,6],"group":"369",)"
+                           R"("applies":true,"fanyin":false},"gates":[)"
+                           R"({"gate":"正城門","palace":1,"mountain":"子","star":5,"arriving":9,)"
+                           R"("usable":true},)"
+                           R"({"gate":"副城門","palace":7,"mountain":"酉","star":2,"arriving":4,)"
+                           R"("usable":false}]})"},
+        ReadingsCase{"午", R"(,"robbery":{"kind":"假打劫","palaces":[1,4,7],"group":"369",)"
+                           R"("applies":true,"fanyin":true},"gates":[)"
+                           R"({"gate":"正城門","palace":6,"mountain":"乾","star":1,"arriving":9,)"
+                           R"("usable":true},)"
+                           R"({"gate":"副城門","palace":8,"mountain":"艮","star":3,"arriving":9,)"
+                           R"("usable":true}]})"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The stars of the moment looked at close the line. 2026-12-15 in Asia/Taipei (UTC+8) is a
+// 癸亥 day, the last of a 陰遁 half (star 1); at 10:00 its 巳 hour: a 癸 day's 子 hour is 壬子,
+// so 巳 is 丁巳, and in 陰遁 a 亥 day's 子 hour is 3, counting down to 7 at 巳. From 23:00 the
+// day is the next one, 甲子, the first of the 陽遁 half (star 1), while the hour is still
+// 陰遁 until the solstice's instant: the 子 hour of a 子 day, 甲子, is 9.
+TEST(FormatJson, EndsWithTheStarsOfTheDayAndTheHourLookedAt) {
+  const CastChart cast({115, "子", {}});
+  const UtcSeconds midnight = UtcMidnight({2026, 12, 15}) - 8 * 3600;  // local 00:00
+  const UtcOffset taipei = FixedOffset(8 * 3600);
+  struct Case {
+    UtcSeconds utc;
+    bool hasTime;
+    std::string end;
+  };
+  const Case cases[] = {
+      {midnight + 10 * 3600, true,
+       R"(],"day":{"ganzhi":"癸亥","star":1,"dun":"陰遁"},"hour":{"ganzhi":"丁巳","star":7}})"},
+      {midnight, false, R"(],"day":{"ganzhi":"癸亥","star":1,"dun":"陰遁"}})"},
+      {midnight + 23 * 3600, true,
+       R"(],"day":{"ganzhi":"甲子","star":1,"dun":"陽遁"},"hour":{"ganzhi":"甲子","star":9}})"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = JsonLine(cast.chart(), LocalMoment(c.utc, taipei, c.hasTime));
+    ASSERT_GE(line.size(), c.end.size());
+    EXPECT_EQ(line.substr(line.size() - c.end.size()), c.end) << line;
+    const std::string without = JsonLine(cast.chart());
+    EXPECT_EQ(line.substr(0, without.size() - 1), without.substr(0, without.size() - 1))
+        << "the chart's fields as without a moment";
   }
 }
 
@@ -211,6 +344,15 @@ TEST(FormatPlainText, WideTextsWidenTheirColumnInEveryCell) {
   EXPECT_NE(text.find("| 7   100   9 9     2 |"), std::string::npos) << text;
 }
 
+// Period 9 sitting 巽: both 9s at 乾, the facing palace, and the facing stars flown backward from
+// 1 make 10 with the period stars in every palace; the true robbery, and of the gates only 坎,
+// whose 5 flies backward by 子, brings the 9 back.
+TEST(FormatPlainText, ReadsTheRobberyAndTheUsableGatesAfterThePatterns) {
+  const std::vector<std::string> lines = Lines(PlainText(CastChart({113, "巽", {}}).chart()));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "九運 雙星到向 向星合十 真打劫 正城門坎");
+}
+
 TEST(FormatPlainText, WithoutASittingMountain) {
   const std::string text = PlainText(CastChart({113, "X", {}}).chart());
   ExpectAlignedGrid(text);
@@ -218,25 +360,36 @@ TEST(FormatPlainText, WithoutASittingMountain) {
   EXPECT_NE(text.find("0 0"), std::string::npos);
 }
 
+// Each palace's reading as worked for the JSON line above: the timeliness in period 9, the
+// labels, and the gates 乾 (戌) and 艮 (丑), neither usable.
 TEST(FormatDescribe, SaysEachPalaceWithItsStarsInWords) {
   EXPECT_EQ(Describe(CastChart({113, "丙", {}}).chart()),
             "民國113年 坐丙向壬 九運 雙星到坐 向星伏吟。\n"
-            "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。\n"
-            "坤宮（西南）：運星六，山星7，向星2，年星9，月星2、1、9、8、7、6、5、4、3、2、1、9。\n"
-            "震宮（東）：運星七，山星6，向星3，年星1，月星3、2、1、9、8、7、6、5、4、3、2、1。\n"
-            "巽宮（東南）：運星八，山星5，向星4，年星2，月星4、3、2、1、9、8、7、6、5、4、3、2。\n"
-            "中宮：運星九，山星4，向星5，年星3，月星5、4、3、2、1、9、8、7、6、5、4、3。\n"
-            "乾宮（西北）：運星一，山星3，向星6，年星4，月星6、5、4、3、2、1、9、8、7、6、5、4。\n"
-            "兌宮（西）：運星二，山星2，向星7，年星5，月星7、6、5、4、3、2、1、9、8、7、6、5。\n"
-            "艮宮（東北）：運星三，山星1，向星8，年星6，月星8、7、6、5、4、3、2、1、9、8、7、6。\n"
-            "離宮（南）：運星四，山星9，向星9，年星7，月星9、8、7、6、5、4、3、2、1、9、8、7。\n");
+            "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。"
+            "山星8退，向星1生；向星伏吟。\n"
+            "坤宮（西南）：運星六，山星7，向星2，年星9，月星2、1、9、8、7、6、5、4、3、2、1、9。"
+            "山星7死，向星2生；向星伏吟。\n"
+            "震宮（東）：運星七，山星6，向星3，年星1，月星3、2、1、9、8、7、6、5、4、3、2、1。"
+            "山星6死，向星3死；向星伏吟、運向合十。\n"
+            "巽宮（東南）：運星八，山星5，向星4，年星2，月星4、3、2、1、9、8、7、6、5、4、3、2。"
+            "山星5死，向星4死；向星伏吟。\n"
+            "中宮：運星九，山星4，向星5，年星3，月星5、4、3、2、1、9、8、7、6、5、4、3。"
+            "山星4死，向星5死。\n"
+            "乾宮（西北）：運星一，山星3，向星6，年星4，月星6、5、4、3、2、1、9、8、7、6、5、4。"
+            "山星3死，向星6死；向星伏吟；正城門（戌山）不可用。\n"
+            "兌宮（西）：運星二，山星2，向星7，年星5，月星7、6、5、4、3、2、1、9、8、7、6、5。"
+            "山星2生，向星7死；向星伏吟、山星伏吟運星。\n"
+            "艮宮（東北）：運星三，山星1，向星8，年星6，月星8、7、6、5、4、3、2、1、9、8、7、6。"
+            "山星1生，向星8退；向星伏吟；副城門（丑山）不可用。\n"
+            "離宮（南）：運星四，山星9，向星9，年星7，月星9、8、7、6、5、4、3、2、1、9、8、7。"
+            "山星9旺，向星9旺；山星伏吟、向星伏吟。\n");
 }
 
 TEST(FormatDescribe, SaysTheReplacementChart) {
   const std::vector<std::string> lines =
       Lines(Describe(CastChart({100, "子", ChartOptions{0, true}}).chart()));
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "民國100年 坐子向午 八運 替卦 向星合十。");
+  EXPECT_EQ(lines[0], "民國100年 坐子向午 八運 替卦 向星合十 正城門巽。");
   // Palace 1: period star 4, mountain 2, facing 6; ROC 100's year centre 7 gives it 3.
   EXPECT_EQ(lines[1].rfind("坎宮（北）：運星四，山星2，向星6，年星3，月星", 0), 0u) << lines[1];
 }

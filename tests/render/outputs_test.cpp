@@ -15,7 +15,9 @@
 namespace {
 
 // A chart and what every format says of it: its heading, and its reading. ROC 113 = 2024 and
-// ROC 115 = 2026 are in period 9, ROC 100 = 2011 in period 8.
+// ROC 115 = 2026 are in period 9, ROC 100 = 2011 in period 8. The gates do not change with 替卦:
+// facing 午 in period 8, 巽's 7 flies backward by 酉 and puts 8 back; facing 酉 in period 9,
+// 乾's 1 flies backward by 子 and puts 9 back. Period 8 facing 午 with both 8s there is 真打劫.
 struct Said {
   loshu::ChartChoice choice;
   const char* facing;
@@ -28,13 +30,17 @@ void PrintTo(const Said& c, std::ostream* os) { *os << c.heading; }
 
 const Said kCharts[]{
     {{113, "丙", {}}, "壬", 9, "民國113年 坐丙向壬 九運", "九運 雙星到坐 向星伏吟"},
-    {{100, "子", {0, true}}, "午", 8, "民國100年 坐子向午 八運 替卦", "八運 替卦 向星合十"},
+    {{100, "子", {0, true}},
+     "午",
+     8,
+     "民國100年 坐子向午 八運 替卦",
+     "八運 替卦 向星合十 正城門巽"},
     {{113, "卯", {0, true}},
      "酉",
      9,
      "民國113年 坐卯向酉 九運 替卦同下卦",
-     "九運 替卦同下卦 雙星到坐"},
-    {{115, "子", {8, false}}, "午", 8, "民國115年 坐子向午 八運", "八運 雙星到向"},
+     "九運 替卦同下卦 雙星到坐 副城門乾"},
+    {{115, "子", {8, false}}, "午", 8, "民國115年 坐子向午 八運", "八運 雙星到向 真打劫 正城門巽"},
 };
 
 // Every format written through its row of the table, for a few charts: each says the one

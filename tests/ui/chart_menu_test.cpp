@@ -182,8 +182,9 @@ TEST_F(ChartMenuTest, PrintsOnePageWithTheChartAsText) {
   }
 }
 
-// Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace; its
-// replacement chart flies from 6 and 2 and reads 向星合十.
+// Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace, the true
+// robbery, and 巽 (its 7 flies backward by 酉 and puts 8 back) a usable gate; its replacement
+// chart flies from 6 and 2 and reads 向星合十, with the same gates.
 TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   Sit("子");
   EXPECT_EQ(reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"));
@@ -191,18 +192,18 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Period, 8);
   EXPECT_EQ(form->chart()->Palaces[1].Year, 113) << "the year's own stars stay";
-  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向"));
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向 真打劫 正城門巽"));
   Trigger("replacement");
   EXPECT_TRUE(form->chart()->Replacement);
   EXPECT_EQ(ByPalace(*form->chart(), &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
   EXPECT_EQ(ByPalace(*form->chart(), &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
-  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十"));
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十 正城門巽"));
   Trigger("period0");
   EXPECT_EQ(form->chart()->Period, 9) << "following the year again";
 }
 
-// ROC 100 (period 8), sitting 艮, the replacement chart: the reading names three patterns,
-// among the longest a chart has, and at the designed size it is read whole.
+// ROC 100 (period 8), sitting 艮, the replacement chart: the reading names three patterns and
+// two gates, among the longest a chart has, and at the designed size it is read whole.
 // The 元運 submenu ticks the one period in use: 隨年份 at first, then the one chosen.
 TEST_F(ChartMenuTest, ThePeriodSubmenuTicksTheChosenPeriodOnly) {
   const auto ticked = [&] {
@@ -231,7 +232,10 @@ TEST_F(ChartMenuTest, AtTheDesignedSizeAReadingOfThreePatternsIsShownWhole) {
   EXPECT_EQ(p2->size(), QSize(472, 471));
   const QString full = reading->fullText();
   EXPECT_TRUE(full.startsWith(QStringLiteral("八運 替卦同下卦 上山下水 "))) << full.toStdString();
-  EXPECT_EQ(full.count(QLatin1Char(' ')), 4) << "the period, 替卦 and three patterns";
+  // Facing 坤 in period 8, both gates bring the 8 back: 兌's 1 and 離's 3 fly backward (by 子
+  // and by 卯) onto them.
+  EXPECT_TRUE(full.endsWith(QStringLiteral(" 正城門兌 副城門離"))) << full.toStdString();
+  EXPECT_EQ(full.count(QLatin1Char(' ')), 6) << "the period, 替卦, three patterns and two gates";
   EXPECT_EQ(reading->text(), full);
   EXPECT_TRUE(reading->toolTip().isEmpty());
   EXPECT_TRUE(reading->isVisible());

@@ -1,0 +1,163 @@
+// The deeper readings and the days' stars on the built program's command line: every line is
+// JSON that a script can parse, with the fields and values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct Ran {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// No display and no locale at all (LANG unset, LC_ALL=C), as a script under cron runs it.
+Ran Flystar(const QStringList& arguments) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : env.keys()) {
+    if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+        name.startsWith(QLatin1String("LC_")) || name == QLatin1String("DISPLAY") ||
+        name == QLatin1String("WAYLAND_DISPLAY") || name == QLatin1String("QT_QPA_PLATFORM")) {
+      env.remove(name);
+    }
+  }
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
+  Ran run;
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "flystar did not end normally";
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+// Each line of the output parsed as one JSON object; a failure for any that is not.
+std::vector<QJsonObject> JsonLines(const QByteArray& out) {
+  std::vector<QJsonObject> objects;
+  EXPECT_TRUE(out.endsWith('\n'));
+  for (const QByteArray& line : out.split('\n')) {
+    if (line.isEmpty()) continue;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << error.errorString().toStdString() << ": " << line.toStdString();
+    EXPECT_TRUE(document.isObject()) << line.toStdString();
+    objects.push_back(document.object());
+  }
+  return objects;
+}
+
+QJsonObject Gate(const char* gate, int palace, const char* mountain, int star, int arriving,
+                 bool usable) {
+  return QJsonObject{{"gate", QString::fromUtf8(gate)},
+                     {"palace", palace},
+                     {"mountain", QString::fromUtf8(mountain)},
+                     {"star", star},
+                     {"arriving", arriving},
+                     {"usable", usable}};
+}
+
+// Every chart of a year is valid JSON with the readings beside the chart's own fields: nine
+// palaces each with a list of labels and the timeliness of its two stars, a robbery or null, and
+// two gates on either side of the facing palace.
+TEST(ReadingsOnTheCommandLine, EveryJsonLineParsesAndCarriesTheReadings) {
+  const Ran run = Flystar({"--year", "113", "--sitting", "all", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const std::vector<QJsonObject> charts = JsonLines(run.out);
+  ASSERT_EQ(charts.size(), 24u);
+  const QStringList timeliness{"旺", "生", "退", "死"};
+  int robberies = 0;
+  for (const QJsonObject& chart : charts) {
+    SCOPED_TRACE(chart["sitting"].toString().toStdString());
+    const QStringList keys = chart.keys();
+    for (const char* key : {"year", "sitting", "facing", "period", "replacement", "patterns",
+                            "palaces", "robbery", "gates"}) {
+      EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
+    }
+    const QJsonArray palaces = chart["palaces"].toArray();
+    ASSERT_EQ(palaces.size(), 9);
+    for (const QJsonValue& value : palaces) {
+      const QJsonObject palace = value.toObject();
+      EXPECT_TRUE(palace["labels"].isArray());
+      EXPECT_TRUE(timeliness.contains(palace["timely"]["mountain"].toString()));
+      EXPECT_TRUE(timeliness.contains(palace["timely"]["facing"].toString()));
+    }
+    const QJsonArray gates = chart["gates"].toArray();
+    ASSERT_EQ(gates.size(), 2);
+    EXPECT_EQ(gates[0]["gate"].toString(), QStringLiteral("正城門"));
+    EXPECT_EQ(gates[1]["gate"].toString(), QStringLiteral("副城門"));
+    EXPECT_TRUE(chart["robbery"].isNull() || chart["robbery"].isObject());
+    robberies += chart["robbery"].isObject() ? 1 : 0;
+    EXPECT_FALSE(keys.contains(QLatin1String("day"))) << "no date, no day";
+  }
+  // Period 9: 巽 巳 酉 辛 真打劫, 甲 午 丁 戌 假打劫, and 壬 meets the rule but is 伏吟.
+  EXPECT_EQ(robberies, 9);
+}
+
+// The example, period 9 sitting 子 facing 午: 正城門 巽 4 (its 8 forward by 艮 puts 7
+// back) and 副城門 坤 2 (its 6 forward by 乾 puts 3 back), neither usable; and period 9 巽, the
+// true robbery with the facing stars 6 3 9 on 離 震 乾.
+TEST(ReadingsOnTheCommandLine, TheGatesAndTheRobberyAsWorkedByHand) {
+  const Ran run = Flystar({"--year", "113", "--sitting", "子", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const std::vector<QJsonObject> zi = JsonLines(run.out);
+  ASSERT_EQ(zi.size(), 1u);
+  EXPECT_EQ(zi[0]["gates"].toArray(), (QJsonArray{Gate("正城門", 4, "巽", 8, 7, false),
+                                                  Gate("副城門", 2, "坤", 6, 3, false)}));
+  EXPECT_TRUE(zi[0]["robbery"].isNull());
+
+  const Ran xun = Flystar({"--year", "113", "--sitting", "巽", "--format", "json"});
+  ASSERT_EQ(xun.status, 0) << xun.err.toStdString();
+  const std::vector<QJsonObject> lines = JsonLines(xun.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["robbery"].toObject(), (QJsonObject{{"kind", QStringLiteral("真打劫")},
+                                                         {"palaces", QJsonArray{9, 3, 6}},
+                                                         {"group", QStringLiteral("369")},
+                                                         {"applies", true},
+                                                         {"fanyin", false}}));
+}
+
+// December 2026 in Asia/Taipei: 31 days; 12-15 癸亥 ends the 陰遁 half with star 1, 12-16 甲子
+// starts the 陽遁 half with star 1, and 12-17 乙丑 goes one up to 2.
+TEST(DaysOnTheCommandLine, ListTheMonthAsJsonLines) {
+  const Ran run =
+      Flystar({"--days", "2026-12", "--tz", "Asia/Taipei", "--format", "json", "--output", "-"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  const std::vector<QJsonObject> days = JsonLines(run.out);
+  ASSERT_EQ(days.size(), 31u);
+  const auto day = [](const char* date, const char* ganzhi, int star, const char* dun) {
+    return QJsonObject{{"date", QString::fromUtf8(date)},
+                       {"ganzhi", QString::fromUtf8(ganzhi)},
+                       {"star", star},
+                       {"dun", QString::fromUtf8(dun)}};
+  };
+  EXPECT_EQ(days[0]["date"].toString(), QStringLiteral("2026-12-01"));
+  EXPECT_EQ(days[14], day("2026-12-15", "癸亥", 1, "陰遁"));
+  EXPECT_EQ(days[15], day("2026-12-16", "甲子", 1, "陽遁"));
+  EXPECT_EQ(days[16], day("2026-12-17", "乙丑", 2, "陽遁"));
+  EXPECT_EQ(days[30]["date"].toString(), QStringLiteral("2026-12-31"));
+}
+
+TEST(DaysOnTheCommandLine, ListTheMonthAsText) {
+  const Ran run = Flystar({"--days", "2026-12", "--tz", "Asia/Taipei"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 31);
+  EXPECT_EQ(lines[14], QStringLiteral("2026-12-15 癸亥 1 陰遁"));
+  EXPECT_EQ(lines[15], QStringLiteral("2026-12-16 甲子 1 陽遁"));
+  EXPECT_EQ(lines[16], QStringLiteral("2026-12-17 乙丑 2 陽遁"));
+}
+
+}  // namespace

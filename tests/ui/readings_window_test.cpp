@@ -1,0 +1,84 @@
+// The deeper readings in the window: the reading line with the robbery and the usable gates,
+// each palace's reading in its tooltip and in the words for screen readers, and the stars of
+// the day and the hour by the reading when the chart's year is the year now.
+#include <gtest/gtest.h>
+
+#include <QHelpEvent>
+#include <QTimeZone>
+#include <QToolTip>
+
+#include "ShownWindow.h"
+
+namespace {
+
+class ReadingsWindowTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window.Open(QDate(2024, 6, 1))); }  // ROC 113, period 9
+
+  void Sit(const char* mountain) {
+    window.cm->setCurrentIndex(window.cm->findText(QString::fromUtf8(mountain)));
+    ShownWindow::Settle();
+  }
+
+  ShownWindow window;
+};
+
+// Period 9 sitting 巽: both 9s at 乾, the facing palace, the facing stars of 離 震 乾 6 3 9, so
+// the true robbery; of the gates only 坎 (its 5 flies backward by 子 and puts 9 back) is usable.
+TEST_F(ReadingsWindowTest, TheReadingNamesTheRobberyAndTheUsableGates) {
+  Sit("巽");
+  EXPECT_EQ(window.reading->fullText(), QStringLiteral("九運 雙星到向 向星合十 真打劫 正城門坎"));
+  Sit("子");
+  EXPECT_EQ(window.reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"))
+      << "no robbery and no usable gate: nothing added";
+}
+
+// At the designed size the cells are 157 pixels from the top left: 巽 at the top left, 離 in the
+// middle of the top row, 乾 at the bottom right. Sitting 子 in period 9: 巽 holds mountain 6
+// and facing 3, both dead, its mountain star opposite its home (4 + 6), and it is the 正城門, not
+// usable; the centre holds 5 and 4, both dead, and nothing more.
+TEST_F(ReadingsWindowTest, APalacesTooltipGivesItsTimelinessLabelsAndGate) {
+  Sit("子");
+  ASSERT_EQ(window.p2->size(), QSize(472, 471));
+  TForm1& form = *window.form;
+  EXPECT_EQ(form.palaceToolTip(QPoint(78, 78)),
+            QStringLiteral("巽宮：山星6死，向星3死；山星反吟；正城門（巽山）不可用。"));
+  EXPECT_EQ(form.palaceToolTip(QPoint(157, 157)), QStringLiteral("中宮：山星5死，向星4死。"));
+  EXPECT_EQ(form.palaceToolTip(QPoint(156, 156)), form.palaceToolTip(QPoint(0, 0)))
+      << "one cell up to its right and bottom edges";
+  EXPECT_TRUE(form.palaceToolTip(QPoint(471, 100)).isEmpty()) << "right of the grid";
+
+  // Through the event a hovering mouse sends.
+  const QPoint at(235, 78);
+  QHelpEvent hover(QEvent::ToolTip, at, window.p2->mapToGlobal(at));
+  QCoreApplication::sendEvent(window.p2, &hover);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), form.palaceToolTip(at));
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("離宮：")))
+      << QToolTip::text().toStdString();
+  QToolTip::hideText();
+}
+
+TEST_F(ReadingsWindowTest, TheScreenReadersHearEachPalacesReading) {
+  Sit("子");
+  const QString words = window.p2->accessibleDescription();
+  EXPECT_TRUE(
+      words.contains(QStringLiteral("。山星6死，向星3死；山星反吟；正城門（巽山）不可用。\n")))
+      << words.toStdString();
+}
+
+// 2026-12-15 10:00 in Asia/Taipei is in ROC 115's flying year: a 癸亥 day, the last of a 陰遁
+// half (star 1); its 巳 hour is 丁巳 with star 7. Another year's chart gets no note.
+TEST(ReadingsWindowNow, TheReadingsTooltipGivesTodaysStarsWhenTheYearIsNow) {
+  ShownWindow window;
+  ASSERT_TRUE(window.Open(QDate(2026, 12, 15)));
+  const QTimeZone taipei("Asia/Taipei");
+  ASSERT_TRUE(taipei.isValid());
+  const QDateTime now(QDate(2026, 12, 15), QTime(10, 0), taipei);
+  EXPECT_EQ(window.form->readingNote(now, taipei),
+            QStringLiteral("今日 癸亥 日星1 陰遁；巳時 丁巳 時星7 陰遁"));
+  window.cb->setCurrentIndex(window.cb->findText(QStringLiteral("114")));
+  EXPECT_TRUE(window.form->readingNote(now, taipei).isEmpty());
+}
+
+}  // namespace
