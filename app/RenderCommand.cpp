@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <array>
@@ -38,30 +37,14 @@ QString toStandardOutput(const std::function<QString(QIODevice&)>& write) {
   return QStringLiteral("cannot write to standard output: %1").arg(why);
 }
 
-// Writes the charts to a file through SafeFile: a regular file whole or not at all (a failed
-// run leaves it as it was), a device or a pipe straight into, never replaced.
-QString renderToFile(const RenderRequest& request) {
-  SafeFile file(request.output);
-  if (QString why = file.open(); !why.isEmpty()) return why;
-  const QString failure =
-      outputOf(request.format).write(file.device(), request.charts(), request.size);
-  if (failure.isEmpty()) return file.commit();
-  // The device's own error says why, when the writer stopped because a write failed.
-  QString why = file.writeFailure();
-  file.cancel();
-  if (why.isEmpty()) {
-    why = QStringLiteral("cannot write '%1': %2")
-              .arg(QDir::toNativeSeparators(request.output), failure);
-  }
-  return why;
-}
-
+// A file is written through SafeFile: a regular one whole or not at all (a failed run leaves it
+// as it was), a device or a pipe straight into, never replaced.
 int render(const RenderRequest& request) {
   const auto write = [&](QIODevice& out) {
     return outputOf(request.format).write(out, request.charts(), request.size);
   };
-  const QString failure =
-      request.output.isEmpty() ? toStandardOutput(write) : renderToFile(request);
+  const QString failure = request.output.isEmpty() ? toStandardOutput(write)
+                                                   : writeSafelyOrSayWhy(request.output, write);
   if (failure.isEmpty()) return kDone;
   reportError(failure);
   return kCannotWrite;
