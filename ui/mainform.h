@@ -44,13 +44,14 @@ class TForm1 final : public QWidget {
   // The chart chosen in the lists and the menu, cast; null while no year is selected.
   const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
 
-  // The chart chosen, as the window's context menu copies, saves and prints it: the picture
-  // with its text beside it on the clipboard; a file in the format named (png, svg or pdf)
-  // written whole or not at all, returning why it could not (the file then as it was) or an
-  // empty text; one page on `printer`, fitted as vectors.
+  // The chart chosen, as the window's context menu copies, saves and prints it: the chart's
+  // square as the screen shows it, at its device pixels, with its text beside it on the
+  // clipboard; a file in the format named (png: the same picture; svg or pdf: laid out at
+  // the chart's square), written as SafeFile writes; one page on `printer`, fitted as vectors.
+  // Saving and printing return why they could not (a file then as it was), or an empty text.
   void copyChart();
   QString saveChart(const QString& path, const QString& format);
-  void printChart(QPrinter& printer);
+  QString printChart(QPrinter& printer);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +71,8 @@ class TForm1 final : public QWidget {
   // The picture's size: the image's, but never larger than the screen, which is all of it
   // that can ever be seen.
   QSize pictureSize() const;
+  QImage shownChart();
+  QSize chartSize() const;
 
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
   QFrame Panel1;
