@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -152,6 +155,44 @@ TEST_F(ChartMenuFiles, APagePrintedToPdfReadsBackAsTheIdeographsNotRadicals) {
     EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF)
         << "a radical U+" << std::hex << c.unicode();
   }
+}
+
+// Printed on the printer's own paper and margins (here a PDF printer's defaults), the chart
+// fills the printable width, its texts 11 pixels (8 points at 96 an inch, to Qt's whole pixel)
+// scaled from its 472-pixel square to that width, against the title's 14 points; every word
+// lies inside the printable area.
+TEST_F(ChartMenuFiles, APrintedPageKeepsTheChartsTextSizeAndItsMargins) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+  ASSERT_GT(printable.height(), printable.width() + 100) << "a portrait page";
+  ASSERT_EQ(form->printChart(printer), QString());
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(-1));
+  static const QRegularExpression kWord(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  double title = 0;
+  double trigram = 0;
+  int words = 0;
+  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  for (auto match = kWord.globalMatch(html); match.hasNext();) {
+    const QRegularExpressionMatch word = match.next();
+    const QRectF box(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                     QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()));
+    EXPECT_TRUE(printable.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+        << word.captured(5).toStdString();
+    if (word.captured(5) == QStringLiteral("民國113年")) title = box.height();
+    if (word.captured(5) == QStringLiteral("坎")) trigram = box.height();
+    ++words;
+  }
+  EXPECT_GT(words, 100) << "the chart's texts";
+  ASSERT_GT(title, 0);
+  EXPECT_NEAR(trigram / title, 11 * printable.width() / 472 / 14, 0.01);
 }
 
 }  // namespace
