@@ -286,7 +286,15 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     }
     request.format = kind->format;
   } else if (!request.output.isEmpty()) {
-    const OutputKind* kind = outputForExtension(QFileInfo(request.output).suffix());
+    // The last suffix decides (charts.2024.json is JSON); a name without one is text, and one
+    // the program does not write is a slip it would otherwise fill with text.
+    const QString suffix = QFileInfo(request.output).suffix();
+    const OutputKind* kind = outputForExtension(suffix);
+    if (!kind && !suffix.isEmpty()) {
+      return UsageError{QStringLiteral("'%1': the program does not write .%2 files; name the "
+                                       "output %3, or give --format.")
+                            .arg(request.output, suffix, outputExtensions())};
+    }
     request.format = kind ? kind->format : OutputFormat::Text;
     // A case written to a PDF file is its report.
     request.report = !request.casePath.isEmpty() && request.format == OutputFormat::Pdf;

@@ -4,20 +4,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTimeZone>
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <variant>
 
 #include "CaseCommand.h"
+#include "ChartExport.h"
 #include "CommandLine.h"
 #include "DaysCommand.h"
 #include "Outputs.h"
 #include "QtArguments.h"
+#include "SafeFile.h"
 
 namespace {
 
@@ -25,51 +25,30 @@ constexpr int kDone = 0;
 constexpr int kCannotWrite = 1;
 constexpr int kUsageError = 2;
 
-// Where the charts go: a file written whole or not at all (a failed run leaves an existing
-// file as it was, and nothing half written), or standard output.
-class Output {
- public:
-  explicit Output(const QString& path) {
-    if (!path.isEmpty()) file_.emplace(path);
+// Lets `write` write to standard output, unbuffered, so that every write reaches it at once and
+// fails with the system's reason (a full device, a closed pipe); empty when all went out.
+QString toStandardOutput(const std::function<QString(QIODevice&)>& write) {
+  QFile standard;
+  QString why;
+  if (!standard.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    why = failureReason(standard);
+  } else {
+    why = write(standard);
+    if (!why.isEmpty() && standard.error() != QFileDevice::NoError) why = failureReason(standard);
   }
+  if (why.isEmpty()) return {};
+  return QStringLiteral("cannot write to standard output: %1").arg(why);
+}
 
-  // Unbuffered: every write reaches the file at once and fails with the system's reason.
-  bool open() {
-    constexpr QIODevice::OpenMode kMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (file_) return file_->open(kMode);
-    return standard_.open(fileno(stdout), kMode);
-  }
-  QIODevice& device() { return file_ ? static_cast<QIODevice&>(*file_) : standard_; }
-  bool finish() { return file_ ? file_->commit() : true; }
-
-  // The device's last error.
-  QString errorString() const { return file_ ? file_->errorString() : standard_.errorString(); }
-
-  // That the output cannot be written, and why.
-  QString failure(const QString& why) const {
-    if (file_) return QStringLiteral("cannot write '%1': %2").arg(file_->fileName(), why);
-    return QStringLiteral("cannot write to standard output: %1").arg(why);
-  }
-
- private:
-  std::optional<QSaveFile> file_;
-  QFile standard_;
-};
-
-// Writes to `path` (standard output when empty) with write(device), which says why it failed.
-template <typename Write>
-int writeOut(const QString& path, Write write) {
-  Output output(path);
-  if (!output.open()) {
-    reportError(output.failure(output.errorString()));
-    return kCannotWrite;
-  }
-  const QString failure = write(output.device());
-  if (!failure.isEmpty() || !output.finish()) {
-    reportError(output.failure(failure.isEmpty() ? output.errorString() : failure));
-    return kCannotWrite;
-  }
-  return kDone;
+// Writes to `path` (standard output when empty) with write(device), which says why it failed:
+// a file through SafeFile, a regular one whole or not at all (a failed run leaves it as it
+// was), a device or a pipe straight into, never replaced.
+int writeOut(const QString& path, const std::function<QString(QIODevice&)>& write) {
+  const QString failure =
+      path.isEmpty() ? toStandardOutput(write) : writeSafelyOrSayWhy(path, write);
+  if (failure.isEmpty()) return kDone;
+  reportError(failure);
+  return kCannotWrite;
 }
 
 // Writes what `write` streams into the request's output.
@@ -104,9 +83,11 @@ int runCommandLine(int argc, char* argv[]) {
   const CommandLine line =
       parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDate::currentDate());
   if (const auto* text = std::get_if<PrintText>(&line)) {
-    const QByteArray bytes = text->text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    return std::fflush(stdout) == 0 ? kDone : kCannotWrite;
+    const QString failure =
+        toStandardOutput([&](QIODevice& out) { return writeAll(out, text->text.toUtf8()); });
+    if (failure.isEmpty()) return kDone;
+    reportError(failure);
+    return kCannotWrite;
   }
   if (const auto* error = std::get_if<UsageError>(&line)) {
     reportError(error->message);

@@ -139,15 +139,21 @@ QString SafeFile::failure(const QFileDevice& file) const {
 }
 
 QString writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write) {
+  return writeSafelyOrSayWhy(path, [&](QIODevice& out) {
+    return write(out) ? QString() : QStringLiteral("the content could not be made");
+  });
+}
+
+QString writeSafelyOrSayWhy(const QString& path, const std::function<QString(QIODevice&)>& write) {
   SafeFile file(path);
   if (QString why = file.open(); !why.isEmpty()) return why;
-  if (write(file.device())) return file.commit();
+  const QString failure = write(file.device());
+  if (failure.isEmpty()) return file.commit();
   // The device's own error says why, when the writer stopped because a write failed.
   QString why = file.writeFailure();
   file.cancel();
   if (why.isEmpty()) {
-    why = QStringLiteral("cannot write '%1': the content could not be made")
-              .arg(QDir::toNativeSeparators(path));
+    why = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), failure);
   }
   return why;
 }

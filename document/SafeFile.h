@@ -56,6 +56,11 @@ class SafeFile {
 // cancels when it returns false. Empty when the file was written, else one line saying why.
 QString writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write);
 
+// The same for a writer that says why it stopped, or returns an empty text when it wrote
+// everything: a failed write gives the device's own reason, anything else the writer's, in the
+// same one line "cannot write 'PATH': REASON".
+QString writeSafelyOrSayWhy(const QString& path, const std::function<QString(QIODevice&)>& write);
+
 // The reason a file operation failed, for a message: the device's own text when it says
 // something, else a plain description of its error code (never "Unknown error").
 QString failureReason(const QFileDevice& file);

@@ -14,6 +14,7 @@
 #include "CastChart.h"
 #include "ChartFont.h"
 #include "ChartPicture.h"
+#include "ChartSquare.h"
 #include "Heading.h"
 #include "PageChart.h"
 #include "PainterSurface.h"
@@ -81,7 +82,10 @@ QImage chartImage(const loshu::ChartChoice& choice, QSize size) {
 
 // Encoded whole before it is written, so that a failing device reports its own error.
 QString writePng(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
-  const QImage image = chartImage(choice, size);
+  return writePngImage(out, chartImage(choice, size));
+}
+
+QString writePngImage(QIODevice& out, const QImage& image) {
   if (image.isNull()) return QStringLiteral("the picture is empty");
   QBuffer png;
   png.open(QIODevice::WriteOnly);
@@ -111,16 +115,21 @@ QString writeSvg(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
 }
 
 QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
+  return writePdf(out, charts, size,
+                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                              QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                              QPageLayout::Millimeter));
+}
+
+QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size,
+                 const QPageLayout& layout) {
   if (charts.Count() < 1) return QStringLiteral("there is no chart to write");
   if (size.isEmpty()) return QStringLiteral("the picture is empty");
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
   pdf.setResolution(kPdfDpi);
-  pdf.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                  QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                  QPageLayout::Millimeter));
+  pdf.setPageLayout(layout);
   pdf.setCreator(QStringLiteral("flystar"));
   pdf.setTitle(charts.Count() == 1 ? chartTitle(charts.First()) : QStringLiteral("挨星"));
   QPainter painter;
@@ -134,6 +143,7 @@ QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
 
 void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::ChartSeries& charts,
                 QSize size) {
+  size = chartPageSize(size);
   if (size.isEmpty()) return;
   QFont titleFont = chartFont();
   titleFont.setPointSize(kTitlePoints);

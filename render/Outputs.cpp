@@ -110,9 +110,28 @@ SaveTarget saveTarget(const QString& typed, const QString& filter) {
   return {typed + QLatin1Char('.') + fromUtf8(chosen->extensions.front()), chosen};
 }
 
+namespace {
+
+// "a, b or c".
+QString listed(QStringList items) {
+  const QString last = items.takeLast();
+  return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+}  // namespace
+
 QString outputNames() {
   QStringList names;
   for (const OutputKind& kind : kOutputs) names << latin1(kind.name);
-  const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+  return listed(names);
+}
+
+QString outputExtensions() {
+  QStringList extensions;
+  for (const OutputKind& kind : kOutputs) {
+    for (const std::string_view extension : kind.extensions) {
+      if (!extension.empty()) extensions << QLatin1Char('.') + latin1(extension);
+    }
+  }
+  return listed(extensions);
 }

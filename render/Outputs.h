@@ -54,3 +54,5 @@ SaveTarget saveTarget(const QString& typed, const QString& filter);
 
 // The names of all formats, in the table's order: "png, svg, pdf, json or text".
 QString outputNames();
+// The extensions of all formats, in the table's order: ".png, .svg, .pdf, .json, .jsonl or .txt".
+QString outputExtensions();

@@ -9,12 +9,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -24,6 +24,7 @@
 
 #include "ChartExport.h"
 #include "ChartFont.h"
+#include "ChartSquare.h"
 #include "DayFormats.h"
 #include "FlyingCalendar.h"
 #include "Formats.h"
@@ -36,6 +37,7 @@
 #include "Readings.h"
 #include "Redraw.h"
 #include "RocYear.h"
+#include "SafeFile.h"
 #include "Utf8.h"
 
 namespace {
@@ -67,6 +69,13 @@ void makePanel(QFrame& panel) {
   panel.setLineWidth(kBevel);
   panel.setBackgroundRole(QPalette::Button);
   panel.setAutoFillBackground(true);
+}
+
+// The reason alone of SafeFile's "cannot write 'PATH': REASON", for a message that names the
+// file itself.
+QString reasonOnly(const QString& failure, const QString& path) {
+  const QString prefix = QStringLiteral("cannot write '%1': ").arg(QDir::toNativeSeparators(path));
+  return failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
 }
 
 }  // namespace
@@ -298,29 +307,37 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::openChartMenu(QPoint globalPos) { chartMenu_.popup(globalPos); }
 
-// The picture is redrawn first, so that it is the chart chosen even where the window has not
-// painted since (hidden, or minimised).
+// The chart as the screen shows it, at its device pixels, without the window's white margins:
+// what copy and save both give. The picture is redrawn first, so that it is the chart chosen
+// even where the window has not painted since (hidden, or minimised).
+QImage TForm1::shownChart() {
+  b1Click();
+  return chartSquareOf(p2.picture().image());
+}
+
+// The chart's square of the picture, in logical pixels: what vector files and pages are laid
+// out at, the same whatever the window's shape.
+QSize TForm1::chartSize() const { return chartSquare(pictureSize()).size(); }
+
 void TForm1::copyChart() {
   if (!cast_) return;
-  b1Click();
   auto data = std::make_unique<QMimeData>();
-  data->setImageData(p2.picture().image());
+  data->setImageData(shownChart());
   data->setText(fromUtf8(loshu::PlainText(cast_->chart())));
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
 }
 
+// Written through SafeFile, as every file: a regular file whole or not at all, a device or a
+// pipe straight into.
 QString TForm1::saveChart(const QString& path, const QString& format) {
   const OutputKind* kind = outputNamed(format);
   if (!choice_) return QStringLiteral("no year is selected");
   if (!kind || kind->filter.empty()) return QStringLiteral("'%1' is not a format").arg(format);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QString failure = kind->write(file, loshu::ChartSeries::Of(*choice_), pictureSize());
-  if (!failure.isEmpty()) {
-    file.cancelWriting();
-    return failure;
-  }
-  return file.commit() ? QString() : file.errorString();
+  const auto write = [&](QIODevice& out) {
+    if (kind->format == OutputFormat::Png) return writePngImage(out, shownChart());
+    return kind->write(out, loshu::ChartSeries::Of(*choice_), chartSize());
+  };
+  return reasonOnly(writeSafelyOrSayWhy(path, write), path);
 }
 
 // A suffix typed in the name chooses the format; else the dialog's file type does (saveTarget).
@@ -345,18 +362,36 @@ void TForm1::askAndSave() {
   }
 }
 
-void TForm1::printChart(QPrinter& printer) {
-  if (!choice_) return;
-  QPainter painter(&printer);
-  if (!painter.isActive()) return;
-  paintPages(painter, printer, loshu::ChartSeries::Of(*choice_), pictureSize());
+// A page printed to a PDF file is written by the one PDF writer, which names the characters
+// right (QtWorkarounds), on the paper chosen; a printer gets the same pages through QPainter.
+QString TForm1::printChart(QPrinter& printer) {
+  if (!choice_) return QStringLiteral("no year is selected");
+  const loshu::ChartSeries charts = loshu::ChartSeries::Of(*choice_);
+  const QString file = printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+    const QPageLayout layout = printer.pageLayout();
+    const auto write = [&](QIODevice& out) { return writePdf(out, charts, chartSize(), layout); };
+    return reasonOnly(writeSafelyOrSayWhy(file, write), file);
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return QStringLiteral("the printer did not take the job");
+  paintPages(painter, printer, charts, chartSize());
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    return QStringLiteral("the printer reported an error");
+  }
+  return {};
 }
 
 void TForm1::askAndPrint() {
   if (!choice_) return;
   QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(chartTitle(*choice_));
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) printChart(printer);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString failure = printChart(printer);
+  if (!failure.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("列印"), QStringLiteral("無法列印：%1").arg(failure));
+  }
 }
 
 QString TForm1::palaceToolTip(QPoint pos) const {

@@ -46,13 +46,14 @@ class TForm1 final : public QWidget {
   // The chart chosen in the lists and the menu, cast; null while no year is selected.
   const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
 
-  // The chart chosen, as the window's context menu copies, saves and prints it: the picture
-  // with its text beside it on the clipboard; a file in the format named (png, svg or pdf)
-  // written whole or not at all, returning why it could not (the file then as it was) or an
-  // empty text; one page on `printer`, fitted as vectors.
+  // The chart chosen, as the window's context menu copies, saves and prints it: the chart's
+  // square as the screen shows it, at its device pixels, with its text beside it on the
+  // clipboard; a file in the format named (png: the same picture; svg or pdf: laid out at
+  // the chart's square), written as SafeFile writes; one page on `printer`, fitted as vectors.
+  // Saving and printing return why they could not (a file then as it was), or an empty text.
   void copyChart();
   QString saveChart(const QString& path, const QString& format);
-  void printChart(QPrinter& printer);
+  QString printChart(QPrinter& printer);
 
   // The tooltip of the chart at a point of its image: the palace there with the timeliness of
   // its two stars, its labels and whether it is a city gate ("巽宮：山星6死，向星3死；山星反吟；
@@ -81,6 +82,8 @@ class TForm1 final : public QWidget {
   // The picture's size: the image's, but never larger than the screen, which is all of it
   // that can ever be seen.
   QSize pictureSize() const;
+  QImage shownChart();
+  QSize chartSize() const;
 
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
   QFrame Panel1;

@@ -65,10 +65,55 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{{"--output", "a.jsonl"}, OutputFormat::Json},
                     FormatCase{{"--output", "a.txt"}, OutputFormat::Text},
                     FormatCase{{"--output", "chart"}, OutputFormat::Text},
-                    FormatCase{{"--output", "a.png.bak"}, OutputFormat::Text},
+                    // The last suffix decides.
+                    FormatCase{{"--output", "charts.2024.json"}, OutputFormat::Json},
+                    FormatCase{{"--output", "v1.2/chart"}, OutputFormat::Text},
+                    // A format given writes any name.
+                    FormatCase{{"--format", "png", "--output", "client.jpg"}, OutputFormat::Png},
                     FormatCase{{"--output", "-"}, OutputFormat::Text},
                     FormatCase{{"--format", "json", "--output", "a.txt"}, OutputFormat::Json},
                     FormatCase{{"--format=pdf", "-o", "a.png"}, OutputFormat::Pdf}));
+
+// Arguments refused with a usage error that says why.
+struct RefusedCase {
+  QStringList arguments;
+  const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
+  return out << c.arguments.join(' ').toStdString();
+}
+
+class CommandLineRefuses : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(CommandLineRefuses, WithOneLineSayingWhy) {
+  const CommandLine line =
+      parseCommandLine(QStringList{"flystar"} + GetParam().arguments, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(line));
+  EXPECT_EQ(std::get<UsageError>(line).message, QString::fromUtf8(GetParam().message));
+}
+
+// Without --format, an extension the program does not write would otherwise become a text file
+// under a picture's name; the message names every extension it writes.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    testing::Values(
+        RefusedCase{{"--output", "client.jpg"},
+                    "'client.jpg': the program does not write .jpg files; name the output .png, "
+                    ".svg, .pdf, .json, .jsonl or .txt, or give --format."},
+        RefusedCase{{"--output", "a.png.bak"},
+                    "'a.png.bak': the program does not write .bak files; name the output .png, "
+                    ".svg, .pdf, .json, .jsonl or .txt, or give --format."},
+        RefusedCase{{"--size", "1x2x3", "--output", "a.png"},
+                    "'1x2x3' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to 10000."},
+        RefusedCase{{"--size", "944xx942", "--output", "a.png"},
+                    "'944xx942' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to "
+                    "10000."}));
+
+TEST(CommandLineSize, TakesTheCrossInEitherCase) {
+  EXPECT_EQ(Parsed({"--size", "944X942", "--output", "a.png"}).size, QSize(944, 942));
+  EXPECT_EQ(Parsed({"--size", "944x942", "--output", "a.png"}).size, QSize(944, 942));
+}
 
 TEST(CommandLineCharts, ARangeOfYearsAndAllMountainsGiveEveryChartInCompassOrder) {
   const RenderRequest request =

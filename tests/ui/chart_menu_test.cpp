@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, ChartMenuSave,
                                          SaveCase{"pdf", QByteArray("%PDF"), nullptr}),
                          [](const auto& info) { return std::string(info.param.format); });
 
+// At any scale factor: the screen's device pixels, 944 x 942 at scale 2.
 TEST_F(ChartMenuTest, ASavedPngIsThePictureTheWindowShows) {
-  if (p2->devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's picture is at another density";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.png"));
   ASSERT_EQ(form->saveChart(path, QStringLiteral("png")), QString());
