@@ -23,16 +23,6 @@ void CaseDocument::start(ClientCase clientCase, const QString& path) {
   emit changed();
 }
 
-QString CaseDocument::open(const QString& path) {
-  CaseReading reading = readCaseFile(path);
-  if (!reading.clientCase) return reading.error;
-  case_ = std::move(reading.clientCase);
-  path_ = QFileInfo(path).absoluteFilePath();
-  modified_ = false;
-  emit changed();
-  return {};
-}
-
 QString CaseDocument::saveAs(const QString& path) {
   if (!case_) return QStringLiteral("no case is open");
   if (QString failure = writeCaseFile(*case_, path); !failure.isEmpty()) return failure;

@@ -26,9 +26,6 @@ class CaseDocument final : public QObject {
 
   // A new case, unchanged: in no file yet, or in the one at `path` that holds it already.
   void start(ClientCase clientCase, const QString& path = {});
-  // Reads the case file at `path`: empty when it is the open case now, else the file's
-  // message, with the case open before kept as it was.
-  QString open(const QString& path);
   // Writes the open case to `path`, which is its file from then on: empty when it is written,
   // else why not, with the file and the case as they were.
   QString saveAs(const QString& path);

@@ -1,7 +1,9 @@
 #include "CaseMenuBar.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -78,6 +80,22 @@ CaseMenuBar::CaseMenuBar(QWidget* window, QAction& print)
   connect(&quit_, &QAction::triggered, window, &QWidget::close);
   connect(&edit_, &QAction::triggered, this, &CaseMenuBar::editCase);
   connect(&document_, &CaseDocument::changed, this, &CaseMenuBar::updateTitle);
+  followTheme();
+}
+
+// A theme changed while the program runs reaches the menu bar through the window's palette.
+void CaseMenuBar::changeEvent(QEvent* event) {
+  QMenuBar::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) followTheme();
+}
+
+// Only the background is the bar's own; its texts follow the window's, which are the theme's.
+void CaseMenuBar::followTheme() {
+  const QColor themed = QApplication::palette(this).color(QPalette::Window);
+  if (palette().color(QPalette::Window) == themed) return;
+  QPalette own;
+  own.setColor(QPalette::Window, themed);
+  setPalette(own);
 }
 
 loshu::ChartChoice CaseMenuBar::recordChoice(loshu::ChartChoice shown) {
@@ -118,12 +136,15 @@ void CaseMenuBar::newCase() {
 }
 
 void CaseMenuBar::openCase(const QString& path) {
-  afterUnsavedChanges([this, path] {
-    if (const QString failure = document_.open(path); !failure.isEmpty()) {
-      if (!QFileInfo::exists(path)) recent_.remove(path);
-      tell(QStringLiteral("無法開啟案例。"), failure);
-      return;
-    }
+  // Read first: a file that holds no case puts nothing away, so there is nothing to ask.
+  CaseReading reading = readCaseFile(path);
+  if (!reading.clientCase) {
+    if (!QFileInfo::exists(path)) recent_.remove(path);
+    tell(QStringLiteral("無法開啟案例。"), reading.error);
+    return;
+  }
+  afterUnsavedChanges([this, path, opened = std::move(*reading.clientCase)] {
+    document_.start(opened, path);
     recent_.add(document_.path());
     showCase(false);
   });

@@ -44,7 +44,7 @@ class CaseMenuBar final : public QMenuBar {
   // A new case of the chart shown, and its dialog.
   void newCase();
   // The case in the file at `path`; a file that holds none leaves the window as it was and
-  // says why in a message naming it.
+  // says why in a message naming it, without asking about the open case.
   void openCase(const QString& path);
   // Saves the open case (with no case open, a new one of the chart shown) to `path`: empty
   // when it is written, else why not, also in a message.
@@ -65,7 +65,12 @@ class CaseMenuBar final : public QMenuBar {
   // A chart the window is to show: that of a case opened, started or edited.
   void choiceToShow(const loshu::ChartChoice& choice);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The theme's colours, not the white the window's chart stands on.
+  void followTheme();
   // Runs `then` once the open case's changes are saved or given up, at once when there are
   // none; never when the user cancels, or the save fails.
   void afterUnsavedChanges(std::function<void()> then);
