@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,18 @@ constexpr int kLargestSide = 10000;
 // A PDF is made whole in memory before it is written (so a failure leaves no half file); the
 // bound keeps a slip of the range, such as 1..100000, from exhausting memory.
 constexpr qint64 kMostPages = 10000;
+
+// The report is no row of kOutputs: it is written from a case, not from a series of charts,
+// and the window's save dialog, which offers the table's formats for the chart on screen, has
+// no case to make it from.
+constexpr QLatin1String kReportFormat("report");
+constexpr QLatin1String kCaseSuffix(".flystar");
+
+// The options that a case file takes the place of: it holds the bearing or the sitting, the
+// building's date or period, and 替卦. Each is refused beside a case, by its name.
+constexpr std::array<std::string_view, 7> kCaseOptions{
+    "sitting", "facing-bearing", "sitting-bearing", "period",
+    "built",   "replacement",    "no-replacement"};
 
 QString formatName(OutputFormat format) { return fromUtf8(outputOf(format).name); }
 
@@ -120,7 +133,9 @@ QString description() {
       "Examples:\n"
       "  flystar --year 113 --sitting 丙 --output chart.png\n"
       "  flystar --year 113 --sitting all --output 113.pdf\n"
-      "  flystar --year 100..120 --sitting 子 --format json");
+      "  flystar --year 100..120 --sitting 子 --format json\n"
+      "  flystar lin.flystar --output report.pdf     # a case's report\n"
+      "  flystar lin.flystar                         # the window, on the case");
 }
 
 }  // namespace
@@ -153,8 +168,9 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                                              QStringLiteral("The replacement chart (替卦)."));
   const QCommandLineOption formatOption(
       QStringLiteral("format"),
-      QStringLiteral("png, svg, pdf, json (JSON Lines, one chart a line) or text. Default: from "
-                     "the output's extension (.png .svg .pdf .json .jsonl .txt), else text."),
+      QStringLiteral("png, svg, pdf, json (JSON Lines, one chart a line) or text; with a case "
+                     "also report. Default: from the output's extension (.png .svg .pdf .json "
+                     ".jsonl .txt; .pdf with a case: report), else text."),
       QStringLiteral("format"));
   const QCommandLineOption outputOption(
       QStringList{QStringLiteral("o"), QStringLiteral("output")},
@@ -171,6 +187,11 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                                           sittingOption, periodOption, replacementOption,
                                           formatOption,  outputOption, sizeOption};
   parser.addOptions(options);
+  parser.addPositionalArgument(
+      QStringLiteral("case"),
+      QStringLiteral("A case file (.flystar), in place of --sitting, --period and --replacement: "
+                     "alone, the window opens on it; with --output, its report or its chart."),
+      QStringLiteral("[case]"));
 
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   // Qt takes the last of an option given twice; which one the user meant is not known.
@@ -193,12 +214,25 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
   if (parser.isSet(version)) {
     return PrintText{QStringLiteral("flystar %1\n").arg(QCoreApplication::applicationVersion())};
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1 ||
+      (positional.size() == 1 && given.isEmpty() && !positional.front().endsWith(kCaseSuffix))) {
     return UsageError{QStringLiteral("unexpected argument '%1'; see flystar --help.")
-                          .arg(parser.positionalArguments().constFirst())};
+                          .arg(positional.constLast())};
   }
-
   RenderRequest request;
+  if (positional.size() == 1) {
+    if (given.isEmpty()) return OpenCase{positional.front()};
+    for (const std::string_view name : kCaseOptions) {
+      if (given.contains(fromUtf8(name))) {
+        return UsageError{QStringLiteral("--%1 cannot be given with a case file: the case holds "
+                                         "the bearing or sitting, the period and 替卦.")
+                              .arg(fromUtf8(name))};
+      }
+    }
+    request.casePath = positional.front();
+  }
+  request.yearsChosen = parser.isSet(yearOption);
   if (parser.isSet(yearOption)) {
     const auto years = parseYears(parser.value(yearOption));
     if (const auto* error = std::get_if<UsageError>(&years)) return *error;
@@ -227,7 +261,13 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
   const QString output = parser.value(outputOption);
   if (output != QLatin1String("-")) request.output = output;
 
-  if (parser.isSet(formatOption)) {
+  if (parser.value(formatOption) == kReportFormat) {
+    if (request.casePath.isEmpty()) {
+      return UsageError{QStringLiteral("report is written from a case file; give one.")};
+    }
+    request.report = true;
+    request.format = OutputFormat::Pdf;
+  } else if (parser.isSet(formatOption)) {
     const OutputKind* kind = outputNamed(parser.value(formatOption));
     if (!kind) {
       return UsageError{QStringLiteral("'%1' is not a format; give %2.")
@@ -237,6 +277,8 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
   } else if (!request.output.isEmpty()) {
     const OutputKind* kind = outputForExtension(QFileInfo(request.output).suffix());
     request.format = kind ? kind->format : OutputFormat::Text;
+    // A case written to a PDF file is its report.
+    request.report = !request.casePath.isEmpty() && request.format == OutputFormat::Pdf;
   }
 
   if (parser.isSet(sizeOption)) {
@@ -250,6 +292,17 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.size = *size;
   }
 
+  if (request.report) {
+    if (request.output.isEmpty()) {
+      return UsageError{
+          QStringLiteral("report is not written to standard output; give --output "
+                         "FILE.")};
+    }
+    if (request.firstYear != request.lastYear) {
+      return UsageError{QStringLiteral("a report is of one year; give one year.")};
+    }
+    return request;
+  }
   const Holds holds = outputOf(request.format).holds;
   if (holds != Holds::Lines && request.output.isEmpty()) {
     return UsageError{QStringLiteral("%1 is not written to standard output; give --output FILE.")

@@ -23,6 +23,13 @@ struct RenderRequest {
   QString output;        // a file; empty for standard output
   QSize size{472, 471};  // the picture's size for png, svg and pdf: the designed one
 
+  // A case file, whose bearing or sitting, period and 替卦 take the place of the options;
+  // empty for none. With a case and no --year, the chart is of the flying year of now.
+  QString casePath;
+  bool yearsChosen = false;  // --year was given
+  // The case's report (an A4 PDF, writeClientReport) rather than a chart: format is then Pdf.
+  bool report = false;
+
   loshu::ChartSeries charts() const { return {firstYear, lastYear, sittings, options}; }
   qint64 chartCount() const { return charts().Count(); }
 };
@@ -37,7 +44,12 @@ struct UsageError {
   QString message;
 };
 
-using CommandLine = std::variant<RenderRequest, PrintText, UsageError>;
+// A case file given alone, without any of the program's options: the window opens on it.
+struct OpenCase {
+  QString path;
+};
+
+using CommandLine = std::variant<RenderRequest, PrintText, UsageError, OpenCase>;
 
 // Reads the program's arguments, its own name first. The year defaults to the ROC year of
 // `today`, the sitting to 丙, as in the window.

@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTimeZone>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
 
+#include "CaseCommand.h"
 #include "CommandLine.h"
 #include "Outputs.h"
 #include "QtArguments.h"
@@ -52,14 +55,14 @@ class Output {
   QFile standard_;
 };
 
-int render(const RenderRequest& request) {
+// Writes what `write` streams into the request's output.
+int render(const RenderRequest& request, const std::function<QString(QIODevice&)>& write) {
   Output output(request.output);
   if (!output.open()) {
     reportError(output.failure(output.errorString()));
     return kCannotWrite;
   }
-  const QString failure =
-      outputOf(request.format).write(output.device(), request.charts(), request.size);
+  const QString failure = write(output.device());
   if (!failure.isEmpty() || !output.finish()) {
     reportError(output.failure(failure.isEmpty() ? output.errorString() : failure));
     return kCannotWrite;
@@ -102,7 +105,27 @@ int runCommandLine(int argc, char* argv[]) {
     reportError(error->message);
     return kUsageError;
   }
-  const RenderRequest& request = std::get<RenderRequest>(line);
+  if (const auto* open = std::get_if<OpenCase>(&line)) {
+    reportError(QStringLiteral("'%1' is opened in the window, which this build does not start "
+                               "from here; give --output FILE for its report.")
+                    .arg(open->path));
+    return kUsageError;
+  }
+  RenderRequest request = std::get<RenderRequest>(line);
+  std::function<QString(QIODevice&)> write = [&request](QIODevice& out) {
+    return outputOf(request.format).write(out, request.charts(), request.size);
+  };
+  if (!request.casePath.isEmpty()) {
+    // A case file that cannot be read is a bad argument: nothing is written.
+    auto fromCase =
+        caseOutput(request, QDateTime::currentDateTime().toTimeZone(QTimeZone::systemTimeZone()));
+    if (const auto* error = std::get_if<UsageError>(&fromCase)) {
+      reportError(error->message);
+      return kUsageError;
+    }
+    request = std::get<CaseOutput>(fromCase).request;
+    write = std::move(std::get<CaseOutput>(fromCase).write);
+  }
 
   qInstallMessageHandler(withoutQuietNotes);
   // The application sees none of the arguments, which are all the program's own.
@@ -114,8 +137,8 @@ int runCommandLine(int argc, char* argv[]) {
       qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     }
     const QGuiApplication app(appArgc, appArgv);
-    return render(request);
+    return render(request, write);
   }
   const QCoreApplication app(appArgc, appArgv);
-  return render(request);
+  return render(request, write);
 }

@@ -15,7 +15,9 @@
 #include "ChartFont.h"
 #include "ChartPicture.h"
 #include "Heading.h"
+#include "PageChart.h"
 #include "PainterSurface.h"
+#include "Patterns.h"
 #include "QtWorkarounds.h"
 #include "Redraw.h"
 #include "Utf8.h"
@@ -27,24 +29,15 @@ namespace {
 constexpr int kPdfDpi = 1200;
 constexpr qreal kPageMarginMm = 15;
 constexpr int kTitlePoints = 14;
+// The reading and the legend under a chart on a page.
+constexpr int kReadingPoints = 12;
+constexpr int kLegendPoints = 9;
 // Qt's PNG quality 60 is zlib's level 3: a chart's file comes out an eighth larger than at the
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
 
 void redraw(loshu::ChartSurface& surface, const loshu::ChartChoice& choice, QSize size) {
   loshu::Redraw(surface, choice, size.width(), size.height());
-}
-
-// Draws one chart, laid out at `size`, scaled to fit `area` (device pixels) and centred in it.
-void paintChart(QPainter& painter, PainterSurface& surface, const loshu::ChartChoice& choice,
-                QSize size, const QRectF& area) {
-  const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
-  painter.save();
-  painter.translate(area.center() - QPointF(size.width(), size.height()) * scale / 2);
-  painter.scale(scale, scale);
-  painter.setClipRect(QRect(QPoint(0, 0), size));
-  redraw(surface, choice, size);
-  painter.restore();
 }
 
 }  // namespace
@@ -129,10 +122,12 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
   titleFont.setPointSize(kTitlePoints);
   const QFontMetrics title(titleFont, &device);
   const QRectF page(0, 0, device.width(), device.height());
-  // The title on the first line, a blank line, and the chart in the rest of the page.
+  // The title on the first line, a blank line, the chart, and under it the reading and the
+  // legend, a blank half line before each.
   const QRectF titleArea(page.left(), page.top(), page.width(), title.height());
-  const QRectF chartArea = page.adjusted(0, 2.0 * title.height(), 0, 0);
-  PainterSurface surface;
+  const qreal linesUnder =
+      1.5 * (lineHeight(&device, kReadingPoints) + lineHeight(&device, kLegendPoints));
+  const QRectF chartArea = page.adjusted(0, 2.0 * title.height(), 0, -linesUnder);
   bool first = true;
   charts.ForEach([&](const loshu::ChartChoice& choice) {
     if (!first) device.newPage();
@@ -140,9 +135,20 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
     painter.setFont(titleFont);
     painter.setPen(Qt::black);  // black ink on white paper, as the chart
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
-    surface.setPainter(&painter);
-    paintChart(painter, surface, choice, size, chartArea);
-    surface.setPainter(nullptr);
+    const QRectF chart = paintPageChart(painter, choice, size, chartArea);
+    paintChartLines(painter, choice, page.adjusted(0, chart.bottom(), 0, 0));
     return true;
   });
+}
+
+qreal paintChartLines(QPainter& painter, const loshu::ChartChoice& choice, const QRectF& area) {
+  const TLoPan chart = loshu::CastChart(choice).chart();
+  QRectF rest = area;
+  // A blank half line before each.
+  const qreal gap = lineHeight(painter.device(), kLegendPoints) / 2;
+  rest.adjust(0, gap, 0, 0);
+  rest.adjust(0, paintLine(painter, rest, fromUtf8(loshu::ReadingOf(chart)), kReadingPoints), 0, 0);
+  rest.adjust(0, gap, 0, 0);
+  rest.adjust(0, paintLine(painter, rest, chartLegend(), kLegendPoints), 0, 0);
+  return rest.top() - area.top();
 }

@@ -10,6 +10,7 @@
 class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 // The chart's title, as a page or document shows it: its heading (loshu::HeadingOf),
 // "民國113年 坐丙向壬 九運".
@@ -30,10 +31,16 @@ QString writeSvg(QIODevice& out, const loshu::ChartChoice& choice, QSize size);
 QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size);
 
 // One chart per page, each laid out at `size` and scaled to fit the page (centred) under its
-// title, as vectors; `painter` is active on `device` (a QPdfWriter or a QPrinter); starts a
+// title, in its whole frame, with its reading and the legend under it (paintChartLines), as
+// vectors; `painter` is active on `device` (a QPdfWriter or a QPrinter); starts a
 // new page between charts.
 void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::ChartSeries& charts,
                 QSize size);
+
+// Under a chart on paper, from the top of `area`: the chart's reading (its period and
+// patterns, loshu::ReadingOf) and the legend (chartLegend), each after a blank half line.
+// Returns the height they take.
+qreal paintChartLines(QPainter& painter, const loshu::ChartChoice& choice, const QRectF& area);
 
 // Writes all of `bytes`, going on after a short write; the device's own reason when it fails.
 QString writeAll(QIODevice& out, const char* bytes, qint64 size);

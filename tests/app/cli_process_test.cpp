@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "svg holds one chart, and 2 were asked for"},
         ErrorCase{
             {"--year", "1..100000", "--sitting", "all", "--output", "@a.pdf"}, 2, "100000 is none"},
-        ErrorCase{{"--output", "%a.txt", "extra"}, 2, "unexpected argument 'extra'"},
+        // One positional argument is a case file; a second is one too many.
+        ErrorCase{{"--output", "%a.txt", "a.flystar", "extra"}, 2, "unexpected argument 'extra'"},
         ErrorCase{{"--output", "%no/such/folder/a.png"},
                   1,
                   "cannot write '%DIR%/no/such/folder/a.png': "},

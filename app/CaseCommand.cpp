@@ -1,0 +1,73 @@
+#include "CaseCommand.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "CaseChoice.h"
+#include "CaseFile.h"
+#include "ChartExport.h"
+#include "ClientReport.h"
+#include "Outputs.h"
+
+namespace {
+
+// A string as JSON writes it, quotes and escapes included.
+QByteArray jsonString(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2);
+}
+
+}  // namespace
+
+QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
+  // In the order the case file keeps them, which QJsonObject would sort.
+  const QByteArray fields = ",\"case\":{\"client\":" + jsonString(clientCase.client) +
+                            ",\"site\":" + jsonString(clientCase.site) +
+                            ",\"notes\":" + jsonString(clientCase.notes) + "}";
+  QByteArray result;
+  result.reserve(jsonLines.size() + jsonLines.count('\n') * fields.size());
+  for (const QByteArray& line : jsonLines.split('\n')) {
+    if (line.isEmpty()) continue;
+    result += line.left(line.size() - 1) + fields + "}\n";
+  }
+  return result;
+}
+
+std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
+                                                const QDateTime& now) {
+  const CaseReading reading = readCaseFile(request.casePath);
+  if (!reading.clientCase) return UsageError{reading.error};
+  const ClientCase clientCase = *reading.clientCase;
+  loshu::ChartChoice choice = choiceOf(clientCase, now, now.timeZone());
+  CaseOutput output{request, {}};
+  RenderRequest& filled = output.request;
+  if (request.yearsChosen) {
+    choice.year = request.firstYear;
+    choice.moment.reset();  // the year was chosen, not looked at now
+  } else {
+    filled.firstYear = filled.lastYear = choice.year;
+  }
+  filled.sittings = {choice.sitting};
+  filled.options = choice.options;
+  if (filled.report) {
+    output.write = [clientCase, choice, now](QIODevice& out) {
+      return writeClientReport(out, clientCase, choice, now);
+    };
+  } else if (filled.format == OutputFormat::Json) {
+    output.write = [clientCase, filled](QIODevice& out) {
+      QBuffer lines;
+      lines.open(QIODevice::WriteOnly);
+      const QString failure =
+          outputOf(OutputFormat::Json).write(lines, filled.charts(), filled.size);
+      if (!failure.isEmpty()) return failure;
+      const QByteArray bytes = withCase(lines.data(), clientCase);
+      return writeAll(out, bytes);
+    };
+  } else {
+    output.write = [filled](QIODevice& out) {
+      return outputOf(filled.format).write(out, filled.charts(), filled.size);
+    };
+  }
+  return output;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <variant>
+
+#include "ClientCase.h"
+#include "CommandLine.h"
+
+class QIODevice;
+
+// The command line with a case file: the case read, and what to write from it.
+struct CaseOutput {
+  RenderRequest request;  // the years, the sitting and the options the case gives
+  std::function<QString(QIODevice&)> write;
+};
+
+// Reads the request's case file and fills in the chart it gives: its sitting, period and 替卦,
+// and the flying year of `now` unless --year chose the years. `now`, in its zone, also dates
+// the report and gives a building's date its local midnight. A case file that cannot be read
+// gives its one-line message. The report is writeClientReport; a JSON line gains the case's
+// "case" object (client, site, notes) after its other fields; the other formats are the chart's.
+std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request, const QDateTime& now);
+
+// ,"case":{"client":"…","site":"…","notes":"…"} put before the closing brace of each JSON line.
+QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase);

@@ -1,0 +1,263 @@
+#include "ClientReport.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <array>
+#include <string_view>
+
+#include "Bearing.h"
+#include "CastChart.h"
+#include "ChartExport.h"
+#include "ChartFont.h"
+#include "FlyingCalendar.h"
+#include "Heading.h"
+#include "Moments.h"
+#include "PageChart.h"
+#include "Patterns.h"
+#include "QtWorkarounds.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr int kPdfDpi = 1200;
+constexpr qreal kMarginMm = 15;
+constexpr qreal kDotsPerMm = kPdfDpi / 25.4;
+// The chart's side on the page; the months stand beside it.
+constexpr qreal kChartMm = 100;
+constexpr qreal kColumnGapMm = 6;
+// The chart is laid out as the window's picture at its designed size.
+constexpr QSize kChartLayout{472, 471};
+
+constexpr int kClientPoints = 16;
+constexpr int kHeadingPoints = 14;
+constexpr int kSectionPoints = 12;
+constexpr int kTextPoints = 10;
+constexpr int kLegendPoints = 9;
+
+// The nine stars by their names as a practitioner says them.
+constexpr std::array<std::string_view, 9> kStarNames{"一白", "二黑", "三碧", "四綠", "五黃",
+                                                     "六白", "七赤", "八白", "九紫"};
+
+QString starName(int star) { return fromUtf8(kStarNames.at(static_cast<std::size_t>(star - 1))); }
+
+QString degrees(double value) { return QString::number(value, 'f', 1) + QStringLiteral("°"); }
+
+QString signedDegrees(double value) {
+  return (value > 0 ? QStringLiteral("+") : QString()) + degrees(value);
+}
+
+// The period and what gave it.
+QString periodWords(const loshu::ChartChoice& choice, const TLoPan& chart, const QTimeZone& zone) {
+  const QString period = fromUtf8(loshu::PeriodName(chart.Period));
+  if (choice.built) {
+    return QStringLiteral("元運：%1（依建造日期 %2）")
+        .arg(period, localOf(*choice.built, zone).date().toString(Qt::ISODate));
+  }
+  if (choice.options.period != 0) return QStringLiteral("元運：%1（依指定的元運）").arg(period);
+  return QStringLiteral("元運：%1（依流年 民國%2年）").arg(period).arg(choice.year);
+}
+
+// The sitting and facing, and what the bearing says of them.
+QString bearingWords(const loshu::ChartChoice& choice, const TLoPan& chart) {
+  const QString mountains =
+      QStringLiteral("坐%1向%2").arg(fromUtf8(chart.Sitting), fromUtf8(chart.FacingMountain()));
+  if (!choice.bearing) return QStringLiteral("坐向：%1（依所選山向，未量度數）").arg(mountains);
+  const loshu::BearingReading& bearing = *choice.bearing;
+  QString words = QStringLiteral("坐向：向 %1，坐 %2，%3，離中線 %4")
+                      .arg(degrees(bearing.facingDegrees), degrees(bearing.sittingDegrees),
+                           mountains, signedDegrees(bearing.offset));
+  if (bearing.leansTo.empty()) {
+    words += QStringLiteral("，不兼");
+  } else {
+    words += QStringLiteral("，坐%1兼%2、向%3兼%4（%5）")
+                 .arg(fromUtf8(bearing.mountain), fromUtf8(bearing.leansTo),
+                      fromUtf8(bearing.facingMountain), fromUtf8(bearing.facingLeansTo),
+                      fromUtf8(loshu::LeanName(bearing.lean)));
+  }
+  if (bearing.kongwang != loshu::Kongwang::None) {
+    words += QStringLiteral("，犯") + fromUtf8(loshu::KongwangName(bearing.kongwang));
+  }
+  return words;
+}
+
+// Whether 替卦 is used, and why.
+QString replacementWords(const ClientCase& clientCase, const loshu::ChartChoice& choice,
+                         const TLoPan& chart) {
+  QString why;
+  if (clientCase.replacement) {
+    why = QStringLiteral("手動選定");
+  } else if (choice.bearing && choice.bearing->replacement) {
+    why = QStringLiteral("兼%1，須用替卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
+  } else if (choice.bearing && choice.bearing->lean != loshu::Lean::None) {
+    why = QStringLiteral("兼%1，用下卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
+  } else if (choice.bearing) {
+    why = QStringLiteral("不兼，用下卦");
+  } else if (chart.Replacement) {
+    why = QStringLiteral("所選");
+  } else {
+    why = QStringLiteral("未量度數，用下卦");
+  }
+  if (!chart.Replacement) return QStringLiteral("替卦：不用（%1）").arg(why);
+  if (chart.SameStarsAsOrdinary()) why += QStringLiteral("；替卦同下卦");
+  return QStringLiteral("替卦：用（%1）").arg(why);
+}
+
+QString patternWords(const TLoPan& chart) {
+  const QString patterns = fromUtf8(loshu::PatternWords(chart)).trimmed();
+  return QStringLiteral("格局：") + (patterns.isEmpty() ? QStringLiteral("無") : patterns);
+}
+
+// Text set from the top of the page down, wrapped at the page's width, going on to a new page
+// when the page is full.
+class Flow {
+ public:
+  Flow(QPainter& painter, QPdfWriter& pdf)
+      : painter_(painter), pdf_(pdf), page_(0, 0, pdf.width(), pdf.height()), top_(0) {}
+
+  qreal top() const noexcept { return top_; }
+  const QRectF& page() const noexcept { return page_; }
+  void skip(qreal height) noexcept { top_ += height; }
+  void moveTo(qreal top) noexcept { top_ = top; }
+
+  // One line, never wrapped (shrunk to fit).
+  void line(const QString& text, int points, Qt::Alignment alignment = Qt::AlignLeft) {
+    room(lineHeight(&pdf_, points));
+    top_ += paintLine(painter_, page_.adjusted(0, top_, 0, 0), text, points, alignment);
+  }
+
+  // A paragraph, wrapped where it meets the page's right edge (between any two characters of
+  // Chinese), each line of it on the page or the next.
+  void paragraph(const QString& text, int points) {
+    QFont font = chartFont();
+    font.setPointSizeF(points);
+    const QFontMetricsF metrics(font, &pdf_);
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+      QTextLayout layout(part, font, &pdf_);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(page_.width());
+      }
+      layout.endLayout();
+      for (int i = 0; i < layout.lineCount(); ++i) {
+        room(metrics.height());
+        const QTextLine line = layout.lineAt(i);
+        painter_.save();
+        painter_.setPen(Qt::black);
+        line.draw(&painter_, QPointF(page_.left(), top_ - line.y()));
+        painter_.restore();
+        top_ += metrics.height();
+      }
+      if (layout.lineCount() == 0) top_ += metrics.height();  // an empty line of the notes
+    }
+  }
+
+ private:
+  // A new page when `height` no longer fits on this one.
+  void room(qreal height) {
+    if (top_ + height <= page_.bottom()) return;
+    pdf_.newPage();
+    top_ = page_.top();
+  }
+
+  QPainter& painter_;
+  QPdfWriter& pdf_;
+  QRectF page_;
+  qreal top_;
+};
+
+// The twelve months of the chart's flying year beside the chart, from the top of `area`.
+void paintMonths(QPainter& painter, const loshu::ChartChoice& choice, const QDateTime& now,
+                 const QRectF& area) {
+  const QTimeZone zone = now.timeZone();
+  const loshu::UtcSeconds at = utcOf(now);
+  QRectF rest = area;
+  rest.adjust(0,
+              paintLine(painter, rest, QStringLiteral("民國%1年的十二個月").arg(choice.year),
+                        kSectionPoints, Qt::AlignLeft),
+              0, 0);
+  rest.adjust(0, lineHeight(painter.device(), kTextPoints) / 2, 0, 0);
+  // Columns: the month, its 節, its first local day, its centre star, the mark.
+  constexpr std::array<qreal, 5> kColumnsMm{0, 12, 24, 48, 62};
+  const auto row = [&](const std::array<QString, 5>& cells) {
+    qreal height = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const QRectF cell = rest.adjusted(kColumnsMm[i] * kDotsPerMm, 0, 0, 0);
+      height = paintLine(painter, cell, cells[i], kTextPoints, Qt::AlignLeft);
+    }
+    rest.adjust(0, height * 1.25, 0, 0);
+  };
+  row({QStringLiteral("月"), QStringLiteral("節"), QStringLiteral("起始日"),
+       QStringLiteral("月中宮"), QString()});
+  for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(choice.year)) {
+    const bool current = month.from <= at && at < month.until;
+    row({fromUtf8(month.branch) + QStringLiteral("月"), fromUtf8(month.term),
+         localOf(month.from, zone).date().toString(Qt::ISODate),
+         starName(loshu::MonthCentreStar(choice.year, month.number)),
+         current ? QStringLiteral("◀ 本月") : QString()});
+  }
+}
+
+void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase,
+                 const loshu::ChartChoice& choice, const QDateTime& now) {
+  const TLoPan chart = loshu::CastChart(choice).chart();
+  Flow flow(painter, pdf);
+  const auto orNone = [](const QString& text) {
+    return text.isEmpty() ? QStringLiteral("—") : text;
+  };
+  flow.line(QStringLiteral("客戶：") + orNone(clientCase.client), kClientPoints);
+  flow.line(QStringLiteral("地址：") + orNone(clientCase.site), kTextPoints);
+  flow.line(QStringLiteral("報告日期：") + now.date().toString(Qt::ISODate), kTextPoints);
+  flow.skip(lineHeight(&pdf, kTextPoints) / 2);
+  flow.line(chartTitle(choice), kHeadingPoints, Qt::AlignHCenter);
+  flow.skip(lineHeight(&pdf, kTextPoints) / 2);
+
+  const QRectF chartArea(flow.page().left(), flow.top(), kChartMm * kDotsPerMm,
+                         kChartMm * kDotsPerMm);
+  const QRectF drawn = paintPageChart(painter, choice, kChartLayout, chartArea);
+  const qreal monthsLeft = chartArea.right() + kColumnGapMm * kDotsPerMm;
+  paintMonths(
+      painter, choice, now,
+      QRectF(monthsLeft, chartArea.top(), flow.page().right() - monthsLeft, chartArea.height()));
+  flow.moveTo(drawn.bottom());
+  flow.skip(lineHeight(&pdf, kLegendPoints) / 2);
+  flow.line(chartLegend(), kLegendPoints);
+  flow.skip(lineHeight(&pdf, kTextPoints));
+
+  flow.line(QStringLiteral("解讀"), kSectionPoints);
+  const QTimeZone zone = now.timeZone();
+  for (const QString& words : {periodWords(choice, chart, zone), bearingWords(choice, chart),
+                               replacementWords(clientCase, choice, chart), patternWords(chart)}) {
+    flow.paragraph(words, kTextPoints);
+  }
+  flow.skip(lineHeight(&pdf, kTextPoints));
+  flow.line(QStringLiteral("備註"), kSectionPoints);
+  flow.paragraph(orNone(clientCase.notes), kTextPoints);
+}
+
+}  // namespace
+
+QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
+                          const loshu::ChartChoice& choice, const QDateTime& now) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(kPdfDpi);
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                QPageLayout::Millimeter));
+  pdf.setCreator(QStringLiteral("flystar"));
+  const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
+  pdf.setTitle(client + chartTitle(choice));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
+  paintReport(painter, pdf, clientCase, choice, now);
+  if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
+  QByteArray bytes = buffer.buffer();
+  nameIdeographsNotRadicals(bytes);
+  return writeAll(out, bytes);
+}

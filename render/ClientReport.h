@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "ChartChoice.h"
+#include "ClientCase.h"
+
+class QIODevice;
+
+// The report a client takes home: one A4 PDF, as vectors with selectable text in the chart's
+// font. At the top the client, the site and the report's date (now's date in now's zone) and the
+// chart's heading; the chart of `choice` as the window draws it, in its whole frame, with the
+// twelve solar months of its flying year beside it (寅月 to 丑月, each with the 節 that starts
+// it, its local starting date in now's zone and its month centre star; the month holding `now`
+// marked 本月); the legend of the chart; the reading in words (the period and where it came
+// from, the bearing with its offset, 兼 and 空亡, 替卦 and why, the patterns); and the case's
+// notes, going on to further pages when they are long.
+//
+// `choice` is the chart looked at (choiceOf the case, or as the window changed it); the case
+// gives the words around it and says whether 替卦 was chosen by hand. The window and the command
+// line both write the report through this one function. Empty when it was written, else why
+// not (the device's reason).
+QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
+                          const loshu::ChartChoice& choice, const QDateTime& now);

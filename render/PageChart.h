@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+#include "ChartChoice.h"
+
+class QPaintDevice;
+class QPainter;
+
+// The chart on paper (PDF pages, printed pages, the client's report), beside what the window
+// shows: the same redraw, closed in its whole frame, with a line that explains it.
+
+// The one-line legend under a chart on paper: which navy number is the mountain star and which
+// the facing star, the colours of the period and year stars, and where the month stars start.
+QString chartLegend();
+
+// Draws the chart of `choice`, laid out as a picture of `size` pixels, scaled to fit `area`
+// (in the painter's coordinates) and centred in it, through the one redraw, with the grid's
+// left and bottom frame lines that the window leaves to its panel (loshu::DrawOuterFrame).
+// Returns the square of the grid as drawn.
+QRectF paintPageChart(QPainter& painter, const loshu::ChartChoice& choice, QSize size,
+                      const QRectF& area);
+
+// Draws one line of black text at the top of `area`, in the chart's font at `points` (smaller
+// where the line would not fit the width), aligned horizontally by `alignment`. Returns the
+// height of the line.
+qreal paintLine(QPainter& painter, const QRectF& area, const QString& text, int points,
+                Qt::Alignment alignment = Qt::AlignHCenter);
+
+// The height of a line of the chart's font at `points` on `device`.
+qreal lineHeight(const QPaintDevice* device, int points);

@@ -1,0 +1,217 @@
+// A case file on the command line: in place of the chart's options, its report and its chart
+// written as a user runs the program, and the arguments read into a request.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <variant>
+
+#include "CaseCommand.h"
+#include "CastChart.h"
+#include "CommandLine.h"
+#include "Formats.h"
+#include "Pdf.h"
+
+namespace {
+
+struct Ran {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// The program without a display, in Taipei's time.
+Ran Flystar(const QStringList& arguments, const QString& folder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Taipei"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(folder);
+  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
+  Ran run;
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "flystar did not end normally";
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+// Facing 202.4°: sitting 癸 with 替卦 called for (出卦); built in 2005: period 8.
+constexpr char kCase[] =
+    R"({"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區",
+        "facing_bearing": 202.4, "sitting": null, "built": "2005-06-01", "period": null,
+        "replacement": null, "notes": "大門在東南\n\"路沖\""})";
+
+class CaseOnTheCommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    write(QStringLiteral("lin.flystar"), kCase);
+  }
+  void write(const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QStringList files() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+  Ran run(const QStringList& arguments) { return Flystar(arguments, dir.path()); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  for (const QStringList& arguments :
+       {QStringList{"lin.flystar", "--year", "115", "--output", "report.pdf"},
+        QStringList{"--format", "report", "--year", "115", "lin.flystar", "-o", "report.out"}}) {
+    const Ran ran = run(arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
+    const QString path =
+        dir.filePath(arguments.contains("report.pdf") ? "report.pdf" : "report.out");
+    EXPECT_EQ(PdfPageCount(path), 1);
+    const QString page = PdfPages(path).value(0);
+    for (const char* words : {"客戶：王小明", "地址：台北市大安區", "民國115年 坐癸向丁 八運 替卦",
+                              "寅月", "立春", "2026-02-04", "格局：向星合十", "路沖"}) {
+      EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
+    }
+  }
+}
+
+TEST_F(CaseOnTheCommandLine, GivesTheCasesChartInTheOtherFormats) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const Ran ran = run({"lin.flystar", "--year", "115", "--format", "pdf", "-o", "chart.pdf"});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const QString page = PdfPages(dir.filePath("chart.pdf")).value(0);
+  EXPECT_TRUE(page.contains(QStringLiteral("民國115年 坐癸向丁 八運 替卦"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("客戶")));
+}
+
+// The chart's JSON line, then the case: client, site and notes in that order, as JSON strings.
+TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
+  const Ran ran = run({"lin.flystar", "--year", "115..116", "--format", "json"});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const QByteArray caseFields =
+      R"(,"case":{"client":"王小明","site":"台北市大安區","notes":"大門在東南\n\"路沖\""}})";
+  QByteArray expected;
+  for (int year : {115, 116}) {
+    const std::string line = loshu::JsonLine(loshu::CastChart({year, "癸", {8, true}}).chart());
+    ASSERT_EQ(line.back(), '}');
+    expected += QByteArray::fromStdString(line.substr(0, line.size() - 1)) + caseFields + "\n";
+  }
+  EXPECT_EQ(ran.out, expected);
+}
+
+struct BadCase {
+  const char* content;  // null: no file at all
+  const char* message;
+};
+
+// A case file that cannot be used: one line saying why, status 2, nothing written.
+TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten) {
+  const BadCase bad[] = {
+      {nullptr, "flystar: cannot read 'bad.flystar': No such file or directory\n"},
+      {"{\"format\": \"flystar-case\",", "flystar: 'bad.flystar': line 1, column 26: the JSON is broken"},
+      {R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 12})",
+       "flystar: 'bad.flystar': \"period\" is 12, not a whole number from 1 to 9\n"},
+  };
+  for (const BadCase& c : bad) {
+    SCOPED_TRACE(c.message);
+    QFile::remove(dir.filePath("bad.flystar"));
+    if (c.content) write("bad.flystar", c.content);
+    const QStringList before = files();
+    for (const char* output : {"report.pdf", "chart.png"}) {
+      const Ran ran = run({"bad.flystar", "--year", "115", "--output", output});
+      EXPECT_EQ(ran.status, 2);
+      EXPECT_TRUE(ran.err.startsWith(c.message)) << ran.err.toStdString();
+      EXPECT_EQ(ran.err.count('\n'), 1) << ran.err.toStdString();
+      EXPECT_EQ(files(), before);
+    }
+  }
+}
+
+// The case holds the bearing or sitting, the period and 替卦: options that say them again are
+// refused by name, and nothing is written.
+TEST_F(CaseOnTheCommandLine, RefusesTheOptionsItTakesThePlaceOf) {
+  const QStringList refused[] = {{"--sitting", "子"}, {"--period", "8"}, {"--replacement"}};
+  for (const QStringList& option : refused) {
+    const Ran ran = run(QStringList{"lin.flystar", "--output", "report.pdf"} + option);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "flystar: " + option.front().toUtf8() +
+                           " cannot be given with a case file: the case holds the bearing or "
+                           "sitting, the period and 替卦.\n");
+    EXPECT_EQ(files(), QStringList{"lin.flystar"});
+  }
+}
+
+CommandLine Parsed(const QStringList& arguments) {
+  return parseCommandLine(QStringList{"flystar"} + arguments, QDate(2026, 6, 1));
+}
+
+TEST(CaseArguments, AloneOpenTheWindowOnTheCase) {
+  const CommandLine line = Parsed({"/x/lin.flystar"});
+  ASSERT_TRUE(std::holds_alternative<OpenCase>(line));
+  EXPECT_EQ(std::get<OpenCase>(line).path, QStringLiteral("/x/lin.flystar"));
+  // Not a case's name, and nothing to write: a slip.
+  ASSERT_TRUE(std::holds_alternative<UsageError>(Parsed({"lin.txt"})));
+  EXPECT_EQ(std::get<UsageError>(Parsed({"lin.txt"})).message,
+            QStringLiteral("unexpected argument 'lin.txt'; see flystar --help."));
+}
+
+struct CaseRequest {
+  QStringList arguments;
+  bool report;
+  OutputFormat format;
+  bool yearsChosen;
+};
+
+class CaseRequests : public testing::TestWithParam<CaseRequest> {};
+
+// With output options any single argument is the case; a PDF file of a case is its report.
+TEST_P(CaseRequests, NameTheCaseAndWhetherTheReportOrTheChartIsWritten) {
+  const CommandLine line = Parsed(GetParam().arguments);
+  ASSERT_TRUE(std::holds_alternative<RenderRequest>(line))
+      << (std::holds_alternative<UsageError>(line)
+              ? std::get<UsageError>(line).message.toStdString()
+              : "");
+  const RenderRequest& request = std::get<RenderRequest>(line);
+  EXPECT_EQ(request.casePath, QStringLiteral("lin"));
+  EXPECT_EQ(request.report, GetParam().report);
+  EXPECT_EQ(request.format, GetParam().format);
+  EXPECT_EQ(request.yearsChosen, GetParam().yearsChosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaseRequests,
+    testing::Values(
+        CaseRequest{{"lin", "-o", "a.pdf"}, true, OutputFormat::Pdf, false},
+        CaseRequest{{"lin", "--format", "report", "-o", "a"}, true, OutputFormat::Pdf, false},
+        CaseRequest{{"lin", "--format", "pdf", "-o", "a.pdf"}, false, OutputFormat::Pdf, false},
+        CaseRequest{{"lin", "-o", "a.png", "--year", "115"}, false, OutputFormat::Png, true},
+        CaseRequest{{"lin", "--format", "json"}, false, OutputFormat::Json, false}));
+
+TEST(CaseArguments, AReportNeedsACaseAFileAndOneYear) {
+  const auto message = [](const QStringList& arguments) {
+    const CommandLine line = Parsed(arguments);
+    return std::holds_alternative<UsageError>(line) ? std::get<UsageError>(line).message
+                                                    : QString();
+  };
+  EXPECT_EQ(message({"--format", "report", "-o", "a.pdf"}),
+            QStringLiteral("report is written from a case file; give one."));
+  EXPECT_EQ(message({"lin", "--format", "report"}),
+            QStringLiteral("report is not written to standard output; give --output FILE."));
+  EXPECT_EQ(message({"lin", "--year", "114..115", "-o", "a.pdf"}),
+            QStringLiteral("a report is of one year; give one year."));
+}
+
+}  // namespace

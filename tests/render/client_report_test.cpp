@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include "CaseChoice.h"
+#include "ChartExport.h"
+#include "ClientCase.h"
+#include "ClientReport.h"
+#include "PageChart.h"
+#include "Pdf.h"
+
+namespace {
+
+// A building facing 202.4°, built on 1 June 2005, looked at on 1 June 2026 in Taipei.
+//  - Facing 202.4° sits at 22.4°: 癸 (centre 15°), 7.4° clockwise, leaning into 丑 of the next
+//    trigram (出卦, 替卦 called for) within 1.5° of the 坎/艮 boundary (大空亡); the facing 丁
+//    leans into 未.
+//  - 2005 lies in period 8 (2004 to 2024). Period 8 in the centre puts 4 in the sitting palace
+//    (north) and 3 in the facing palace (south). 替卦: 癸's column in 巽 is 巳 (6, yang:
+//    forward), in 震 乙 (2, yin: backward). The facing plate, 2 flown backward, makes 10 with
+//    the period plate in every palace (向星合十); the period's own 8 lands west and north-east,
+//    on neither the sitting nor the facing; no plate has 5 in the centre (no 伏吟 or 反吟).
+//  - Flying year 2026 (ROC 115) is a 午 year: its 寅月 has 八白 in the centre, one less each
+//    month. 1 June lies in 巳月 (立夏 5 May to 芒種 5 or 6 June).
+class ClientReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(taipei.isValid());
+    clientCase.client = QStringLiteral("王小明");
+    clientCase.site = QStringLiteral("台北市大安區仁愛路一段");
+    clientCase.orientation = FacingBearing{202.4};
+    clientCase.built = QDate(2005, 6, 1);
+    clientCase.notes = QStringLiteral("大門在東南，巳方有路沖");
+  }
+
+  // The report's pages as pdftotext reads them, and their count.
+  QStringList pages(const QString& name) {
+    QBuffer pdf;
+    EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
+    EXPECT_EQ(writeClientReport(pdf, clientCase, choiceOf(clientCase, now, taipei), now),
+              QString());
+    EXPECT_TRUE(pdf.data().startsWith("%PDF-"));
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(SavedAs(pdf.data(), path));
+    count = PdfPageCount(path);
+    return PdfPages(path);
+  }
+
+  static QString withoutSpace(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+  }
+
+  QTemporaryDir dir;
+  const QTimeZone taipei{"Asia/Taipei"};
+  const QDateTime now{QDate(2026, 6, 1), QTime(12, 0), taipei};
+  ClientCase clientCase;
+  int count = 0;
+};
+
+TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
+  const QStringList read = pages(QStringLiteral("report.pdf"));
+  EXPECT_EQ(count, 1);
+  ASSERT_EQ(read.size(), 1);
+  const QString page = withoutSpace(read.front());
+  for (const char* words : {
+           "客戶：王小明",
+           "地址：台北市大安區仁愛路一段",
+           "報告日期：2026-06-01",
+           "民國115年坐癸向丁八運替卦",
+           "元運：八運（依建造日期2005-06-01）",
+           "坐向：向202.4°，坐22.4°，坐癸向丁，離中線+7.4°，坐癸兼丑、向丁兼未（出卦），犯大空亡",
+           "替卦：用（兼出卦，須用替卦）",
+           "格局：向星合十",
+           "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅"
+           "月起順時針。",
+           "備註",
+           "大門在東南，巳方有路沖",
+       }) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n"
+                                                         << read.front().toStdString();
+  }
+  // The chart itself: its trigrams, drawn as text.
+  for (const char* trigram : {"坎", "坤", "震", "巽", "乾", "兌", "艮", "離"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(trigram))) << trigram;
+  }
+}
+
+// The 節 of 2026 and January 2027 as published, in Taipei's time (UTC+8): 立春 4 Feb 04:02,
+// 驚蟄 5 Mar 21:59, 清明 5 Apr 02:40, 立夏 5 May 19:49, 小暑 7 Jul 09:57, 立秋 7 Aug 19:43,
+// 白露 7 Sep 22:41, 寒露 8 Oct 14:29, 立冬 7 Nov 17:52, 大雪 7 Dec 10:52, 小寒 5 Jan 22:10.
+// 芒種 falls within minutes of midnight, so only its row is checked.
+TEST_F(ClientReport, ListsTheTwelveMonthsWithTheirTermsLocalDatesAndCentreStars) {
+  const QStringList read = pages(QStringLiteral("months.pdf"));
+  ASSERT_EQ(read.size(), 1);
+  const QString& page = read.front();
+  struct Month {
+    const char* branch;
+    const char* term;
+    const char* date;  // empty: not checked
+    const char* star;
+  };
+  const Month months[] = {
+      {"寅", "立春", "2026-02-04", "八白"}, {"卯", "驚蟄", "2026-03-05", "七赤"},
+      {"辰", "清明", "2026-04-05", "六白"}, {"巳", "立夏", "2026-05-05", "五黃"},
+      {"午", "芒種", "", "四綠"},           {"未", "小暑", "2026-07-07", "三碧"},
+      {"申", "立秋", "2026-08-07", "二黑"}, {"酉", "白露", "2026-09-07", "一白"},
+      {"戌", "寒露", "2026-10-08", "九紫"}, {"亥", "立冬", "2026-11-07", "八白"},
+      {"子", "大雪", "2026-12-07", "七赤"}, {"丑", "小寒", "2027-01-05", "六白"},
+  };
+  for (const Month& month : months) {
+    const QString date =
+        *month.date ? QString::fromUtf8(month.date) : QStringLiteral("2026-06-0[56]");
+    const QRegularExpression row(QStringLiteral("%1月\\s+%2\\s+%3\\s+%4(\\s+◀ 本月)?")
+                                     .arg(QString::fromUtf8(month.branch),
+                                          QString::fromUtf8(month.term), date,
+                                          QString::fromUtf8(month.star)));
+    const QRegularExpressionMatch match = row.match(page);
+    ASSERT_TRUE(match.hasMatch()) << month.branch << "\n" << page.toStdString();
+    // Only the month holding 1 June is marked.
+    EXPECT_EQ(match.hasCaptured(1), std::string_view(month.branch) == "巳") << month.branch;
+  }
+}
+
+TEST_F(ClientReport, SaysWhyItsPeriodSittingAndReplacementAreWhatTheyAre) {
+  clientCase.orientation = SittingMountain{QStringLiteral("子")};
+  clientCase.built = NatalPeriod{7};
+  clientCase.replacement = true;
+  const QString page = withoutSpace(pages(QStringLiteral("sitting.pdf")).value(0));
+  EXPECT_TRUE(page.contains(QStringLiteral("元運：七運（依指定的元運）"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("坐向：坐子向午（依所選山向，未量度數）")));
+  EXPECT_TRUE(page.contains(QStringLiteral("替卦：用（手動選定")));
+
+  clientCase.built = std::monostate{};
+  clientCase.replacement.reset();
+  const QString year = withoutSpace(pages(QStringLiteral("year.pdf")).value(0));
+  EXPECT_TRUE(year.contains(QStringLiteral("元運：九運（依流年民國115年）")));
+  EXPECT_TRUE(year.contains(QStringLiteral("替卦：不用（未量度數，用下卦）")));
+}
+
+// Three thousand characters of notes do not fit under the chart: they go on on a second page,
+// whole, and the first page still holds the chart and its reading.
+TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
+  QString notes;
+  for (int i = 1; i <= 60; ++i) {
+    notes += QStringLiteral("第%1條：明堂開闊，來水自東南方流入，宜保持門前清潔。\n")
+                 .arg(i, 2, 10, QLatin1Char('0'));
+  }
+  clientCase.notes = notes;
+  const QStringList read = pages(QStringLiteral("long.pdf"));
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_TRUE(withoutSpace(read[0]).contains(QStringLiteral("格局：向星合十")));
+  EXPECT_TRUE(read[0].contains(QStringLiteral("第01條")));
+  EXPECT_TRUE(read[1].contains(QStringLiteral("第60條")));
+  const QString all = withoutSpace(read.join(QString()));
+  for (int i = 1; i <= 60; ++i) {
+    EXPECT_TRUE(all.contains(QStringLiteral("第%1條：明堂開闊").arg(i, 2, 10, QLatin1Char('0'))))
+        << i;
+  }
+}
+
+// On every page of a chart PDF, under the chart: its reading and the legend.
+TEST(PdfPages, CarryTheReadingAndTheLegendUnderEveryChart) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The chart of the report above, twice: ROC 115 and 116, sitting 癸, period 8, 替卦; the
+  // year does not change its period, mountain and facing stars.
+  const loshu::ChartSeries charts{115, 116, {"癸"}, {8, true}};
+  QBuffer pdf;
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  ASSERT_EQ(writePdf(pdf, charts, QSize(472, 471)), QString());
+  const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+  ASSERT_TRUE(SavedAs(pdf.data(), path));
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 2);
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.contains(QStringLiteral("八運 替卦 向星合十"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(chartLegend().left(12))) << page.toStdString();
+    const QString flat = page.simplified().remove(QLatin1Char(' '));
+    EXPECT_TRUE(flat.contains(chartLegend())) << page.toStdString();
+  }
+}
+
+}  // namespace
