@@ -13,6 +13,8 @@
 
 #include "CaseChoice.h"
 #include "CaseFile.h"
+#include "ClientReport.h"
+#include "SafeFile.h"
 
 namespace {
 
@@ -169,8 +171,19 @@ QString CaseMenuBar::saveCaseAs(const QString& path) {
 }
 
 QString CaseMenuBar::exportReport(const QString& path) {
-  Q_UNUSED(path);
-  return QStringLiteral("the report is not made yet");
+  if (!shown_) return QStringLiteral("no year is selected");
+  const ClientCase reported = caseOrNew();
+  QString why;
+  QString failure = writeSafely(path, [&](QIODevice& out) {
+    why = writeClientReport(out, reported, *shown_, now());
+    return why.isEmpty();
+  });
+  // The writer's own reason, where it stopped, says more than the file's.
+  if (!failure.isEmpty() && !why.isEmpty()) {
+    failure = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
+  }
+  if (!failure.isEmpty()) tell(QStringLiteral("無法匯出報告。"), failure);
+  return failure;
 }
 
 void CaseMenuBar::editCase() {

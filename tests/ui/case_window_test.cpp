@@ -31,6 +31,7 @@
 #include <ostream>
 
 #include "DarkPalette.h"
+#include "Pdf.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
 #include "mainform.h"
@@ -537,6 +538,27 @@ TEST_F(CaseWindow, RemembersTheLastTenCasesNewestFirst) {
   for (const QAction* action : recent->actions()) listed << action->data().toString();
   EXPECT_FALSE(listed.contains(expected[2]));
   EXPECT_EQ(listed.front(), expected[1]);
+}
+
+// 匯出報告: the case's report as a PDF, its client and notes in its text; a failure says why
+// and leaves the file that was there.
+TEST_F(CaseWindow, ExportsTheCasesReportAsAPdf) {
+  OpenCase(Put(QStringLiteral("wang.flystar"), kWang));
+  const QString path = folder.filePath(QStringLiteral("report.pdf"));
+  ASSERT_EQ(menus->exportReport(path), QString());
+  EXPECT_TRUE(ContentOf(path).startsWith("%PDF"));
+  if (HavePoppler()) {
+    const QString text = PdfPages(path).join(QLatin1Char('\n'));
+    for (const QString& words :
+         {QStringLiteral("王小明"), QStringLiteral("台北市大安區"), QStringLiteral("大門在東南")}) {
+      EXPECT_TRUE(text.contains(words)) << words.toStdString();
+    }
+  }
+  const QString missing = folder.filePath(QStringLiteral("nowhere/report.pdf"));
+  EXPECT_TRUE(menus->exportReport(missing).startsWith(QStringLiteral("cannot write")));
+  ASSERT_NE(OpenBox("caseMessage"), nullptr);
+  EXPECT_TRUE(
+      OpenBox("caseMessage")->informativeText().contains(QDir::toNativeSeparators(missing)));
 }
 
 TEST_F(CaseWindow, ACaseFileDroppedOnTheWindowOpens) {
