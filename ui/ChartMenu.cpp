@@ -1,15 +1,10 @@
 #include "ChartMenu.h"
 
 #include <QKeySequence>
+#include <QSignalBlocker>
 
 #include "Heading.h"
 #include "Utf8.h"
-
-namespace {
-
-constexpr QKeyCombination kSaveAsKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
-
-}  // namespace
 
 ChartMenu::ChartMenu(QWidget* window)
     : QMenu(window),
@@ -20,18 +15,19 @@ ChartMenu::ChartMenu(QWidget* window)
       periodGroup_(this),
       replacement_(QStringLiteral("替卦"), this) {
   setObjectName(QStringLiteral("chartMenu"));
-  const std::pair<QAction*, QKeySequence::StandardKey> commands[] = {
-      {&copy_, QKeySequence::Copy}, {&save_, QKeySequence::SaveAs}, {&print_, QKeySequence::Print}};
-  for (const auto& [action, key] : commands) {
-    action->setShortcuts(key);
+  // Save As's key belongs to the case (檔案 ▸ 另存新檔…), as in every document program: the
+  // picture is saved from this menu, without a key. Print is one action in both menus.
+  const std::pair<QAction*, QList<QKeySequence>> commands[] = {
+      {&copy_, QKeySequence::keyBindings(QKeySequence::Copy)},
+      {&save_, {}},
+      {&print_, QKeySequence::keyBindings(QKeySequence::Print)}};
+  for (const auto& [action, keys] : commands) {
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     addAction(action);
     window->addAction(action);
   }
-  // Some platforms (a plain X session among them) have no key of their own for Save As; the
-  // menu then offers the common one.
-  if (save_.shortcuts().isEmpty()) save_.setShortcut(QKeySequence(kSaveAsKey));
   copy_.setObjectName(QStringLiteral("copy"));
   save_.setObjectName(QStringLiteral("saveAs"));
   print_.setObjectName(QStringLiteral("print"));
@@ -67,6 +63,14 @@ ChartMenu::ChartMenu(QWidget* window)
 loshu::ChartOptions ChartMenu::options() const {
   const QAction* period = periodGroup_.checkedAction();
   return loshu::ChartOptions{period ? period->data().toInt() : 0, replacement_.isChecked()};
+}
+
+void ChartMenu::setOptions(loshu::ChartOptions options) {
+  const QSignalBlocker quietGroup(periodGroup_);
+  const QSignalBlocker quietReplacement(replacement_);
+  const auto period = static_cast<std::size_t>(options.period);
+  if (period < periods_.size()) periods_[period].setChecked(true);
+  replacement_.setChecked(options.replacement);
 }
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {

@@ -19,6 +19,10 @@ class ChartMenu final : public QMenu {
   explicit ChartMenu(QWidget* window);
 
   loshu::ChartOptions options() const;
+  // Shows the options of a chart chosen elsewhere (a case opened), without optionsChanged.
+  void setOptions(loshu::ChartOptions options);
+  // Print, which the window's 檔案 menu offers too: one action, so one Ctrl+P.
+  QAction& printAction() noexcept { return print_; }
   // Copy, save and print need a chart to act on.
   void setChartActionsEnabled(bool enabled);
 

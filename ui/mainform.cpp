@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,11 +46,13 @@ namespace {
 
 constexpr int kFirstYear = 60;  // ROC years offered, to the last one drawn
 
+constexpr int kMenuBarHeight = 22;  // the least: a style's taller menus take more
 constexpr int kTopPanelHeight = 41;
 constexpr int kReadingLineHeight = 22;
 constexpr int kBevel = 1;
 // The chart's picture is 472 x 471 at the designed size, inside its panel's bevel.
-constexpr QSize kDesignedClientSize(474, kTopPanelHeight + 473 + kReadingLineHeight);
+constexpr QSize kDesignedClientSize(474,
+                                    kMenuBarHeight + kTopPanelHeight + 473 + kReadingLineHeight);
 // The smallest window keeps the top panel's controls whole, with a margin right of the
 // mountain list, and cells of 100 pixels, where the chart's texts still stand apart.
 constexpr int kPanelRightMargin = 12;
@@ -115,6 +119,9 @@ TForm1::TForm1(QDate today, QWidget* parent)
   // filling the rest. The labels and lists keep their places in the top panel.
   column_.setContentsMargins(0, 0, 0, 0);
   column_.setSpacing(0);
+  column_.setMenuBar(&caseMenus_);
+  // Taller where the style's menus are, so the chart keeps its designed size below it.
+  caseMenus_.setFixedHeight(std::max(kMenuBarHeight, caseMenus_.sizeHint().height()));
   column_.addWidget(&Panel1);
   column_.addWidget(&Panel2, 1);
   column_.addWidget(&readingLine_);
@@ -173,13 +180,15 @@ TForm1::TForm1(QDate today, QWidget* parent)
   connect(&chartMenu_, &ChartMenu::copyRequested, this, &TForm1::copyChart);
   connect(&chartMenu_, &ChartMenu::saveRequested, this, &TForm1::askAndSave);
   connect(&chartMenu_, &ChartMenu::printRequested, this, &TForm1::askAndPrint);
+  connect(&caseMenus_, &CaseMenuBar::choiceToShow, this, &TForm1::showChoice);
+  setAcceptDrops(true);
   // The keyboard's ways to the menu, wherever the focus is.
   for (QShortcut* key : {&menuKey_, &shiftF10_}) {
     connect(key, &QShortcut::activated, this,
             [this] { openChartMenu(p2.mapToGlobal(p2.rect().center())); });
   }
 
-  resize(kDesignedClientSize);
+  resize(kDesignedClientSize + QSize(0, caseMenus_.height() - kMenuBarHeight));
   fitMaximumToScreens();
   for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
   connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
@@ -225,7 +234,8 @@ void TForm1::choiceChanged() {
   bool isNumber = false;
   const int year = cb.currentText().toInt(&isNumber);
   if (isNumber) {
-    choice_ = loshu::ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()};
+    choice_ = caseMenus_.recordChoice(
+        loshu::ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()});
     cast_ = std::make_unique<const loshu::CastChart>(*choice_);
     showReading(fromUtf8(loshu::FullReadingOf(cast_->chart())),
                 fromUtf8(loshu::Describe(cast_->chart())));
@@ -235,6 +245,7 @@ void TForm1::choiceChanged() {
     showReading(QStringLiteral("請選擇年份"), QString());
   }
   chartMenu_.setChartActionsEnabled(choice_.has_value());
+  caseMenus_.setChartActionsEnabled(choice_.has_value());
   era_.setText(choice_ ? eraOf(choice_->year) : QString());
   p2.update();
 }
@@ -306,6 +317,32 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::openChartMenu(QPoint globalPos) { chartMenu_.popup(globalPos); }
+
+void TForm1::showChoice(const loshu::ChartChoice& choice) {
+  {
+    const QSignalBlocker quietYears(cb);
+    const QSignalBlocker quietMountains(cm);
+    cb.setCurrentIndex(cb.findText(QString::number(choice.year)));
+    cm.setCurrentIndex(cm.findText(fromUtf8(choice.sitting)));
+    chartMenu_.setOptions(choice.options);
+  }
+  choiceChanged();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!caseMenus_.mayClose()) event->ignore();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CaseMenuBar::caseFileIn(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = CaseMenuBar::caseFileIn(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  caseMenus_.openCase(path);
+}
 
 // The chart as the screen shows it, at its device pixels, without the window's white margins:
 // what copy and save both give. The picture is redrawn first, so that it is the chart chosen

@@ -14,6 +14,7 @@
 
 #include <QShortcut>
 
+#include "CaseMenuBar.h"
 #include "CastChart.h"
 #include "ChartChoice.h"
 #include "ChartImage.h"
@@ -64,9 +65,20 @@ class TForm1 final : public QWidget {
   // 時星7 陰遁"); else empty.
   QString readingNote(const QDateTime& now, const QTimeZone& zone) const;
 
+  // The menu bar and the case it works on (opening one: caseMenus().openCase(path)).
+  CaseMenuBar& caseMenus() noexcept { return caseMenus_; }
+  // Shows a chart chosen elsewhere (a case): its year, sitting and options in the lists and
+  // the menu, then the chart as for any choice.
+  void showChoice(const loshu::ChartChoice& choice);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A case with unsaved changes is asked about before the window closes; a case file dropped
+  // on the window opens.
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void FormCreate(QDate today);
@@ -104,6 +116,7 @@ class TForm1 final : public QWidget {
   QVBoxLayout inside_{&Panel2};
   QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
+  CaseMenuBar caseMenus_{this, chartMenu_.printAction()};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};
   // The chart chosen, and cast for its reading; none while no year is selected.

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   Window window(argc > 1 && std::strcmp(argv[1], "text") == 0);
   window.setWindowTitle(QStringLiteral("挨星"));
-  window.resize(474, 536);
+  window.resize(474, 558);
   window.show();
   return ReportPeakMemory(QApplication::exec());
 }

@@ -387,6 +387,25 @@ TEST(WithoutArguments, QtsStandardArgumentsStartTheWindow) {
   }
 }
 
+// A case file alone is for the window, with Qt's arguments too: here, on no display, the
+// window's message and status 1, not the command line's text of a chart.
+TEST(WithoutArguments, ACaseFileAloneStartsTheWindow) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("王.flystar"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"format":"flystar-case","version":1,"sitting":"子"})");
+  file.close();
+  for (const QStringList& arguments : {QStringList{path}, QStringList{"-style", "Fusion", path}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Ran run = Flystar(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("flystar: no display to show the window on; "))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+}
+
 // A display is named but does not answer: one line, as when none is named, and status 1, not
 // Qt's lines about its plugins and an abort.
 TEST(WithoutArguments, ADisplayThatDoesNotAnswerIsReportedInOneLine) {

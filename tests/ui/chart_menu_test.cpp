@@ -77,18 +77,29 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
             QKeySequence(QKeySequence::Print));
 }
 
-// Save As has the platform's key where it has one, and Ctrl+Shift+S elsewhere (a plain X
-// session and the offscreen platform have none); the menu shows it.
-TEST_F(ChartMenuTest, SaveAsHasAKeyOnEveryPlatformAndTheMenuShowsIt) {
-  const QAction* save = form->findChild<QAction*>(QStringLiteral("saveAs"));
-  ASSERT_NE(save, nullptr);
+// Save As's key (the platform's, else Ctrl+Shift+S, as a plain X session and the offscreen
+// platform have none) is the case's, 檔案 ▸ 另存新檔…, as in any document program: the picture
+// is saved from the chart's menu, with no key. No key stands for two commands of the window,
+// which would then run neither.
+TEST_F(ChartMenuTest, SaveAsKeyIsTheCasesAndNoKeyActsTwice) {
+  const QAction* picture = form->findChild<QAction*>(QStringLiteral("saveAs"));
+  const QAction* saveCase = form->findChild<QAction*>(QStringLiteral("saveCaseAs"));
+  ASSERT_TRUE(picture && saveCase);
   const QList<QKeySequence> platform = QKeySequence::keyBindings(QKeySequence::SaveAs);
   const QKeySequence expected =
       platform.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Shift+S")) : platform.front();
-  EXPECT_EQ(save->shortcut(), expected);
-  EXPECT_FALSE(save->shortcut().isEmpty());
-  EXPECT_TRUE(save->isShortcutVisibleInContextMenu());
-  EXPECT_TRUE(form->actions().contains(const_cast<QAction*>(save))) << "works without the menu";
+  EXPECT_EQ(saveCase->shortcut(), expected);
+  EXPECT_TRUE(picture->shortcut().isEmpty());
+  EXPECT_TRUE(form->actions().contains(const_cast<QAction*>(saveCase))) << "works without the menu";
+
+  QStringList keys;
+  for (const QAction* action : form->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
+  }
+  ASSERT_FALSE(keys.isEmpty());
+  const QStringList all = keys;
+  keys.removeDuplicates();
+  EXPECT_EQ(keys.size(), all.size()) << all.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ChartMenuTest, CopyPutsThePictureAndTheChartAsTextOnTheClipboard) {
@@ -228,7 +239,7 @@ TEST_F(ChartMenuTest, AtTheDesignedSizeAReadingOfThreePatternsIsShownWhole) {
   cb->setCurrentIndex(cb->findText(QStringLiteral("100")));
   Sit("艮");
   Trigger("replacement");
-  ASSERT_EQ(form->size(), QSize(474, 536));
+  ASSERT_EQ(form->size(), QSize(474, 558));
   EXPECT_EQ(p2->size(), QSize(472, 471));
   const QString full = reading->fullText();
   EXPECT_TRUE(full.startsWith(QStringLiteral("八運 替卦同下卦 上山下水 "))) << full.toStdString();

@@ -81,13 +81,13 @@ TEST_F(MainWindow, OffersTheYearsAndTheMountainsInCompassOrder) {
   EXPECT_EQ(NextTabStop(cb), cm) << "tab goes from the year to the mountain";
 }
 
-// The top panel (41), the chart's panel (473, its picture 472 x 471 in a one-pixel bevel) and
-// the reading's line (22).
+// The menu bar (22), the top panel (41), the chart's panel (473, its picture 472 x 471 in a
+// one-pixel bevel) and the reading's line (22).
 TEST_F(MainWindow, DesignedSizeGivesA472By471PictureAndCellsOf157) {
   Start(kInRoc113);
-  EXPECT_EQ(form->size(), QSize(474, 536));
+  EXPECT_EQ(form->size(), QSize(474, 558));
   const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
-  EXPECT_EQ(panel2->geometry(), QRect(0, 41, 474, 473));
+  EXPECT_EQ(panel2->geometry(), QRect(0, 22 + 41, 474, 473));
   EXPECT_EQ(p2->geometry(), QRect(1, 1, 472, 471));
   EXPECT_EQ(panel2->frameShadow(), QFrame::Raised);
   EXPECT_EQ(panel2->lineWidth(), 1);
@@ -271,15 +271,16 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
   // The grid's square with its lines (a line is round(ratio) device pixels thick, which
   // reaches into the next logical pixel at a fractional ratio); the designed chart first.
   QRect previous(0, 0, 3 * 157 + 2, 3 * 157 + 2);
-  // Each size moves the chart off some of the place where the one before stood.
+  // Each size moves the chart off some of the place where the one before stood (the pictures
+  // 87 pixels lower than the window: the menu bar, the panels and the reading).
   for (const QSize size :
-       {QSize(780, 560), QSize(360, 560), QSize(700, 380), QSize(474, 700), QSize(900, 900)}) {
+       {QSize(780, 582), QSize(360, 582), QSize(700, 402), QSize(474, 722), QSize(900, 922)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
     const QImage shown = Shown().scaled(p2->size());
     EXPECT_EQ(p2->picture().image().size(), p2->size() * p2->devicePixelRatioF());
-    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 65));
+    ASSERT_EQ(p2->size(), QSize(size.width() - 2, size.height() - 87));
     const int cell = std::min(p2->width(), p2->height()) / 3;
     const QPoint origin((p2->width() - 3 * cell) / 2, (p2->height() - 3 * cell) / 2);
     ASSERT_NE(form->chart(), nullptr);
@@ -328,7 +329,7 @@ class MainWindowTextSize : public MainWindow, public testing::WithParamInterface
 
 TEST_P(MainWindowTextSize, GrowsWithTheCells) {
   Start(kInRoc113);
-  form->resize(GetParam().picture + QSize(2, 65));  // the panels around the image
+  form->resize(GetParam().picture + QSize(2, 87));  // the menu bar and panels around the image
   Settle();
   ASSERT_EQ(p2->size(), GetParam().picture);
   ASSERT_NE(form->chart(), nullptr);
@@ -365,7 +366,7 @@ TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
   EXPECT_TRUE(panel2->contentsRect().contains(p2->geometry()));
   EXPECT_TRUE(form->rect().contains(panel2->geometry()));
   EXPECT_TRUE(form->rect().contains(line->geometry()));
-  EXPECT_EQ(form->minimumSize(), QSize(333, 41 + 302 + 22));
+  EXPECT_EQ(form->minimumSize(), QSize(333, 22 + 41 + 302 + 22));
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_GE(form->chart()->Palaces[5].CellSize, 100);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(p2->width(), p2->height()) / 3);

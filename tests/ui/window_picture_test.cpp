@@ -33,7 +33,8 @@ QImage WindowPicture(const Chart& chart) {
   EXPECT_TRUE(cm && p2);
   if (!cm || !p2) return {};
   cm->setCurrentText(QString::fromUtf8(chart.sitting));
-  form.resize(chart.size + QSize(2, 65));  // the top panel, the image's bevel, the reading
+  // The menu bar (22), the top panel (41), the image's bevel (2) and the reading (22).
+  form.resize(chart.size + QSize(2, 87));
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(p2->size(), chart.size);

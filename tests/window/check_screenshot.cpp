@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr QSize kWindow(474, 536);
-constexpr QPoint kChartOrigin(1, 42);  // below the 41-pixel top panel, inside the bevel
+constexpr QSize kWindow(474, 558);
+// Below the 22-pixel menu bar and the 41-pixel top panel, inside the bevel.
+constexpr QPoint kChartOrigin(1, 64);
 constexpr int kCell = 157;
 
 int failures = 0;

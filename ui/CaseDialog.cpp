@@ -1,0 +1,194 @@
+#include "CaseDialog.h"
+
+#include <array>
+#include <string_view>
+
+#include "Bearing.h"
+#include "Heading.h"
+#include "LoPan.h"
+#include "Utf8.h"
+
+namespace {
+
+// The years the solar calendar answers for, which give a building's period.
+constexpr int kFirstBuiltYear = 1900;
+constexpr int kLastBuiltYear = 2100;
+constexpr double kLargestBearing = 359.9;  // shown to a tenth of a degree
+constexpr int kBearingDecimals = 1;
+constexpr double kDegreesPerMountain = 15;
+
+// The replacement list's rows: as the bearing calls for it, or by hand.
+constexpr int kFollowBearing = 0;
+constexpr int kReplacementOn = 1;
+constexpr int kReplacementOff = 2;
+
+// The facing of a sitting mountain's centre line: the mountain after 壬 (子) is centred on north,
+// and the facing lies opposite.
+double facingOfSitting(const QString& sitting) {
+  const QByteArray name = sitting.toUtf8();
+  for (std::size_t i = 0; i < loshu::kMountainsClockwise.size(); ++i) {
+    if (loshu::kMountainsClockwise[i] == std::string_view(name.constData(), name.size())) {
+      const double centre = (static_cast<double>(i) - 1) * kDegreesPerMountain;
+      return centre < 180 ? centre + 180 : centre - 180;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+CaseDialog::CaseDialog(QWidget* parent)
+    : QDialog(parent),
+      orientationRow_(this),
+      byBearing_(QStringLiteral("向度"), &orientationRow_),
+      bearing_(&orientationRow_),
+      bySitting_(QStringLiteral("坐山"), &orientationRow_),
+      sitting_(&orientationRow_),
+      orientation_(this),
+      builtRow_(this),
+      byYear_(QStringLiteral("隨年份"), &builtRow_),
+      byDate_(QStringLiteral("建造日期"), &builtRow_),
+      built_(&builtRow_),
+      byPeriod_(QStringLiteral("元運"), &builtRow_),
+      period_(&builtRow_),
+      builtBy_(this),
+      buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this) {
+  setObjectName(QStringLiteral("caseDialog"));
+  setWindowTitle(QStringLiteral("案例資料"));
+  const std::pair<QWidget*, const char*> names[] = {
+      {&client_, "client"},     {&site_, "site"},           {&byBearing_, "byBearing"},
+      {&bearing_, "bearing"},   {&bySitting_, "bySitting"}, {&sitting_, "sitting"},
+      {&byYear_, "byYear"},     {&byDate_, "byDate"},       {&built_, "built"},
+      {&byPeriod_, "byPeriod"}, {&period_, "period"},       {&replacement_, "replacement"},
+      {&notes_, "notes"}};
+  for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
+
+  bearing_.setRange(0, kLargestBearing);
+  bearing_.setDecimals(kBearingDecimals);
+  bearing_.setSuffix(QStringLiteral("°"));
+  bearing_.setWrapping(true);
+  bearing_.setToolTip(QStringLiteral("大門朝向的羅盤度數，由北順時針"));
+  for (const std::string_view name : loshu::kMountainsClockwise) sitting_.addItem(fromUtf8(name));
+  built_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  built_.setDateRange(QDate(kFirstBuiltYear, 1, 1), QDate(kLastBuiltYear, 12, 31));
+  built_.setCalendarPopup(true);
+  for (int period = 1; period <= 9; ++period) {
+    period_.addItem(fromUtf8(loshu::PeriodName(period)), period);
+  }
+  replacement_.addItems(
+      {QStringLiteral("依向度"), QStringLiteral("用替卦"), QStringLiteral("不用替卦")});
+  notes_.setTabChangesFocus(true);
+
+  orientation_.addButton(&byBearing_);
+  orientation_.addButton(&bySitting_);
+  builtBy_.addButton(&byYear_);
+  builtBy_.addButton(&byDate_);
+  builtBy_.addButton(&byPeriod_);
+  orientationLayout_.setContentsMargins(0, 0, 0, 0);
+  for (QWidget* field : {static_cast<QWidget*>(&byBearing_), static_cast<QWidget*>(&bearing_),
+                         static_cast<QWidget*>(&bySitting_), static_cast<QWidget*>(&sitting_)}) {
+    orientationLayout_.addWidget(field);
+  }
+  orientationLayout_.addStretch();
+  builtLayout_.setContentsMargins(0, 0, 0, 0);
+  for (QWidget* field : {static_cast<QWidget*>(&byYear_), static_cast<QWidget*>(&byDate_),
+                         static_cast<QWidget*>(&built_), static_cast<QWidget*>(&byPeriod_),
+                         static_cast<QWidget*>(&period_)}) {
+    builtLayout_.addWidget(field);
+  }
+  builtLayout_.addStretch();
+
+  form_.addRow(QStringLiteral("客戶"), &client_);
+  form_.addRow(QStringLiteral("地址"), &site_);
+  form_.addRow(QStringLiteral("朝向"), &orientationRow_);
+  form_.addRow(QStringLiteral("元運"), &builtRow_);
+  form_.addRow(QStringLiteral("替卦"), &replacement_);
+  form_.addRow(QStringLiteral("備註"), &notes_);
+  column_.addLayout(&form_);
+  column_.addWidget(&buttons_);
+  connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(&buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(&orientation_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
+  connect(&builtBy_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
+  setCase(ClientCase{});
+}
+
+void CaseDialog::setCase(const ClientCase& clientCase) {
+  original_ = clientCase;
+  client_.setText(clientCase.client);
+  site_.setText(clientCase.site);
+  // The other way of giving the orientation starts where this one points.
+  if (const auto* facing = std::get_if<FacingBearing>(&clientCase.orientation)) {
+    byBearing_.setChecked(true);
+    bearing_.setValue(facing->degrees);
+    if (const auto reading = loshu::ReadFacingBearing(facing->degrees)) {
+      sitting_.setCurrentText(fromUtf8(reading->mountain));
+    }
+  } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
+    bySitting_.setChecked(true);
+    sitting_.setCurrentText(sitting->name);
+    bearing_.setValue(facingOfSitting(sitting->name));
+  }
+  built_.setDate(QDate(2000, 1, 1));
+  period_.setCurrentIndex(period_.findData(9));
+  if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
+    byDate_.setChecked(true);
+    built_.setDate(*date);
+  } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
+    byPeriod_.setChecked(true);
+    period_.setCurrentIndex(period_.findData(natal->period));
+  } else {
+    byYear_.setChecked(true);
+  }
+  replacement_.setCurrentIndex(!clientCase.replacement   ? kFollowBearing
+                               : *clientCase.replacement ? kReplacementOn
+                                                         : kReplacementOff);
+  notes_.setPlainText(clientCase.notes);
+  enableFields();
+  originalShown_ = shown();
+  client_.setFocus();
+}
+
+ClientCase CaseDialog::shown() const {
+  ClientCase result;
+  result.client = client_.text();
+  result.site = site_.text();
+  if (byBearing_.isChecked()) {
+    result.orientation = FacingBearing{bearing_.value()};
+  } else {
+    result.orientation = SittingMountain{sitting_.currentText()};
+  }
+  if (byDate_.isChecked()) {
+    result.built = built_.date();
+  } else if (byPeriod_.isChecked()) {
+    result.built = NatalPeriod{period_.currentData().toInt()};
+  }
+  switch (replacement_.currentIndex()) {
+    case kReplacementOn:
+      result.replacement = true;
+      break;
+    case kReplacementOff:
+      result.replacement = false;
+      break;
+    default:
+      break;
+  }
+  result.notes = notes_.toPlainText();
+  return result;
+}
+
+ClientCase CaseDialog::clientCase() const {
+  ClientCase result = shown();
+  // What was not touched is the case's own value, not as the field rounded or bounded it.
+  if (result.orientation == originalShown_.orientation) result.orientation = original_.orientation;
+  if (result.built == originalShown_.built) result.built = original_.built;
+  result.otherFields = original_.otherFields;
+  return result;
+}
+
+void CaseDialog::enableFields() {
+  bearing_.setEnabled(byBearing_.isChecked());
+  sitting_.setEnabled(bySitting_.isChecked());
+  built_.setEnabled(byDate_.isChecked());
+  period_.setEnabled(byPeriod_.isChecked());
+}

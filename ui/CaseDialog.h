@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ClientCase.h"
+
+// 案例資料: the case's own data: the client, the site, where the building faces (a facing
+// bearing in degrees, or else its sitting mountain), what gives its period (its date, a
+// period, or neither: the year's own), 替卦 by hand or as the bearing calls for it, and notes.
+// A field left as it was keeps the case's value exactly, also where the dialog shows it
+// rounded (a bearing of 187.25 shown as 187.3) or could not hold it.
+class CaseDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CaseDialog(QWidget* parent);
+
+  // Shows a case, to be edited.
+  void setCase(const ClientCase& clientCase);
+  // The case as the dialog holds it now.
+  ClientCase clientCase() const;
+
+ private:
+  // The case as the fields show it, without the case's own values put back.
+  ClientCase shown() const;
+  void enableFields();
+
+  ClientCase original_;
+  ClientCase originalShown_;  // original_ as the fields first showed it
+
+  QLineEdit client_;
+  QLineEdit site_;
+  QWidget orientationRow_;
+  QRadioButton byBearing_;
+  QDoubleSpinBox bearing_;
+  QRadioButton bySitting_;
+  QComboBox sitting_;
+  QButtonGroup orientation_;
+  QWidget builtRow_;
+  QRadioButton byYear_;
+  QRadioButton byDate_;
+  QDateEdit built_;
+  QRadioButton byPeriod_;
+  QComboBox period_;
+  QButtonGroup builtBy_;
+  QComboBox replacement_;  // follow the bearing, on, off
+  QPlainTextEdit notes_;
+  QDialogButtonBox buttons_;
+  QVBoxLayout column_{this};
+  QFormLayout form_;
+  QHBoxLayout orientationLayout_{&orientationRow_};
+  QHBoxLayout builtLayout_{&builtRow_};
+};

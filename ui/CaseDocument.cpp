@@ -1,0 +1,40 @@
+#include "CaseDocument.h"
+
+#include <QFileInfo>
+#include <utility>
+
+#include "CaseFile.h"
+
+QString CaseDocument::name() const {
+  if (case_ && !case_->client.isEmpty()) return case_->client;
+  if (!path_.isEmpty()) return QFileInfo(path_).completeBaseName();
+  return QStringLiteral("新案例");
+}
+
+QString CaseDocument::title() const {
+  if (!case_) return QStringLiteral("挨星");
+  return QStringLiteral("%1 — 挨星 [*]").arg(name());
+}
+
+void CaseDocument::start(ClientCase clientCase, const QString& path) {
+  case_ = std::move(clientCase);
+  path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+  modified_ = false;
+  emit changed();
+}
+
+QString CaseDocument::saveAs(const QString& path) {
+  if (!case_) return QStringLiteral("no case is open");
+  if (QString failure = writeCaseFile(*case_, path); !failure.isEmpty()) return failure;
+  path_ = QFileInfo(path).absoluteFilePath();
+  modified_ = false;
+  emit changed();
+  return {};
+}
+
+void CaseDocument::change(const ClientCase& clientCase) {
+  if (!case_ || *case_ == clientCase) return;
+  case_ = clientCase;
+  modified_ = true;
+  emit changed();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <functional>
+#include <optional>
+
+#include "CaseDialog.h"
+#include "CaseDocument.h"
+#include "ChartChoice.h"
+#include "RecentCases.h"
+
+class QMimeData;
+
+// The window's menu bar, 檔案 and 案例, and the case it works on: starting, opening and saving
+// cases, the recent ones, the case's dialog and its report, with the questions and messages
+// that go with them. The window hands it each chart it shows (recordChoice), which changes the
+// open case, and shows the charts it asks for (choiceToShow).
+//
+// Nothing here waits in a nested event loop for a message or a question: each is a box of the
+// window opened with open(), and what follows an answer runs when it comes.
+class CaseMenuBar final : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  // window: whose title it keeps and where its keys act; print: the chart menu's own, offered
+  // in 檔案 too.
+  CaseMenuBar(QWidget* window, QAction& print);
+
+  const CaseDocument& document() const noexcept { return document_; }
+
+  // The chart the window shows, from its lists and its menu: completed with where the open
+  // case says its sitting and its period come from (the bearing, the building's date) wherever
+  // the two agree, and recorded into the case, which is modified when that changes it. With no
+  // case open, the chart as it came.
+  loshu::ChartChoice recordChoice(loshu::ChartChoice shown);
+  // The report needs a chart, as copy and print do.
+  void setChartActionsEnabled(bool enabled);
+
+  // The commands, as the menu runs them after its file dialogs. Those that put the open case
+  // away ask first about its unsaved changes, and do nothing when the user cancels.
+  // A new case of the chart shown, and its dialog.
+  void newCase();
+  // The case in the file at `path`; a file that holds none leaves the window as it was and
+  // says why in a message naming it, without asking about the open case.
+  void openCase(const QString& path);
+  // Saves the open case (with no case open, a new one of the chart shown) to `path`: empty
+  // when it is written, else why not, also in a message.
+  QString saveCaseAs(const QString& path);
+  // Writes the report of the open case (with none, of the chart shown) as a PDF at `path`:
+  // empty when it is written, else why not, also in a message.
+  QString exportReport(const QString& path);
+  // 案例資料: opens the case's dialog (on a new case of the chart shown when none is open).
+  void editCase();
+
+  // Whether the window may close now. When the open case has unsaved changes it may not yet:
+  // the question opens, and its answer closes the window or not.
+  bool mayClose();
+  // The first case file (a local file named *.flystar) a drag carries; empty when none.
+  static QString caseFileIn(const QMimeData& data);
+
+ signals:
+  // A chart the window is to show: that of a case opened, started or edited.
+  void choiceToShow(const loshu::ChartChoice& choice);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The theme's colours, not the white the window's chart stands on.
+  void followTheme();
+  // Runs `then` once the open case's changes are saved or given up, at once when there are
+  // none; never when the user cancels, or the save fails.
+  void afterUnsavedChanges(std::function<void()> then);
+  void answered(QAbstractButton* button);
+  bool save();
+  bool askAndSaveAs();
+  void askAndOpen();
+  void askAndExport();
+  // The open case, or with none a new one of the chart shown.
+  ClientCase caseOrNew() const;
+  // The open case's chart, for the year shown when keepYear, else the year of now.
+  void showCase(bool keepYear);
+  void tell(const QString& what, const QString& why);
+  void updateTitle();
+  // Where a file dialog starts: the case's folder, else the last case's.
+  QString startFolder() const;
+
+  CaseDocument document_;
+  std::optional<loshu::ChartChoice> shown_;  // the chart the window shows, completed
+  bool closing_ = false;                     // the question has let the window close
+  std::function<void()> afterQuestion_;
+
+  QMenu fileMenu_;
+  QAction new_;
+  QAction open_;
+  RecentCases recent_;
+  QAction save_;
+  QAction saveAs_;
+  QAction export_;
+  QAction quit_;
+  QMenu caseMenu_;
+  QAction edit_;
+  // Made the first time they are needed, like the window's other boxes.
+  std::optional<CaseDialog> dialog_;
+  std::optional<QMessageBox> question_;
+  std::optional<QMessageBox> message_;
+};
