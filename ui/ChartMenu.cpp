@@ -1,6 +1,7 @@
 #include "ChartMenu.h"
 
 #include <QKeySequence>
+#include <QSignalBlocker>
 
 #include "Heading.h"
 #include "Utf8.h"
@@ -18,7 +19,9 @@ ChartMenu::ChartMenu(QWidget* window)
       print_(QStringLiteral("列印…"), this),
       periodMenu_(QStringLiteral("元運"), this),
       periodGroup_(this),
-      replacement_(QStringLiteral("替卦"), this) {
+      periodByDate_(QStringLiteral("依日期…"), this),
+      replacement_(QStringLiteral("替卦"), this),
+      markMonth_(QStringLiteral("標示本月"), this) {
   setObjectName(QStringLiteral("chartMenu"));
   const std::pair<QAction*, QKeySequence::StandardKey> commands[] = {
       {&copy_, QKeySequence::Copy}, {&save_, QKeySequence::SaveAs}, {&print_, QKeySequence::Print}};
@@ -56,17 +59,41 @@ ChartMenu::ChartMenu(QWidget* window)
     if (period == 0) periodMenu_.addSeparator();
   }
   periods_[0].setChecked(true);
-  connect(&periodGroup_, &QActionGroup::triggered, this, &ChartMenu::optionsChanged);
+  connect(&periodGroup_, &QActionGroup::triggered, this, [this] {
+    emit periodChosen();
+    emit optionsChanged();
+  });
+  periodMenu_.addSeparator();
+  periodByDate_.setObjectName(QStringLiteral("periodByDate"));
+  periodMenu_.addAction(&periodByDate_);
+  connect(&periodByDate_, &QAction::triggered, this, &ChartMenu::builtDateRequested);
 
   replacement_.setObjectName(QStringLiteral("replacement"));
   replacement_.setCheckable(true);
   addAction(&replacement_);
   connect(&replacement_, &QAction::toggled, this, &ChartMenu::optionsChanged);
+
+  addSeparator();
+  markMonth_.setObjectName(QStringLiteral("markMonth"));
+  markMonth_.setCheckable(true);
+  addAction(&markMonth_);
+  connect(&markMonth_, &QAction::toggled, this, &ChartMenu::optionsChanged);
 }
 
 loshu::ChartOptions ChartMenu::options() const {
   const QAction* period = periodGroup_.checkedAction();
   return loshu::ChartOptions{period ? period->data().toInt() : 0, replacement_.isChecked()};
+}
+
+void ChartMenu::showPeriod(int period) {
+  if (0 <= period && static_cast<std::size_t>(period) < periods_.size()) {
+    periods_[static_cast<std::size_t>(period)].setChecked(true);  // checked is not triggered
+  }
+}
+
+void ChartMenu::showReplacement(bool on) {
+  const QSignalBlocker quiet(&replacement_);
+  replacement_.setChecked(on);
 }
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {
