@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTimeZone>
 #include <chrono>
 #include <vector>
 
@@ -104,7 +106,9 @@ void PaintCalls(QImage& image, const QFont& font, const std::vector<Call>& calls
 // so that both meet the same moments of a shared machine. The benchmark's time is the
 // redraw's; "ratio" is redraw time over baseline time.
 void BM_Redraw(benchmark::State& state, QSize size) {
-  TForm1 form(QDate(2024, 6, 1));    // ROC 113, sitting 丙, as CallsOfOneRedraw draws
+  const QTimeZone taipei(QByteArrayLiteral("Asia/Taipei"));
+  // ROC 113, sitting 丙, as CallsOfOneRedraw draws.
+  TForm1 form(QDateTime(QDate(2024, 6, 1), QTime(12, 0), taipei), taipei);
   form.resize(size + QSize(2, 65));  // the top panel, the bevel around the image, the reading
   form.show();
   QCoreApplication::processEvents();

@@ -2,15 +2,23 @@
 
 namespace loshu {
 
-// How a chart is cast beyond its year and sitting mountain. The defaults give the chart of the
-// year's own period.
+// How a chart is cast and drawn beyond its year and sitting mountain. The defaults give the
+// chart of the year's own period, drawn plain. A constructor with defaults, so that the many
+// brace lists of the first two fields stay whole when a field is added.
 struct ChartOptions {
+  constexpr ChartOptions(int natalPeriod = 0, bool replacementChart = false,
+                         int markMonth = 0) noexcept
+      : period(natalPeriod), replacement(replacementChart), markedMonth(markMonth) {}
+
   // The natal period (1 to 9) whose period, mountain and facing stars the chart carries, as for
   // a building of that period; 0 follows the year. The year and month stars always follow the
   // year.
-  int period = 0;
+  int period;
   // The replacement chart (替卦), for a facing that lies off its mountain's centre line.
-  bool replacement = false;
+  bool replacement;
+  // The month (1 寅月 to 12 丑月) whose star every palace marks, the month looked at; 0 marks
+  // none. It changes only the drawing, never a star.
+  int markedMonth;
 };
 
 }  // namespace loshu

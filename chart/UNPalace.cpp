@@ -52,11 +52,27 @@ void TextInColor(loshu::ChartSurface& canvas, loshu::Color color, int x, int y,
   canvas.SetFontColor(previous);
 }
 
+// The marked month's star stands on a highlighter's amber, in the same black as the other
+// month stars: the year star keeps the only red, the mark is a shape that a reader who cannot
+// tell red from orange still sees, and a black-and-white printer prints it as a light grey
+// box round a black digit.
+constexpr loshu::Color kMonthMark{255, 200, 90};
+
+// A text on a tint: the surface fills a text's cells with its brush first. The chart's texts
+// otherwise stand on white, so the brush goes back to white.
+void TextOnTint(loshu::ChartSurface& canvas, loshu::Color tint, int x, int y,
+                std::string_view text) {
+  canvas.SetBrushColor(tint);
+  canvas.TextAt(x, y, text);
+  canvas.SetBrushColor(loshu::kWhite);
+}
+
 }  // namespace
 
 TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-                 loshu::ChartSurface& canvas, int period, int left, int top) noexcept
-    : Canvas(canvas), PalaceNo(palaceNo), Year(year), CellSize(cellSize) {
+                 loshu::ChartSurface& canvas, int period, int left, int top,
+                 int markedMonth) noexcept
+    : Canvas(canvas), PalaceNo(palaceNo), Year(year), CellSize(cellSize), MarkedMonth(markedMonth) {
   CalcYearStar(yearCentre);
   CalcMonthStars(monthCentre);
   CalcPeriodStar(period);
@@ -121,7 +137,13 @@ void TPalace::DrawMonthStars() const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   for (int m = 1; m <= 12; ++m) {
     const auto [column, row] = loshu::kMonthPlaces[static_cast<std::size_t>(m - 1)];
-    Canvas.TextAt(X + at.Outer(column), Y + at.Outer(row), std::to_string(MonthStars[m]));
+    const int x = X + at.Outer(column);
+    const int y = Y + at.Outer(row);
+    if (m == MarkedMonth) {
+      TextOnTint(Canvas, kMonthMark, x, y, std::to_string(MonthStars[m]));
+    } else {
+      Canvas.TextAt(x, y, std::to_string(MonthStars[m]));
+    }
   }
 }
 
@@ -138,7 +160,7 @@ TPalaces::TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::C
       Palaces(loshu::IndexedArray<TPalace, 1, 9>::Generate(
           [&, yearCentre = YearCentreOf(year), monthCentre = MonthCentreOf(year)](int palaceNo) {
             return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, canvas, Period, left,
-                           top);
+                           top, options.markedMonth);
           })) {}
 
 namespace loshu {

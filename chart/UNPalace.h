@@ -14,14 +14,17 @@ class TPalace {
   // palaceNo: the Lo Shu number, 1 to 9. yearCentre, monthCentre: the stars 1 to 9 that stand
   // in the centre of the year's chart and of its first month. period: the natal period, 1 to 9,
   // whose star the centre holds. (left, top): the corner of the chart's 3 x 3 grid on the
-  // surface. canvas must outlive the palace.
+  // surface. markedMonth: the month (1 to 12) whose star is drawn marked, 0 none. canvas must
+  // outlive the palace.
   TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-          loshu::ChartSurface& canvas, int period, int left = 0, int top = 0) noexcept;
+          loshu::ChartSurface& canvas, int period, int left = 0, int top = 0,
+          int markedMonth = 0) noexcept;
 
   // Draws the palace into its cell: three sides of the square (never the left one, which is
   // the right side of the neighbour), the trigram, the period numeral, the year star, the
-  // month stars round the border and the mountain and facing stars. Draws nothing else and
-  // leaves the surface's font colour as it found it.
+  // month stars round the border (the marked month's on a tint) and the mountain and facing
+  // stars. Draws nothing else and leaves the surface's font colour as it found it, and its
+  // brush white.
   void Draw() const;
   void DrawFrame() const;
   void DrawPeriodStar() const;
@@ -41,6 +44,7 @@ class TPalace {
   int PeriodStar = 0;
   int YearStar = 0;
   loshu::IndexedArray<int, 1, 12> MonthStars;  // month 1 first; they count down, 9 following 1
+  int MarkedMonth = 0;  // 1 to 12: that month's star is drawn on a tint; 0: none is
 
  private:
   void CalcYearStar(int centre) noexcept;
@@ -53,7 +57,8 @@ class TPalace {
 class TPalaces {
  public:
   // year: any ROC year (Gregorian year - 1911), including years before ROC 1. options.period
-  // chooses the natal period; (left, top): where the 3 x 3 grid starts on the surface.
+  // chooses the natal period and options.markedMonth the month each palace marks; (left, top):
+  // where the 3 x 3 grid starts on the surface.
   TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options = {},
            int left = 0, int top = 0);
 

@@ -13,7 +13,9 @@ ChartMenu::ChartMenu(QWidget* window)
       print_(QStringLiteral("列印…"), this),
       periodMenu_(QStringLiteral("元運"), this),
       periodGroup_(this),
-      replacement_(QStringLiteral("替卦"), this) {
+      periodByDate_(QStringLiteral("依日期…"), this),
+      replacement_(QStringLiteral("替卦"), this),
+      markMonth_(QStringLiteral("標示本月"), this) {
   setObjectName(QStringLiteral("chartMenu"));
   // Save As's key belongs to the case (檔案 ▸ 另存新檔…), as in every document program: the
   // picture is saved from this menu, without a key. Print is one action in both menus.
@@ -52,12 +54,25 @@ ChartMenu::ChartMenu(QWidget* window)
     if (period == 0) periodMenu_.addSeparator();
   }
   periods_[0].setChecked(true);
-  connect(&periodGroup_, &QActionGroup::triggered, this, &ChartMenu::optionsChanged);
+  connect(&periodGroup_, &QActionGroup::triggered, this, [this] {
+    emit periodChosen();
+    emit optionsChanged();
+  });
+  periodMenu_.addSeparator();
+  periodByDate_.setObjectName(QStringLiteral("periodByDate"));
+  periodMenu_.addAction(&periodByDate_);
+  connect(&periodByDate_, &QAction::triggered, this, &ChartMenu::builtDateRequested);
 
   replacement_.setObjectName(QStringLiteral("replacement"));
   replacement_.setCheckable(true);
   addAction(&replacement_);
   connect(&replacement_, &QAction::toggled, this, &ChartMenu::optionsChanged);
+
+  addSeparator();
+  markMonth_.setObjectName(QStringLiteral("markMonth"));
+  markMonth_.setCheckable(true);
+  addAction(&markMonth_);
+  connect(&markMonth_, &QAction::toggled, this, &ChartMenu::optionsChanged);
 }
 
 loshu::ChartOptions ChartMenu::options() const {
@@ -65,12 +80,23 @@ loshu::ChartOptions ChartMenu::options() const {
   return loshu::ChartOptions{period ? period->data().toInt() : 0, replacement_.isChecked()};
 }
 
+void ChartMenu::showPeriod(int period) {
+  if (0 <= period && static_cast<std::size_t>(period) < periods_.size()) {
+    periods_[static_cast<std::size_t>(period)].setChecked(true);  // checked is not triggered
+  }
+}
+
+void ChartMenu::showReplacement(bool on) {
+  const QSignalBlocker quiet(&replacement_);
+  replacement_.setChecked(on);
+}
+
 void ChartMenu::setOptions(loshu::ChartOptions options) {
-  const QSignalBlocker quietGroup(periodGroup_);
-  const QSignalBlocker quietReplacement(replacement_);
-  const auto period = static_cast<std::size_t>(options.period);
-  if (period < periods_.size()) periods_[period].setChecked(true);
-  replacement_.setChecked(options.replacement);
+  {
+    const QSignalBlocker quietGroup(periodGroup_);
+    showPeriod(options.period);
+  }
+  showReplacement(options.replacement);
 }
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {

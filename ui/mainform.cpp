@@ -26,6 +26,7 @@
 
 #include "ChartExport.h"
 #include "ChartFont.h"
+#include "ChartReading.h"
 #include "ChartSquare.h"
 #include "DayFormats.h"
 #include "FlyingCalendar.h"
@@ -54,8 +55,12 @@ constexpr int kBevel = 1;
 constexpr QSize kDesignedClientSize(474,
                                     kMenuBarHeight + kTopPanelHeight + 473 + kReadingLineHeight);
 // The smallest window keeps the top panel's controls whole, with a margin right of the
-// mountain list, and cells of 100 pixels, where the chart's texts still stand apart.
+// bearing's field, and cells of 100 pixels, where the chart's texts still stand apart.
 constexpr int kPanelRightMargin = 12;
+// The bearing's field right of the mountain list, as wide as a bearing with its decimals and
+// the 空亡 icon at its end.
+constexpr QRect kBearingLabelPlace(334, 16, 33, 13);
+constexpr QRect kBearingPlace(362, 12, 76, 21);
 constexpr int kReadingMargin = 6;
 constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
@@ -84,18 +89,24 @@ QString reasonOnly(const QString& failure, const QString& path) {
 
 }  // namespace
 
-TForm1::TForm1(QDate today, QWidget* parent)
+TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
     : QWidget(parent),
       Panel1(this),
       Label1(QStringLiteral("年份"), &Panel1),
       cb(&Panel1),
       Label2(QStringLiteral("坐山"), &Panel1),
       cm(&Panel1),
+      bearingLabel_(QStringLiteral("向度"), &Panel1),
+      bearing_(&Panel1),
       readingLine_(this),
       Label3(&readingLine_),
       era_(&readingLine_),
+      month_(&readingLine_),
       Panel2(QStringLiteral("Panel2"), this),
-      p2(&Panel2) {
+      p2(&Panel2),
+      zone_(std::move(zone)),
+      opened_(std::move(moment)) {
+  sinceOpened_.start();
   setWindowTitle(QStringLiteral("挨星"));
   setFont(chartFont());
   QPalette white = palette();
@@ -112,7 +123,7 @@ TForm1::TForm1(QDate today, QWidget* parent)
       {&Panel1, "Panel1"}, {&Label1, "Label1"}, {&cb, "cb"},
       {&Label2, "Label2"}, {&cm, "cm"},         {&Label3, "Label3"},
       {&Panel2, "Panel2"}, {&p2, "p2"},         {&readingLine_, "readingLine"},
-      {&era_, "era"}};
+      {&era_, "era"},      {&month_, "month"},  {&bearingLabel_, "bearingLabel"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
   // The top panel across the top, the reading's line across the bottom and the chart's panel
@@ -138,18 +149,22 @@ TForm1::TForm1(QDate today, QWidget* parent)
     cb.addItem(QString::number(year));
   }
   for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
+  bearingLabel_.setGeometry(kBearingLabelPlace);
+  bearing_.setGeometry(kBearingPlace);
   setTabOrder(&cb, &cm);
+  setTabOrder(&cm, &bearing_);
   for (QComboBox* list : {&cb, &cm}) {
     list->setStyle(&listPopupStyle_);
     list->setMaxVisibleItems(kVisibleListItems);
   }
-  Panel1.setMinimumWidth(cm.geometry().right() + 1 + kPanelRightMargin);
+  Panel1.setMinimumWidth(bearing_.geometry().right() + 1 + kPanelRightMargin);
   // The reading from the left, cut at its end when it must be, so the period stays in view;
   // the year's AD and 干支 at the right.
   readingRow_.setContentsMargins(kReadingMargin, 0, kReadingMargin, 0);
   readingRow_.setSpacing(2 * kReadingMargin);
   readingRow_.addWidget(&Label3, 1);
   readingRow_.addWidget(&era_);
+  readingRow_.addWidget(&month_);
   Label3.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   era_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The image's smallest size holds cells of 100 pixels; its panel holds it within its bevel,
@@ -160,12 +175,14 @@ TForm1::TForm1(QDate today, QWidget* parent)
   // Read out by screen readers; each label names its list and takes its keyboard focus.
   Label1.setBuddy(&cb);
   Label2.setBuddy(&cm);
+  bearingLabel_.setBuddy(&bearing_);
   cb.setAccessibleName(Label1.text());
   cm.setAccessibleName(Label2.text());
+  bearing_.setAccessibleName(bearingLabel_.text());
   p2.setAccessibleName(QStringLiteral("飛星盤"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
 
-  FormCreate(today);
+  FormCreate(opened_);
   choiceChanged();
   // Each palace's reading where the mouse is, and the stars of this day and hour by the reading.
   p2.setToolTipAt([this](QPoint pos) { return palaceToolTip(pos); });
@@ -174,7 +191,10 @@ TForm1::TForm1(QDate today, QWidget* parent)
 
   // A choice shows at once: it changes the chart, and the repaint it asks for redraws it.
   connect(&cb, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
-  connect(&cm, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
+  connect(&cm, &QComboBox::currentIndexChanged, this, &TForm1::sittingPicked);
+  connect(&bearing_, &BearingField::bearingEdited, this, &TForm1::bearingEdited);
+  connect(&chartMenu_, &ChartMenu::periodChosen, this, [this] { built_.reset(); });
+  connect(&chartMenu_, &ChartMenu::builtDateRequested, this, &TForm1::askBuiltDate);
   connect(&chartMenu_, &ChartMenu::optionsChanged, this, &TForm1::choiceChanged);
   connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
   connect(&chartMenu_, &ChartMenu::copyRequested, this, &TForm1::copyChart);
@@ -224,9 +244,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   if (bounded != event->size()) resize(bounded);
 }
 
-void TForm1::FormCreate(QDate today) {
-  const int rocYear = today.year() - loshu::kRocOffset;
-  cb.setCurrentIndex(cb.findText(QString::number(rocYear)));  // -1, no selection, when absent
+// The flying year turns at 立春, about 4 February: the weeks before it still belong to the
+// year before, whose stars are the ones in force (a Gregorian year would show the next year's).
+void TForm1::FormCreate(const QDateTime& now) {
+  const loshu::UtcSeconds utc = utcOf(now);
+  const QString rocYear =
+      loshu::InCalendarRange(utc) ? QString::number(loshu::FlyingDateOf(utc).year) : QString();
+  cb.setCurrentIndex(rocYear.isEmpty() ? -1 : cb.findText(rocYear));  // -1: no selection
   cm.setCurrentIndex(cm.findText(fromUtf8(loshu::kDefaultSitting)));
 }
 
@@ -234,11 +258,23 @@ void TForm1::choiceChanged() {
   bool isNumber = false;
   const int year = cb.currentText().toInt(&isNumber);
   if (isNumber) {
-    choice_ = caseMenus_.recordChoice(
-        loshu::ChartChoice{year, cm.currentText().toStdString(), chartMenu_.options()});
+    const loshu::ChartOptions options = chartMenu_.options();
+    loshu::ChartChoice choice{year, cm.currentText().toStdString(), options};
+    if (const auto& bearing = bearing_.reading()) {
+      loshu::ChooseBearing(choice, *bearing);
+      choice.options.replacement = options.replacement;  // as the bearing set it, or a hand since
+    }
+    if (built_) loshu::ChooseBuilt(choice, *built_);
+    // The moment now is looked at on its own flying year's chart, which can mark its month.
+    if (const loshu::UtcSeconds at = now(); loshu::InCalendarRange(at)) {
+      if (const loshu::FlyingDate today = loshu::FlyingDateOf(at); today.year == year) {
+        loshu::ChooseMoment(choice, at);
+        if (chartMenu_.marksMonth()) choice.options.markedMonth = today.month.number;
+      }
+    }
+    choice_ = caseMenus_.recordChoice(std::move(choice));
     cast_ = std::make_unique<const loshu::CastChart>(*choice_);
-    showReading(fromUtf8(loshu::FullReadingOf(cast_->chart())),
-                fromUtf8(loshu::Describe(cast_->chart())));
+    showReading(readingOf(*choice_, cast_->chart()), fromUtf8(loshu::Describe(cast_->chart())));
   } else {
     choice_.reset();
     cast_.reset();
@@ -246,9 +282,56 @@ void TForm1::choiceChanged() {
   }
   chartMenu_.setChartActionsEnabled(choice_.has_value());
   caseMenus_.setChartActionsEnabled(choice_.has_value());
+  chartMenu_.setMonthMarkEnabled(choice_ && choice_->moment);
   era_.setText(choice_ ? eraOf(choice_->year) : QString());
+  month_.setText(choice_ ? monthOf(*choice_, zone_) : QString());
+  month_.setVisible(!month_.text().isEmpty());
   p2.update();
 }
+
+void TForm1::sittingPicked() {
+  bearing_.setFacing(std::nullopt);
+  choiceChanged();
+}
+
+void TForm1::bearingEdited() {
+  if (const auto& bearing = bearing_.reading()) {
+    {
+      const QSignalBlocker quiet(&cm);  // not a mountain picked by hand
+      cm.setCurrentIndex(cm.findText(fromUtf8(bearing->mountain)));
+    }
+    chartMenu_.showReplacement(bearing->replacement);
+  }
+  choiceChanged();
+}
+
+void TForm1::chooseFacingBearing(std::optional<double> degrees) {
+  bearing_.setFacing(degrees);
+  bearingEdited();
+}
+
+bool TForm1::chooseBuilt(QDate date) {
+  if (!date.isValid()) return false;
+  const loshu::UtcSeconds utc = utcOf(QDateTime(date, QTime(0, 0), zone_));
+  if (!loshu::InCalendarRange(utc)) return false;
+  built_ = utc;
+  chartMenu_.showPeriod(loshu::NatalPeriodOf(utc));
+  choiceChanged();
+  return true;
+}
+
+// A window-modal dialog, opened and left: its answer comes back through accepted.
+void TForm1::askBuiltDate() {
+  if (!builtDialog_) {
+    builtDialog_.emplace(this);
+    connect(&*builtDialog_, &QDialog::accepted, this,
+            [this] { chooseBuilt(builtDialog_->date()); });
+  }
+  builtDialog_->setDate(built_ ? localOf(*built_, zone_).date() : localOf(now(), zone_).date());
+  builtDialog_->open();
+}
+
+loshu::UtcSeconds TForm1::now() const { return utcOf(opened_) + sinceOpened_.elapsed() / 1000; }
 
 QSize TForm1::pictureSize() const {
   const QScreen* screen = p2.screen();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +14,10 @@
 #include <optional>
 
 #include <QShortcut>
+#include <QTimeZone>
 
+#include "BearingField.h"
+#include "BuiltDateDialog.h"
 #include "CaseMenuBar.h"
 #include "CastChart.h"
 #include "ChartChoice.h"
@@ -23,8 +27,9 @@
 #include "ListPopupStyle.h"
 #include "LoPan.h"
 
-// The program's one window: a year list and a sitting-mountain list above the chart. A choice
-// in either list or in the chart's menu changes the window's chart at once (choiceChanged):
+// The program's one window: a year list, a sitting-mountain list and a field for the facing
+// bearing above the chart. A choice in a list, the field or the chart's menu changes the
+// window's chart at once (choiceChanged):
 // its reading, its words for screen readers, and what copy, save and print act on. Every
 // paint of the chart redraws it from scratch (b1Click).
 class QPrinter;
@@ -34,8 +39,10 @@ class TForm1 final : public QWidget {
   Q_OBJECT
 
  public:
-  // today: the date whose ROC year is preselected.
-  explicit TForm1(QDate today = QDate::currentDate(), QWidget* parent = nullptr);
+  // now: the moment the window opens at, whose flying year (turning at 立春) is preselected
+  // and whose solar month the reading names; zone: the user's time zone, for local dates.
+  explicit TForm1(QDateTime now = QDateTime::currentDateTime(),
+                  QTimeZone zone = QTimeZone::systemTimeZone(), QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The redraw: clears the picture to white and draws the chart chosen, fitted to the picture.
@@ -46,6 +53,16 @@ class TForm1 final : public QWidget {
   const TLoPan* chart() const noexcept { return LoPan.get(); }
   // The chart chosen in the lists and the menu, cast; null while no year is selected.
   const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
+  // That choice, with where it came from (a bearing, the moment, a building's date).
+  const std::optional<loshu::ChartChoice>& choice() const noexcept { return choice_; }
+
+  // The facing bearing in degrees, as if typed into its field (nullopt empties the field and
+  // keeps the mountain).
+  void chooseFacingBearing(std::optional<double> degrees);
+  // The natal period of a building built or moved into on `date` (its local midnight in the
+  // window's zone), which the 元運 submenu then ticks; false, changing nothing, for a date the
+  // calendar does not answer for (1900 to 2100). A period picked from the submenu replaces it.
+  bool chooseBuilt(QDate date);
 
   // The chart chosen, as the window's context menu copies, saves and prints it: the chart's
   // square as the screen shows it, at its device pixels, with its text beside it on the
@@ -81,9 +98,16 @@ class TForm1 final : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void FormCreate(QDate today);
-  // Reads the lists and the menu into the chart chosen, and shows its reading.
+  void FormCreate(const QDateTime& now);
+  // Reads the lists, the bearing and the menu into the chart chosen, and shows its reading.
   void choiceChanged();
+  // A mountain picked in the list, by hand or from code, leaves the bearing behind.
+  void sittingPicked();
+  // A bearing typed: its mountain in the list, 替卦 in the menu as it calls for.
+  void bearingEdited();
+  void askBuiltDate();
+  // The moment now: the one the window opened at, and the time since.
+  loshu::UtcSeconds now() const;
   void fitMaximumToScreens();
   void watchScreen(QScreen* screen);
   void reportBadYear(const QString& yearText);
@@ -103,11 +127,14 @@ class TForm1 final : public QWidget {
   QComboBox cb;  // ROC years 60 to 189
   QLabel Label2;
   QComboBox cm;  // the 24 mountains
+  QLabel bearingLabel_;
+  BearingField bearing_;  // the facing in degrees, empty unless one is typed
   // A line under the chart, like a status bar, that has room for the whole reading at the
   // designed size: the period in use and the chart's patterns, and the year's AD and 干支.
   QFrame readingLine_;
   ElidedLabel Label3;
   QLabel era_;
+  QLabel month_;  // the current solar month and its dates, on the current flying year's chart
   QLabel Panel2;
   ChartImage p2;
   // The top panel, the chart's panel and the reading's line, and the image filling the chart's
@@ -125,5 +152,10 @@ class TForm1 final : public QWidget {
   std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
   // Like the other children a member of the window, made the first time it is needed.
   std::optional<QMessageBox> yearReport_;
+  std::optional<BuiltDateDialog> builtDialog_;
+  QTimeZone zone_;
+  QDateTime opened_;  // when the window opened, and the time since
+  QElapsedTimer sinceOpened_;
+  std::optional<loshu::UtcSeconds> built_;  // the building's date, when it gave the period
   bool yearReported_ = false;  // until a year is picked, the missing year is reported once
 };

@@ -147,6 +147,58 @@ TEST_F(PalaceDrawing, QuartersOfACellThatFourDoesNotDivideAreEachTruncated) {
                                 }));
 }
 
+// 標示本月: the marked month's star stands on an amber tint in every palace, and the brush
+// goes back to white after it; nothing else of the drawing changes. ROC 113's first month has
+// 5 in the centre (113 = 3 x 37 + 2, and remainder 2 gives 5), so palace 1, five steps on in
+// the forward flight, has 1 in month 1, and the months count down: month 11 (子月) holds 9, at
+// the bottom row's third place from the left, (157 + 93, 314 + 132).
+TEST_F(PalaceDrawing, TheMarkedMonthsStarStandsOnATintInEveryPalace) {
+  const TLoPan plain = Redraw(surface, {113, "丙", {}}, 471, 471);
+  const Ops unmarked = surface.ops;
+  surface.ops.clear();
+  const TLoPan marked = Redraw(surface, {113, "丙", ChartOptions{0, false, 11}}, 471, 471);
+  const Ops& ops = surface.ops;
+
+  EXPECT_EQ(CountOf(ops, "brush rgb(255,200,90)"), 9) << "one mark in each palace";
+  const std::string palace1Month11 = "text '9' at 250,446 black";
+  const auto at = std::find(ops.begin(), ops.end(), palace1Month11);
+  ASSERT_NE(at, ops.end());
+  ASSERT_TRUE(at != ops.begin() && at + 1 != ops.end());
+  EXPECT_EQ(*(at - 1), "brush rgb(255,200,90)");
+  EXPECT_EQ(*(at + 1), "brush white");
+  // Every mark is one text between the tint and white, and that text is the palace's month 11
+  // star at month 11's place; taking the brushes out leaves the unmarked drawing.
+  Ops withoutMarks;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i] == "brush rgb(255,200,90)") {
+      ASSERT_LT(i + 2, ops.size());
+      EXPECT_EQ(ops[i + 2], "brush white");
+      withoutMarks.push_back(ops[i + 1]);
+      i += 2;
+    } else {
+      withoutMarks.push_back(ops[i]);
+    }
+  }
+  EXPECT_EQ(withoutMarks, unmarked);
+  for (const TPalace& palace : marked.Palaces) {
+    EXPECT_EQ(palace.MarkedMonth, 11);
+    EXPECT_EQ(palace.MonthStars[11], plain.Palaces[palace.PalaceNo].MonthStars[11]);
+  }
+  EXPECT_EQ(surface.FontColor(), kBlack);
+}
+
+// Without a mark, or with a number that is no month, the drawing is exactly the plain one.
+TEST_F(PalaceDrawing, WithoutAMarkTheDrawingIsUnchanged) {
+  Redraw(surface, {113, "丙", {}}, 471, 471);
+  const Ops plain = surface.ops;
+  for (const int month : {0, 13, -1}) {
+    surface.ops.clear();
+    Redraw(surface, {113, "丙", ChartOptions{0, false, month}}, 471, 471);
+    EXPECT_EQ(surface.ops, plain) << "month " << month;
+  }
+  EXPECT_EQ(CountOf(plain, "brush white"), 1) << "only the clearing of the picture";
+}
+
 // Each palace draws its own trigram, at (X + 54, Y + 94) of its cell, in the font's colour.
 TEST_F(PalaceDrawing, EveryPalaceDrawsItsOwnTrigram) {
   struct Trigram {

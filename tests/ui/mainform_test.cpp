@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegion>
 #include <QScreen>
@@ -38,7 +39,7 @@ QWidget* NextTabStop(QWidget* widget) {
 }
 
 const QDate kInRoc113(2024, 6, 1);
-const QDate kInRoc121(2032, 1, 1);
+const QDate kInRoc121(2032, 6, 1);
 const QDate kInRoc190(2101, 1, 1);  // past the last year drawn, AD 2100
 
 // The window, shown and painted once, as a user first sees it.
@@ -122,7 +123,8 @@ TEST_F(MainWindow, StartsOnTodaysRocYearSittingBingAndDrawsThatChart) {
 
 // Period 9 runs to 2043: a start in 2032 and later shows that year's chart, not an empty list.
 // Beside the reading, the year's AD and its name in the sexagenary cycle: 2026 is 丙午, so
-// 2024 is 甲辰 and 2032 壬子; 1971 is 辛亥 and 2100 庚申.
+// 2024 is 甲辰, 2025 乙巳 and 2032 壬子; 1971 is 辛亥 and 2100 庚申. On 1 February 2026, before
+// 立春 (4 February), the flying year is still 2025's.
 struct EraCase {
   QDate today;
   const char* year;
@@ -146,8 +148,8 @@ TEST_P(MainWindowYears, StartOnTodaysYearWithItsGregorianYearAndGanzhiBesideTheR
 
 INSTANTIATE_TEST_SUITE_P(Years, MainWindowYears,
                          testing::Values(EraCase{QDate(2024, 6, 1), "113", "2024 甲辰"},
-                                         EraCase{QDate(2026, 2, 1), "115", "2026 丙午"},
-                                         EraCase{QDate(2032, 1, 1), "121", "2032 壬子"},
+                                         EraCase{QDate(2026, 2, 1), "114", "2025 乙巳"},
+                                         EraCase{QDate(2032, 6, 1), "121", "2032 壬子"},
                                          EraCase{QDate(1971, 12, 31), "60", "1971 辛亥"},
                                          EraCase{QDate(2100, 7, 1), "189", "2100 庚申"}));
 
@@ -274,7 +276,7 @@ TEST_F(MainWindow, AfterAResizeThePictureMatchesTheImageAndNoStaleChartRemains) 
   // Each size moves the chart off some of the place where the one before stood (the pictures
   // 87 pixels lower than the window: the menu bar, the panels and the reading).
   for (const QSize size :
-       {QSize(780, 582), QSize(360, 582), QSize(700, 402), QSize(474, 722), QSize(900, 922)}) {
+       {QSize(780, 582), QSize(460, 582), QSize(700, 402), QSize(474, 722), QSize(900, 922)}) {
     SCOPED_TRACE(size.width());
     form->resize(size);
     Settle();
@@ -339,7 +341,7 @@ TEST_P(MainWindowTextSize, GrowsWithTheCells) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowTextSize,
                          testing::Values(TextSizeCase{QSize(472, 471), 157, 8},
-                                         TextSizeCase{QSize(331, 300), 100, 8},
+                                         TextSizeCase{QSize(448, 300), 100, 8},
                                          TextSizeCase{QSize(600, 600), 200, 10},
                                          TextSizeCase{QSize(940, 942), 313, 15},
                                          TextSizeCase{QSize(1920, 1080), 360, 18}),
@@ -359,6 +361,9 @@ TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
   EXPECT_GT(form->width(), 10);
   EXPECT_TRUE(panel1->contentsRect().contains(cm->geometry())) << "the mountain list is whole";
   EXPECT_TRUE(panel1->contentsRect().contains(cb->geometry()));
+  const auto* bearing = form->findChild<QLineEdit*>(QStringLiteral("bearing"));
+  ASSERT_NE(bearing, nullptr);
+  EXPECT_TRUE(panel1->contentsRect().contains(bearing->geometry())) << "the bearing is whole";
   // The chart is whole inside its panel's bevel, and the panel and the reading in the window.
   const auto* panel2 = form->findChild<QLabel*>(QStringLiteral("Panel2"));
   const auto* line = form->findChild<QFrame*>(QStringLiteral("readingLine"));
@@ -366,7 +371,7 @@ TEST_F(MainWindow, TheSmallestWindowKeepsTheListsWholeAndTheChartLegible) {
   EXPECT_TRUE(panel2->contentsRect().contains(p2->geometry()));
   EXPECT_TRUE(form->rect().contains(panel2->geometry()));
   EXPECT_TRUE(form->rect().contains(line->geometry()));
-  EXPECT_EQ(form->minimumSize(), QSize(333, 22 + 41 + 302 + 22));
+  EXPECT_EQ(form->minimumSize(), QSize(450, 22 + 41 + 302 + 22));
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_GE(form->chart()->Palaces[5].CellSize, 100);
   EXPECT_EQ(form->chart()->Palaces[5].CellSize, std::min(p2->width(), p2->height()) / 3);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 #include <array>
 #include <cstddef>
 
@@ -54,7 +56,8 @@ void RedrawEverything(TForm1& form, QComboBox& cb, QComboBox& cm, ChartImage& p2
 }
 
 TEST(Soak, ThousandsOfRedrawsThroughEveryYearMountainAndSize) {
-  TForm1 form(QDate(2024, 6, 1));
+  const QTimeZone taipei(QByteArrayLiteral("Asia/Taipei"));
+  TForm1 form(QDateTime(QDate(2024, 6, 1), QTime(12, 0), taipei), taipei);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   auto* cb = form.findChild<QComboBox*>(QStringLiteral("cb"));

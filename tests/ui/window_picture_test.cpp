@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QTimeZone>
 #include <ostream>
 
 #include "ChartExport.h"
@@ -27,7 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Chart& c) {
 // The window's picture of a chart: the window opened on a day of `year`, the mountain picked
 // from its list and its image given `size`, then redrawn.
 QImage WindowPicture(const Chart& chart) {
-  TForm1 form(QDate(1911 + chart.year, 6, 1));
+  const QTimeZone taipei(QByteArrayLiteral("Asia/Taipei"));
+  TForm1 form(QDateTime(QDate(1911 + chart.year, 6, 1), QTime(12, 0), taipei), taipei);
   auto* cm = form.findChild<QComboBox*>(QStringLiteral("cm"));
   auto* p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
   EXPECT_TRUE(cm && p2);
@@ -64,7 +66,7 @@ TEST_P(PngOfTheWindowsPicture, IsThatPicturePixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(Charts, PngOfTheWindowsPicture,
                          testing::Values(Chart{113, "丙", QSize(472, 471)},
                                          Chart{100, "艮", QSize(800, 600)},
-                                         Chart{61, "子", QSize(340, 555)}));
+                                         Chart{61, "子", QSize(448, 555)}));
 
 TEST(ChartImagePicture, StartsInTheWindowTextColor) {
   const QColor windowText = QApplication::palette().color(QPalette::WindowText);

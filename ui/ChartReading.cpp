@@ -1,0 +1,21 @@
+#include "ChartReading.h"
+
+#include "FlyingCalendar.h"
+#include "Moments.h"
+#include "Readings.h"
+#include "Utf8.h"
+
+QString readingOf(const loshu::ChartChoice& /*choice*/, const TLoPan& chart) {
+  return fromUtf8(loshu::FullReadingOf(chart));
+}
+
+QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone) {
+  if (!choice.moment) return {};
+  const loshu::SolarMonth month = loshu::FlyingDateOf(*choice.moment).month;
+  const auto day = [&](loshu::UtcSeconds utc) {
+    const QDate date = localOf(utc, zone).date();
+    return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());
+  };
+  return QStringLiteral("%1月 %2–%3")
+      .arg(fromUtf8(month.branch), day(month.from), day(month.until));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QTimeZone>
+
+#include "ChartChoice.h"
+#include "LoPan.h"
+
+// The words of the window's reading line for the chart chosen, each put together in one place.
+
+// The reading: the period in use and the chart's patterns ("九運 雙星到坐 山星反吟"). `chart` is
+// `choice` cast; the choice says where the chart came from (a bearing, a building's date).
+QString readingOf(const loshu::ChartChoice& choice, const TLoPan& chart);
+
+// The solar month of the moment the choice looks at, with the local dates (in `zone`) on which
+// it starts and the next one starts: "子月 12/7–1/5"; empty when it looks at no moment.
+QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone);
