@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ChoiceOptions.h"
 #include "LoPan.h"
 #include "RocYear.h"
 #include "Utf8.h"
@@ -120,12 +121,15 @@ QString description() {
       "Examples:\n"
       "  flystar --year 113 --sitting 丙 --output chart.png\n"
       "  flystar --year 113 --sitting all --output 113.pdf\n"
-      "  flystar --year 100..120 --sitting 子 --format json");
+      "  flystar --year 100..120 --sitting 子 --format json\n"
+      "  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei\n"
+      "  flystar --solar-terms 2026 --format json");
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
+CommandLine parseCommandLine(const QStringList& arguments, QDate today,
+                             const QTimeZone& localZone) {
   QCommandLineParser parser;
   parser.setApplicationDescription(description());
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -167,9 +171,12 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                      "Default: 472x471.")
           .arg(kLargestSide),
       QStringLiteral("WxH"));
-  const QList<QCommandLineOption> options{help,          version,      yearOption,
-                                          sittingOption, periodOption, replacementOption,
-                                          formatOption,  outputOption, sizeOption};
+  const ChoiceOptions choiceOptions;
+  const QList<QCommandLineOption> options =
+      QList<QCommandLineOption>{help,          version,      yearOption,
+                                sittingOption, periodOption, replacementOption,
+                                formatOption,  outputOption, sizeOption} +
+      choiceOptions.options();
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
@@ -223,6 +230,7 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.options.period = period;
   }
   request.options.replacement = parser.isSet(replacementOption);
+  if (const auto error = choiceOptions.apply(parser, localZone, request)) return *error;
 
   const QString output = parser.value(outputOption);
   if (output != QLatin1String("-")) request.output = output;
@@ -248,6 +256,12 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                             .arg(kLargestSide)};
     }
     request.size = *size;
+  }
+
+  if (choiceOptions.asksForSolarTerms(parser)) {
+    auto terms = choiceOptions.solarTerms(parser, localZone, request);
+    if (auto* error = std::get_if<UsageError>(&terms)) return *error;
+    return std::get<SolarTermsRequest>(terms);
   }
 
   const Holds holds = outputOf(request.format).holds;

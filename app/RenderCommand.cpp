@@ -11,9 +11,13 @@
 #include <string_view>
 #include <variant>
 
+#include "ChartExport.h"
 #include "CommandLine.h"
+#include "Moments.h"
 #include "Outputs.h"
 #include "QtArguments.h"
+#include "SolarTermLines.h"
+#include "SolarTerms.h"
 
 namespace {
 
@@ -52,19 +56,40 @@ class Output {
   QFile standard_;
 };
 
-int render(const RenderRequest& request) {
-  Output output(request.output);
+// Writes to a file or standard output with write(device), which says why it failed or
+// returns empty; the exit status.
+template <typename Write>
+int writeOut(const QString& path, Write write) {
+  Output output(path);
   if (!output.open()) {
     reportError(output.failure(output.errorString()));
     return kCannotWrite;
   }
-  const QString failure =
-      outputOf(request.format).write(output.device(), request.charts(), request.size);
+  const QString failure = write(output.device());
   if (!failure.isEmpty() || !output.finish()) {
     reportError(output.failure(failure.isEmpty() ? output.errorString() : failure));
     return kCannotWrite;
   }
   return kDone;
+}
+
+int render(const RenderRequest& request) {
+  return writeOut(request.output, [&](QIODevice& device) {
+    return outputOf(request.format).write(device, request.charts(), request.size);
+  });
+}
+
+// The 節 of the years asked for, one a line; a few thousand lines at most, written at once.
+int listSolarTerms(const SolarTermsRequest& request) {
+  const loshu::UtcOffset zone = offsetOf(request.zone);
+  std::string lines;
+  for (const loshu::TermInstant& term : loshu::JieOfYears(request.firstYear, request.lastYear)) {
+    lines += request.format == OutputFormat::Json ? loshu::TermJsonLine(term, zone) + '\n'
+                                                  : loshu::TermTextLine(term, zone);
+  }
+  return writeOut(request.output, [&](QIODevice& device) {
+    return writeAll(device, lines.data(), static_cast<qint64>(lines.size()));
+  });
 }
 
 // Qt's notes that tell a user of the command line nothing: that a locale whose characters are
@@ -102,12 +127,15 @@ int runCommandLine(int argc, char* argv[]) {
     reportError(error->message);
     return kUsageError;
   }
-  const RenderRequest& request = std::get<RenderRequest>(line);
-
   qInstallMessageHandler(withoutQuietNotes);
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};
+  if (const auto* terms = std::get_if<SolarTermsRequest>(&line)) {
+    const QCoreApplication app(appArgc, appArgv);
+    return listSolarTerms(*terms);
+  }
+  const RenderRequest& request = std::get<RenderRequest>(line);
   if (outputOf(request.format).drawn) {
     // Pictures and pages are drawn off screen: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

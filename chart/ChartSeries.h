@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ChartChoice.h"
+#include "Instants.h"
 
 namespace loshu {
 
@@ -15,10 +17,18 @@ struct ChartSeries {
   int lastYear = 0;
   std::vector<std::string> sittings;  // mountain names, UTF-8
   ChartOptions options;
+  // Where the choices came from, the same for every chart (as in ChartChoice): a bearing gives
+  // one sitting, a moment one year.
+  std::optional<BearingReading> bearing = std::nullopt;
+  std::optional<UtcSeconds> moment = std::nullopt;
+  std::optional<UtcSeconds> built = std::nullopt;
+  // The zone in which the outputs tell local times; UTC unless one is given.
+  UtcOffset zone = FixedOffset(0);
 
   // The series of one chart.
   static ChartSeries Of(const ChartChoice& choice) {
-    return {choice.year, choice.year, {choice.sitting}, choice.options};
+    return {choice.year,    choice.year,   {choice.sitting}, choice.options,
+            choice.bearing, choice.moment, choice.built,     FixedOffset(0)};
   }
 
   std::int64_t Count() const noexcept {
@@ -27,17 +37,26 @@ struct ChartSeries {
   }
 
   // The first chart; the series must hold one.
-  ChartChoice First() const { return {firstYear, sittings.front(), options}; }
+  ChartChoice First() const { return At(firstYear, sittings.front()); }
 
   // Calls each(choice) for every chart in order until it returns false; false then.
   template <typename Each>
   bool ForEach(Each each) const {
     for (std::int64_t year = firstYear; year <= lastYear; ++year) {
       for (const std::string& sitting : sittings) {
-        if (!each(ChartChoice{static_cast<int>(year), sitting, options})) return false;
+        if (!each(At(static_cast<int>(year), sitting))) return false;
       }
     }
     return true;
+  }
+
+  // The chart of one year and sitting in the series.
+  ChartChoice At(int year, const std::string& sitting) const {
+    ChartChoice choice{year, sitting, options};
+    choice.bearing = bearing;
+    choice.moment = moment;
+    choice.built = built;
+    return choice;
   }
 };
 
