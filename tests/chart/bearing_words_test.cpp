@@ -41,7 +41,8 @@ class BearingReadings : public testing::TestWithParam<ReadingCase> {};
 // uses 替卦 has a plate whose starting star is replaced by another (癸 sitting: the facing
 // palace 離 holds 4, and 巽's third mountain 巳 gives 6; 子: 巽 gives 6 for 4; 艮: the sitting
 // palace holds 3, and 震's middle mountain 卯 gives 2; 巽: it holds 8, and 艮 gives 7), so none
-// is 替卦同下卦.
+// is 替卦同下卦. The 卯 sitting is: its palace 震 holds 7, and 兌's middle mountain 酉 gives 7;
+// the facing palace 兌 holds 2, and 坤's middle mountain 坤 gives 2.
 TEST_P(BearingReadings, FollowThePeriodWithTheMountainsTheLeanTheVoidAndTheChartInUse) {
   const ReadingCase& c = GetParam();
   const ChartChoice choice = BySittingBearing(c.sitting, c.byHand);
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{37.6, std::nullopt, "艮山坤向兼丑未 陰陽差錯 小空亡 → 替卦"},
         ReadingCase{130.0, std::nullopt, "巽山乾向兼辰戌 陰陽差錯 → 替卦"},
         ReadingCase{93.0, std::nullopt, "卯山酉向"},
-        ReadingCase{93.0, true, "卯山酉向 → 手選替卦"}));
+        ReadingCase{93.0, true, "卯山酉向 → 手選替卦同下卦"}));
 
 TEST(BearingReading, TheScreenReadersAndTheTextsReadingSayTheSame) {
   const ChartChoice choice = BySittingBearing(22.4);
