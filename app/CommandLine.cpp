@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ChoiceOptions.h"
 #include "LoPan.h"
 #include "RocYear.h"
 #include "Utf8.h"
@@ -134,13 +135,17 @@ QString description() {
       "  flystar --year 113 --sitting 丙 --output chart.png\n"
       "  flystar --year 113 --sitting all --output 113.pdf\n"
       "  flystar --year 100..120 --sitting 子 --format json\n"
+      "  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei\n"
+      "  flystar --solar-terms 2026 --format json\n"
+
       "  flystar lin.flystar --output report.pdf     # a case's report\n"
       "  flystar lin.flystar                         # the window, on the case");
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
+CommandLine parseCommandLine(const QStringList& arguments, QDate today,
+                             const QTimeZone& localZone) {
   QCommandLineParser parser;
   parser.setApplicationDescription(description());
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -189,14 +194,12 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
       QStringLiteral("Lists the days of a month with their 干支 and day star (日家紫白), one a "
                      "line, as text or JSON Lines (--format json), instead of charts."),
       QStringLiteral("YYYY-MM"));
-  const QCommandLineOption tzOption(
-      QStringLiteral("tz"),
-      QStringLiteral("The time zone that dates are counted in, such as Asia/Taipei. Default: "
-                     "the system's."),
-      QStringLiteral("Area/City"));
-  const QList<QCommandLineOption> options{
-      help,         version,      yearOption, sittingOption, periodOption, replacementOption,
-      formatOption, outputOption, sizeOption, daysOption,    tzOption};
+  const ChoiceOptions choiceOptions;
+  const QList<QCommandLineOption> options =
+      QList<QCommandLineOption>{help,         version,           yearOption,   sittingOption,
+                                periodOption, replacementOption, formatOption, outputOption,
+                                sizeOption,   daysOption} +
+      choiceOptions.options();
   parser.addOptions(options);
   parser.addPositionalArgument(
       QStringLiteral("case"),
@@ -268,6 +271,7 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.options.period = period;
   }
   request.options.replacement = parser.isSet(replacementOption);
+  if (const auto error = choiceOptions.apply(parser, localZone, request)) return *error;
 
   const QString output = parser.value(outputOption);
   if (output != QLatin1String("-")) request.output = output;
@@ -300,17 +304,11 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
     request.report = !request.casePath.isEmpty() && request.format == OutputFormat::Pdf;
   }
 
-  QTimeZone zone = QTimeZone::systemTimeZone();
-  if (parser.isSet(tzOption)) {
-    const auto given = parseTimeZone(parser.value(tzOption));
-    if (const auto* error = std::get_if<QString>(&given)) return UsageError{*error};
-    zone = std::get<QTimeZone>(given);
-  }
   if (parser.isSet(daysOption)) {
     auto days = parseMonth(parser.value(daysOption));
     if (const auto* error = std::get_if<QString>(&days)) return UsageError{*error};
     DaysRequest& listing = std::get<DaysRequest>(days);
-    listing.zone = zone;
+    listing.zone = request.zone;
     if (request.format != OutputFormat::Json && request.format != OutputFormat::Text) {
       return UsageError{
           QStringLiteral("--days writes json or text, not %1.").arg(formatName(request.format))};
@@ -329,6 +327,12 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today) {
                             .arg(kLargestSide)};
     }
     request.size = *size;
+  }
+
+  if (choiceOptions.asksForSolarTerms(parser)) {
+    auto terms = choiceOptions.solarTerms(parser, localZone, request);
+    if (auto* error = std::get_if<UsageError>(&terms)) return *error;
+    return std::get<SolarTermsRequest>(terms);
   }
 
   if (request.report) {

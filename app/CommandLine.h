@@ -4,13 +4,18 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "Bearing.h"
 #include "ChartSeries.h"
 #include "DaysCommand.h"
+#include "Instants.h"
+#include "Moments.h"
 #include "Outputs.h"
 
 // The charts a command line asks for and where they go: every year from firstYear to
@@ -31,7 +36,24 @@ struct RenderRequest {
   // The case's report (an A4 PDF, writeClientReport) rather than a chart: format is then Pdf.
   bool report = false;
 
-  loshu::ChartSeries charts() const { return {firstYear, lastYear, sittings, options}; }
+  // Where the charts' choices came from, when given: a bearing (one sitting), the moment looked
+  // at (one year) and the building's date, as loshu::ChartChoice keeps them; and the time zone
+  // of the dates, in which the outputs tell local times.
+  std::optional<loshu::BearingReading> bearing;
+  std::optional<loshu::UtcSeconds> moment;
+  std::optional<loshu::UtcSeconds> built;
+  QTimeZone zone = QTimeZone::systemTimeZone();
+  bool timeOfDay = false;  // the moment came with a time of day, which names its hour
+
+  loshu::ChartSeries charts() const {
+    loshu::ChartSeries series{firstYear, lastYear, sittings, options};
+    series.bearing = bearing;
+    series.moment = moment;
+    series.built = built;
+    series.zone = offsetOf(zone);
+    series.timeOfDay = timeOfDay;
+    return series;
+  }
   qint64 chartCount() const { return charts().Count(); }
 };
 
@@ -50,11 +72,23 @@ struct OpenCase {
   QString path;
 };
 
-using CommandLine = std::variant<RenderRequest, PrintText, UsageError, OpenCase, DaysRequest>;
+// The solar terms of Gregorian years firstYear to lastYear, as json or text, told in a zone.
+struct SolarTermsRequest {
+  int firstYear = 0;
+  int lastYear = 0;
+  OutputFormat format = OutputFormat::Text;
+  QString output;  // a file; empty for standard output
+  QTimeZone zone;
+};
+
+using CommandLine =
+    std::variant<RenderRequest, PrintText, UsageError, OpenCase, DaysRequest, SolarTermsRequest>;
 
 // Reads the program's arguments, its own name first. The year defaults to the ROC year of
-// `today`, the sitting to 丙, as in the window.
-CommandLine parseCommandLine(const QStringList& arguments, QDate today);
+// `today`, the sitting to 丙, as in the window; dates are local times of `localZone` unless
+// --tz names another.
+CommandLine parseCommandLine(const QStringList& arguments, QDate today,
+                             const QTimeZone& localZone = QTimeZone::systemTimeZone());
 
 // The program's arguments as they were given, UTF-8 whatever the locale says.
 QStringList argumentsOf(int argc, const char* const* argv);

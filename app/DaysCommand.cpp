@@ -27,15 +27,6 @@ std::variant<DaysRequest, QString> parseMonth(const QString& text) {
   return request;
 }
 
-std::variant<QTimeZone, QString> parseTimeZone(const QString& text) {
-  const QTimeZone zone(text.toUtf8());
-  if (!zone.isValid()) {
-    return QStringLiteral("'%1' is not a time zone; give an Area/City name such as Asia/Taipei.")
-        .arg(text);
-  }
-  return zone;
-}
-
 QString writeDays(QIODevice& out, const DaysRequest& request) {
   const bool json = request.format == OutputFormat::Json;
   std::string lines;

@@ -20,9 +20,6 @@ struct DaysRequest {
 // The year and month of a --days value "2026-12", or why it is none, in one line.
 std::variant<DaysRequest, QString> parseMonth(const QString& text);
 
-// The time zone of a --tz value "Asia/Taipei", or why it is none, in one line.
-std::variant<QTimeZone, QString> parseTimeZone(const QString& text);
-
 // Writes the month's days, one a line, each line ended by '\n': as JSON Lines
 // {"date":"2026-12-15","ganzhi":"癸亥","star":1,"dun":"陰遁"} or as text
 // "2026-12-15 癸亥 1 陰遁". Returns why it could not write, or an empty text.

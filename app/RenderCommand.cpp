@@ -15,9 +15,12 @@
 #include "ChartExport.h"
 #include "CommandLine.h"
 #include "DaysCommand.h"
+#include "Moments.h"
 #include "Outputs.h"
 #include "QtArguments.h"
 #include "SafeFile.h"
+#include "SolarTermLines.h"
+#include "SolarTerms.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ int writeOut(const QString& path, const std::function<QString(QIODevice&)>& writ
 // Writes what `write` streams into the request's output.
 int render(const RenderRequest& request, const std::function<QString(QIODevice&)>& write) {
   return writeOut(request.output, write);
+}
+
+// The 節 of the years asked for, one a line; a few thousand lines at most, written at once.
+int listSolarTerms(const SolarTermsRequest& request) {
+  const loshu::UtcOffset zone = offsetOf(request.zone);
+  std::string lines;
+  for (const loshu::TermInstant& term : loshu::JieOfYears(request.firstYear, request.lastYear)) {
+    lines += request.format == OutputFormat::Json ? loshu::TermJsonLine(term, zone) + '\n'
+                                                  : loshu::TermTextLine(term, zone);
+  }
+  return writeOut(request.output, [&](QIODevice& device) {
+    return writeAll(device, lines.data(), static_cast<qint64>(lines.size()));
+  });
 }
 
 // Qt's notes that tell a user of the command line nothing: that a locale whose characters are
@@ -125,6 +141,11 @@ int runCommandLine(int argc, char* argv[]) {
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};
+  if (const auto* terms = std::get_if<SolarTermsRequest>(&line)) {
+    const QCoreApplication app(appArgc, appArgv);
+    return listSolarTerms(*terms);
+  }
+  const RenderRequest& request = std::get<RenderRequest>(line);
   if (outputOf(request.format).drawn) {
     // Pictures and pages are drawn off screen: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

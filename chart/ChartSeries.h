@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChartChoice.h"
-#include "LocalMoment.h"
+#include "Instants.h"
 
 namespace loshu {
 
@@ -17,13 +17,20 @@ struct ChartSeries {
   int lastYear = 0;
   std::vector<std::string> sittings;  // mountain names, UTF-8
   ChartOptions options;
-  // The moment the charts are looked at, with its zone, when a date was given: every chart's
-  // moment, and the day's and hour's stars of the JSON lines.
-  std::optional<LocalMoment> lookedAt = std::nullopt;
+  // Where the choices came from, the same for every chart (as in ChartChoice): a bearing gives
+  // one sitting, a moment one year.
+  std::optional<BearingReading> bearing = std::nullopt;
+  std::optional<UtcSeconds> moment = std::nullopt;
+  std::optional<UtcSeconds> built = std::nullopt;
+  // The zone in which the outputs tell local times; UTC unless one is given.
+  UtcOffset zone = FixedOffset(0);
+  // Whether the moment came with a time of day, which names its hour and the hour's star.
+  bool timeOfDay = false;
 
   // The series of one chart.
   static ChartSeries Of(const ChartChoice& choice) {
-    return {choice.year, choice.year, {choice.sitting}, choice.options};
+    return {choice.year,    choice.year,   {choice.sitting}, choice.options,
+            choice.bearing, choice.moment, choice.built,     FixedOffset(0)};
   }
 
   std::int64_t Count() const noexcept {
@@ -32,23 +39,27 @@ struct ChartSeries {
   }
 
   // The first chart; the series must hold one.
-  ChartChoice First() const { return Choice(firstYear, sittings.front()); }
+  ChartChoice First() const { return At(firstYear, sittings.front()); }
 
   // Calls each(choice) for every chart in order until it returns false; false then.
   template <typename Each>
   bool ForEach(Each each) const {
     for (std::int64_t year = firstYear; year <= lastYear; ++year) {
       for (const std::string& sitting : sittings) {
-        if (!each(Choice(static_cast<int>(year), sitting))) return false;
+        if (!each(At(static_cast<int>(year), sitting))) return false;
       }
     }
     return true;
   }
 
- private:
-  ChartChoice Choice(int year, const std::string& sitting) const {
+  // The chart of one year and sitting in the series.
+  ChartChoice At(int year, const std::string& sitting) const {
     ChartChoice choice{year, sitting, options};
-    if (lookedAt) choice.moment = lookedAt->utc;
+    choice.bearing = bearing;
+    choice.moment = moment;
+    choice.built = built;
+    // Whether the moment came with a time of day, which names its hour and the hour's star.
+    bool timeOfDay = false;
     return choice;
   }
 };

@@ -6,8 +6,10 @@
 #include <cstddef>
 
 #include "DayFormats.h"
+#include "FlyingCalendar.h"
 #include "Gates.h"
 #include "Heading.h"
+#include "IsoTime.h"
 #include "LoShu.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
@@ -274,6 +276,69 @@ void AppendMomentStars(std::string& out, const LocalMoment& moment) {
   }
 }
 
+// What a chart's choice came from, after the chart's own fields in its JSON line.
+
+// Degrees to 12 decimals at most, trailing zeros dropped: a bearing is read to a tenth of a
+// degree at best, and a sitting worked out as facing − 180 (7.199999999999989 for 187.2) is
+// then written as it was meant (7.2).
+void AppendDegrees(std::string& out, double degrees) {
+  std::array<char, 32> digits;
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), degrees,
+                                    std::chars_format::fixed, 12);
+  std::string_view text(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+  if (text.find('.') != std::string_view::npos) {
+    text = text.substr(0, text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.remove_suffix(1);
+  }
+  out += text == "-0" ? "0" : text;
+}
+
+// A name, or null for an empty one.
+void AppendNameOrNull(std::string& out, std::string_view name) {
+  if (name.empty()) {
+    out += "null";
+  } else {
+    AppendJsonString(out, name);
+  }
+}
+
+void AppendBearing(std::string& out, const BearingReading& reading) {
+  out += ",\"bearing\":{\"facing_degrees\":";
+  AppendDegrees(out, reading.facingDegrees);
+  out += ",\"sitting_degrees\":";
+  AppendDegrees(out, reading.sittingDegrees);
+  out += ",\"mountain\":";
+  AppendJsonString(out, reading.mountain);
+  out += ",\"offset\":";
+  AppendDegrees(out, reading.offset);
+  out += ",\"leans_to\":";
+  AppendNameOrNull(out, reading.leansTo);
+  out += ",\"lean\":";
+  AppendNameOrNull(out, LeanName(reading.lean));
+  out += ",\"replacement\":";
+  out += reading.replacement ? "true" : "false";
+  out += ",\"kongwang\":";
+  AppendNameOrNull(out, KongwangName(reading.kongwang));
+  out += '}';
+}
+
+void AppendMonth(std::string& out, const TLoPan& chart, UtcSeconds moment, const UtcOffset& zone) {
+  const SolarMonth month = FlyingDateOf(moment).month;
+  out += ",\"month\":{\"number\":";
+  AppendNumber(out, month.number);
+  out += ",\"branch\":";
+  AppendJsonString(out, month.branch);
+  out += ",\"term\":";
+  AppendJsonString(out, month.term);
+  out += ",\"from\":";
+  AppendJsonString(out, IsoLocal(month.from, zone));
+  out += ",\"until\":";
+  AppendJsonString(out, IsoLocal(month.until, zone));
+  out += ",\"centre\":";
+  AppendNumber(out, chart.Palaces[kCentre].MonthStars[month.number]);
+  out += '}';
+}
+
 }  // namespace
 
 int DisplayWidth(std::string_view utf8) noexcept {
@@ -321,9 +386,23 @@ std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& look
   return out;
 }
 
+std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOffset& zone,
+                     bool timeOfDay) {
+  std::optional<LocalMoment> lookedAt;
+  if (choice.moment) lookedAt.emplace(*choice.moment, zone, timeOfDay);
+  std::string out = JsonLine(chart, lookedAt);
+  out.pop_back();  // the chart's closing brace: the choice's fields follow its own
+  if (choice.bearing) AppendBearing(out, *choice.bearing);
+  if (choice.moment) AppendMonth(out, chart, *choice.moment, zone);
+  out += '}';
+  return out;
+}
+
 // The grid is drawn with ASCII: box-drawing characters are of ambiguous width and take two
 // columns in many Chinese terminals, which would break the alignment.
-std::string PlainText(const TLoPan& chart) {
+std::string PlainText(const TLoPan& chart) { return PlainText(ChartChoice{}, chart); }
+
+std::string PlainText(const ChartChoice& choice, const TLoPan& chart) {
   std::array<CellTexts, 9> cells;
   std::array<int, 4> widths{};  // of the four columns of places, the same in every cell
   for (const TPalace& palace : chart.Palaces) {
@@ -354,7 +433,7 @@ std::string PlainText(const TLoPan& chart) {
   }
   border += '\n';
 
-  std::string out = HeadingOf(chart) + '\n' + FullReadingOf(chart) + '\n';
+  std::string out = HeadingOf(chart) + '\n' + FullReadingOf(choice, chart) + '\n';
   for (const auto& gridRow : grid) {
     out += border;
     for (std::size_t textRow = 0; textRow < 4; ++textRow) {
@@ -375,10 +454,10 @@ std::string PlainText(const TLoPan& chart) {
   return out;
 }
 
-std::string Describe(const TLoPan& chart) {
-  const std::string more = RobberyAndGatesReading(chart);
-  std::string out =
-      HeadingOf(chart) + PatternWords(chart) + (more.empty() ? "" : " " + more) + "。\n";
+std::string Describe(const TLoPan& chart) { return Describe(ChartChoice{}, chart); }
+
+std::string Describe(const ChartChoice& choice, const TLoPan& chart) {
+  std::string out = YearAndMountainsOf(chart) + ' ' + FullReadingOf(choice, chart) + "。\n";
   for (const TPalace& palace : chart.Palaces) {
     out += std::string(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo) +
            "：運星" + PeriodText(palace.PeriodStar) + "，山星" +

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ChartChoice.h"
+#include "Instants.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
 
@@ -27,12 +29,28 @@ namespace loshu {
 std::string JsonLine(const TLoPan& chart,
                      const std::optional<LocalMoment>& lookedAt = std::nullopt);
 
+// The same for a chart as chosen, with what the choice came from after the chart's own fields:
+// when it was chosen by a bearing,
+//   "bearing":{"facing_degrees":187.2,"sitting_degrees":7.2,"mountain":"子","offset":7.2,
+//              "leans_to":"癸","lean":"同陰陽","replacement":false,"kongwang":"小空亡"}
+// (the sitting mountain and its lean; "replacement" whether the bearing calls for 替卦;
+// "leans_to", "lean" and "kongwang" null where there is none; degrees as the shortest decimal
+// within 1e-12°, so 187.2 − 180 is 7.2), and when a moment was looked at, its solar month
+//   "month":{"number":11,"branch":"子","term":"大雪","from":"2026-12-07T10:52:25+08:00",
+//            "until":"2027-01-05T22:09:52+08:00","centre":7}
+// with its start and end as local times in `zone`, and the star in its centre. The moment's
+// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them.
+std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOffset& zone,
+                     bool timeOfDay = false);
+
 // The chart as the window shows it, south at the top, for a terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
 // 真打劫 正城門巽"), then the 3 x 3 grid
 // drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
 // the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart);
+// The same with the reading of the chart as chosen (ReadingOf(choice, chart)) as its second line.
+std::string PlainText(const ChartChoice& choice, const TLoPan& chart);
 
 // The chart in words for a screen reader: the heading and the patterns, ending in "。"
 // ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟。"),
@@ -42,6 +60,9 @@ std::string PlainText(const TLoPan& chart);
 // "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。山星8退，向星1生；向星伏吟。",
 // "中宮：運星九，…".
 std::string Describe(const TLoPan& chart);
+// The same with the reading of the chart as chosen: "民國115年 坐癸向丁 九運 癸山丁向兼丑未 出卦
+// 大空亡 → 替卦 …。" for a bearing.
+std::string Describe(const ChartChoice& choice, const TLoPan& chart);
 
 // The columns a text takes in a terminal: two for each wide or fullwidth character (Chinese
 // characters among them), none for control characters, one for any other.

@@ -14,9 +14,13 @@ std::string PeriodWords(const TLoPan& chart) {
   return words;
 }
 
-std::string HeadingOf(const TLoPan& chart) {
+std::string YearAndMountainsOf(const TLoPan& chart) {
   return "民國" + std::to_string(chart.Palaces[kCentre].Year) + "年 坐" + chart.Sitting + "向" +
-         std::string(chart.FacingMountain()) + ' ' + PeriodWords(chart);
+         std::string(chart.FacingMountain());
+}
+
+std::string HeadingOf(const TLoPan& chart) {
+  return YearAndMountainsOf(chart) + ' ' + PeriodWords(chart);
 }
 
 }  // namespace loshu

@@ -18,4 +18,7 @@ std::string PeriodWords(const TLoPan& chart);
 // "民國113年 坐丙向壬 九運".
 std::string HeadingOf(const TLoPan& chart);
 
+// The heading's first part, the ROC year and the mountains: "民國113年 坐丙向壬".
+std::string YearAndMountainsOf(const TLoPan& chart);
+
 }  // namespace loshu

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "BearingWords.h"
 #include "Heading.h"
 #include "LoShu.h"
 
@@ -156,5 +157,11 @@ std::string PatternWords(const TLoPan& chart) {
 }
 
 std::string ReadingOf(const TLoPan& chart) { return PeriodWords(chart) + PatternWords(chart); }
+
+// With a bearing the 替卦 state comes last in its words, after the reasons for it.
+std::string ReadingOf(const ChartChoice& choice, const TLoPan& chart) {
+  if (!choice.bearing) return ReadingOf(chart);
+  return PeriodName(chart.Period) + ' ' + BearingWords(choice, chart) + PatternWords(chart);
+}
 
 }  // namespace loshu

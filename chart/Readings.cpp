@@ -63,8 +63,10 @@ std::string RobberyAndGatesReading(const TLoPan& chart) {
   return reading;
 }
 
-std::string FullReadingOf(const TLoPan& chart) {
-  std::string reading = ReadingOf(chart);
+std::string FullReadingOf(const TLoPan& chart) { return FullReadingOf(ChartChoice(), chart); }
+
+std::string FullReadingOf(const ChartChoice& choice, const TLoPan& chart) {
+  std::string reading = ReadingOf(choice, chart);
   Append(reading, " ", RobberyAndGatesReading(chart));
   return reading;
 }

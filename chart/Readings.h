@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ChartChoice.h"
 #include "LoPan.h"
 
 namespace loshu {
@@ -16,6 +17,8 @@ std::string RobberyAndGatesReading(const TLoPan& chart);
 // The whole reading in one line: the period and the patterns (ReadingOf), then the robbery and
 // the usable gates after a space when there are any: "八運 雙星到向 真打劫 正城門巽".
 std::string FullReadingOf(const TLoPan& chart);
+// The same for a chart as chosen, with the words of its bearing (ReadingOf(choice, chart)).
+std::string FullReadingOf(const ChartChoice& choice, const TLoPan& chart);
 
 // One palace of a flown chart in words, for its tooltip and its description: the timeliness of
 // its mountain and facing stars in the period of the chart's year, its labels (PalaceLabelsOf)

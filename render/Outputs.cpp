@@ -35,7 +35,7 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
   };
   bool first = true;
   const bool all = charts.ForEach([&](const loshu::ChartChoice& choice) {
-    append(pending, loshu::CastChart(choice).chart(), first);
+    append(pending, choice, loshu::CastChart(choice).chart(), first);
     first = false;
     return pending.size() < kPiece || flush();
   });
@@ -44,17 +44,21 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
 }
 
 QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
-  return writeLines(out, charts, [&charts](std::string& pending, const TLoPan& chart, bool) {
-    pending += loshu::JsonLine(chart, charts.lookedAt);
-    pending += '\n';
-  });
+  return writeLines(
+      out, charts,
+      [&](std::string& pending, const loshu::ChartChoice& choice, const TLoPan& chart, bool) {
+        pending += loshu::JsonLine(choice, chart, charts.zone, charts.timeOfDay);
+        pending += '\n';
+      });
 }
 
 QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
-  return writeLines(out, charts, [](std::string& pending, const TLoPan& chart, bool first) {
-    if (!first) pending += '\n';  // a blank line between charts
-    pending += loshu::PlainText(chart);
-  });
+  return writeLines(
+      out, charts,
+      [](std::string& pending, const loshu::ChartChoice& choice, const TLoPan& chart, bool first) {
+        if (!first) pending += '\n';  // a blank line between charts
+        pending += loshu::PlainText(choice, chart);
+      });
 }
 
 QLatin1String latin1(std::string_view text) {

@@ -5,8 +5,8 @@
 #include "Readings.h"
 #include "Utf8.h"
 
-QString readingOf(const loshu::ChartChoice& /*choice*/, const TLoPan& chart) {
-  return fromUtf8(loshu::FullReadingOf(chart));
+QString readingOf(const loshu::ChartChoice& choice, const TLoPan& chart) {
+  return fromUtf8(loshu::FullReadingOf(choice, chart));
 }
 
 QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone) {

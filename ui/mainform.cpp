@@ -274,7 +274,8 @@ void TForm1::choiceChanged() {
     }
     choice_ = caseMenus_.recordChoice(std::move(choice));
     cast_ = std::make_unique<const loshu::CastChart>(*choice_);
-    showReading(readingOf(*choice_, cast_->chart()), fromUtf8(loshu::Describe(cast_->chart())));
+    showReading(readingOf(*choice_, cast_->chart()),
+                fromUtf8(loshu::Describe(*choice_, cast_->chart())));
   } else {
     choice_.reset();
     cast_.reset();
@@ -443,7 +444,7 @@ void TForm1::copyChart() {
   if (!cast_) return;
   auto data = std::make_unique<QMimeData>();
   data->setImageData(shownChart());
-  data->setText(fromUtf8(loshu::PlainText(cast_->chart())));
+  data->setText(fromUtf8(loshu::PlainText(*choice_, cast_->chart())));
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
 }
 

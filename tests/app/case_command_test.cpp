@@ -121,7 +121,8 @@ struct BadCase {
 TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten) {
   const BadCase bad[] = {
       {nullptr, "flystar: cannot read 'bad.flystar': No such file or directory\n"},
-      {"{\"format\": \"flystar-case\",", "flystar: 'bad.flystar': line 1, column 26: the JSON is broken"},
+      {"{\"format\": \"flystar-case\",",
+       "flystar: 'bad.flystar': line 1, column 26: the JSON is broken"},
       {R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 12})",
        "flystar: 'bad.flystar': \"period\" is 12, not a whole number from 1 to 9\n"},
   };

@@ -2,8 +2,12 @@
 // checked in its exit status, its messages and the files it leaves.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -213,6 +217,67 @@ INSTANTIATE_TEST_SUITE_P(
                   "'Mars/Base' is not a time zone; give an Area/City name such as Asia/Taipei."},
         ErrorCase{
             {"--days", "2026-12", "--output", "@a.png"}, 2, "--days writes json or text, not png."},
+        ErrorCase{{"--output", "%a.txt", "extra"}, 2, "unexpected argument 'extra'"},
+        // Bearings, dates and zones.
+        ErrorCase{{"--facing-bearing", "360", "--output", "@a.png"},
+                  2,
+                  "'360' is not a bearing; --facing-bearing takes degrees clockwise from north, "
+                  "at least 0 and below 360, such as 187.2."},
+        ErrorCase{{"--sitting-bearing", "-0.5"}, 2, "'-0.5' is not a bearing; --sitting-bearing"},
+        ErrorCase{{"--facing-bearing", "nan"}, 2, "'nan' is not a bearing"},
+        ErrorCase{{"--facing-bearing", "inf"}, 2, "'inf' is not a bearing"},
+        ErrorCase{{"--facing-bearing", "北"}, 2, "'北' is not a bearing"},
+        ErrorCase{{"--facing-bearing", "187,2"}, 2, "'187,2' is not a bearing"},
+        ErrorCase{{"--facing-bearing", "10", "--sitting", "子"},
+                  2,
+                  "--facing-bearing and --sitting are given together; the bearing gives the "
+                  "sitting mountain."},
+        ErrorCase{{"--sitting-bearing", "10", "--facing-bearing", "190"},
+                  2,
+                  "--facing-bearing and --sitting-bearing are given together; give one."},
+        ErrorCase{{"--replacement", "--no-replacement"},
+                  2,
+                  "--replacement and --no-replacement are given together"},
+        ErrorCase{{"--date", "2026-02-30", "--output", "@a.json"},
+                  2,
+                  "'2026-02-30' is not a day of the calendar"},
+        ErrorCase{{"--date", "2026-13-01"}, 2, "'2026-13-01' is not a day of the calendar"},
+        ErrorCase{{"--date", "2026-12-15T24:00"}, 2, "'2026-12-15T24:00' is not a time of day"},
+        ErrorCase{
+            {"--date", "15/12/2026"}, 2, "'15/12/2026' is not a date; --date takes YYYY-MM-DD"},
+        ErrorCase{{"--date", "2101-01-01"},
+                  2,
+                  "'2101-01-01' is outside the calendar's years; --date takes a date from 1900 to "
+                  "2100."},
+        ErrorCase{{"--built", "1899-12-31"}, 2, "'1899-12-31' is outside the calendar's years"},
+        // Eight hours before 1900 began in UTC.
+        ErrorCase{{"--built", "1900-01-01", "--tz", "Asia/Shanghai"},
+                  2,
+                  "'1900-01-01' is outside the calendar, which runs from 1900-01-01 00:00"},
+        // Before 立春 1912 the flying year is 1911, before ROC 1.
+        ErrorCase{{"--date", "1912-01-15"}, 2, "falls in the flying year AD 1911"},
+        ErrorCase{{"--date", "2026-12-15", "--tz", "Mars/Olympus_Mons"},
+                  2,
+                  "'Mars/Olympus_Mons' is not a time zone this system knows"},
+        ErrorCase{{"--date", "2026-12-15", "--year", "115"},
+                  2,
+                  "--date and --year are given together; the date gives the year."},
+        ErrorCase{{"--built", "2005-06-01", "--period", "8"},
+                  2,
+                  "--built and --period are given together; the building's date gives the period."},
+        ErrorCase{{"--date", "2026-12-15", "--sitting", "all", "--output", "@a.png"},
+                  2,
+                  "png holds one chart, and 24 were asked for"},
+        ErrorCase{{"--solar-terms", "1899..2026"}, 2, "'1899..2026' is not a Gregorian year"},
+        ErrorCase{{"--solar-terms", "2101"}, 2, "--solar-terms takes one, such as 2026."},
+        ErrorCase{{"--solar-terms", "2027..2026"}, 2, "'2027..2026' is not a Gregorian year"},
+        ErrorCase{{"--solar-terms", "2026", "--year", "115"},
+                  2,
+                  "--solar-terms lists the solar terms and draws no chart; leave out --year."},
+        ErrorCase{{"--solar-terms", "2026", "--output", "@a.pdf"},
+                  2,
+                  "--solar-terms writes json or text."},
+        ErrorCase{{"--solar-terms", "2026", "--tz", "Nowhere"}, 2, "'Nowhere' is not a time zone"},
         ErrorCase{{"--output", "%no/such/folder/a.png"},
                   1,
                   "cannot write '%DIR%/no/such/folder/a.png': "},
@@ -353,6 +418,187 @@ TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountai
   EXPECT_EQ(PdfPageCount(pdf), 24);
   EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("113.pdf"), QStringLiteral("chart.svg")}));
 }
+
+// Bearings and dates, run as a user runs them, in the inherited locale and with none.
+class ByBearingAndDate : public testing::TestWithParam<bool> {
+ protected:
+  Ran Run(const QStringList& arguments) const {
+    return Flystar(arguments, GetParam() ? InCLocale() : WithoutDisplay());
+  }
+
+  // The one JSON line of a run that succeeded.
+  QJsonObject OnlyChart(const QStringList& arguments) const {
+    const Ran run = Run(arguments + QStringList{"--format", "json"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(run.out.count('\n'), 1);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    return document.object();
+  }
+};
+
+// Seconds from a published instant to an ISO date-time the program wrote.
+qint64 SecondsFrom(const char* published, const QJsonValue& written) {
+  const QDateTime at = QDateTime::fromString(written.toString(), Qt::ISODate);
+  if (!at.isValid()) {
+    ADD_FAILURE() << "not an ISO date-time: " << written.toString().toStdString();
+    return 1 << 30;
+  }
+  return QDateTime::fromString(QString::fromLatin1(published), Qt::ISODate).secsTo(at);
+}
+
+// Facing 202.4° sits at 22.4°: 癸, 7.4° clockwise of its centre, leaning to 丑 in 艮 (出卦),
+// within 1.5° of that boundary between trigrams (大空亡); 出卦 calls for 替卦.
+TEST_P(ByBearingAndDate, AFacingBearingGivesItsSittingAndTheReplacementChartAsItCallsForThem) {
+  const QJsonObject chart = OnlyChart({"--facing-bearing", "202.4", "--year", "115"});
+  EXPECT_EQ(chart["year"], 115);
+  EXPECT_EQ(chart["sitting"], QStringLiteral("癸"));
+  EXPECT_EQ(chart["facing"], QStringLiteral("丁"));
+  EXPECT_EQ(chart["replacement"], true);
+  EXPECT_EQ(chart["bearing"].toObject(),
+            QJsonDocument::fromJson(
+                R"({"facing_degrees":202.4,"sitting_degrees":22.4,"mountain":"癸","offset":7.4,)"
+                R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})")
+                .object());
+  // The chart's own fields first, in their order, then the bearing.
+  EXPECT_EQ(chart.keys().size(), 8);
+  EXPECT_FALSE(chart.contains("month"));
+}
+
+// Sitting 187.2° is 午 facing 子, 7.2° off toward 丁 (same trigram 離, same polarity: 同陰陽,
+// which calls for no 替卦), in the 小空亡 inside 離. A hand turns 替卦 on or off over it.
+TEST_P(ByBearingAndDate, ASittingBearingIsReadAsTheSittingAndAHandTurnsTheReplacementOnOrOff) {
+  const QJsonObject chart = OnlyChart({"--sitting-bearing", "187.2", "--year", "115"});
+  EXPECT_EQ(chart["sitting"], QStringLiteral("午"));
+  EXPECT_EQ(chart["facing"], QStringLiteral("子"));
+  EXPECT_EQ(chart["replacement"], false);
+  EXPECT_EQ(chart["bearing"].toObject(),
+            QJsonDocument::fromJson(
+                R"({"facing_degrees":7.2,"sitting_degrees":187.2,"mountain":"午","offset":7.2,)"
+                R"("leans_to":"丁","lean":"同陰陽","replacement":false,"kongwang":"小空亡"})")
+                .object());
+  EXPECT_EQ(
+      OnlyChart({"--sitting-bearing", "187.2", "--year", "115", "--replacement"})["replacement"],
+      true);
+  const QJsonObject off =
+      OnlyChart({"--facing-bearing", "202.4", "--year", "115", "--no-replacement"});
+  EXPECT_EQ(off["replacement"], false);
+  EXPECT_EQ(off["bearing"].toObject()["replacement"], true);
+  // Facing 93° leans nowhere: the lean and the void are null.
+  const QJsonObject straight = OnlyChart({"--facing-bearing", "93", "--year", "115"});
+  EXPECT_EQ(straight["sitting"], QStringLiteral("酉"));
+  for (const char* none : {"leans_to", "lean", "kongwang"}) {
+    EXPECT_TRUE(straight["bearing"].toObject()[none].isNull()) << none;
+  }
+}
+
+TEST_P(ByBearingAndDate, TheTextsReadingNamesTheBearingAfterThePeriod) {
+  const Ran run = Run({"--facing-bearing", "202.4", "--year", "115", "--format", "text"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QList<QByteArray> lines = run.out.split('\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(QString::fromUtf8(lines[0]), QStringLiteral("民國115年 坐癸向丁 九運 替卦"));
+  EXPECT_TRUE(QString::fromUtf8(lines[1]).startsWith(
+      QStringLiteral("九運 癸山丁向兼丑未 出卦 大空亡 → 替卦")))
+      << lines[1].toStdString();
+}
+
+// 2026-12-15 10:00 in Taipei is in the flying year 2026 (ROC 115), in 子月 (month 11) from 大雪
+// 2026-12-07 10:52:25 to 小寒 2027-01-05 22:09:52 Taipei time. A 午 year's first month has 8 in
+// the centre, counting down: month 11 has 7.
+TEST_P(ByBearingAndDate, ADateGivesItsFlyingYearAndSolarMonthInItsTimeZone) {
+  const QJsonObject chart =
+      OnlyChart({"--date", "2026-12-15T10:00", "--tz", "Asia/Taipei", "--sitting", "子"});
+  EXPECT_EQ(chart["year"], 115);
+  const QJsonObject month = chart["month"].toObject();
+  EXPECT_EQ(month["number"], 11);
+  EXPECT_EQ(month["branch"], QStringLiteral("子"));
+  EXPECT_EQ(month["term"], QStringLiteral("大雪"));
+  EXPECT_EQ(month["centre"], 7);
+  EXPECT_TRUE(month["from"].toString().endsWith(QLatin1String("+08:00")));
+  EXPECT_LE(qAbs(SecondsFrom("2026-12-07T10:52:25+08:00", month["from"])), 60);
+  EXPECT_LE(qAbs(SecondsFrom("2027-01-05T22:09:52+08:00", month["until"])), 60);
+  EXPECT_EQ(chart["palaces"].toArray()[4].toObject()["months"].toArray()[10], 7);
+  EXPECT_FALSE(chart.contains("bearing"));
+}
+
+// 立春 2027 falls at 2027-02-04 01:46:10 UTC: 09:46:10 in Taipei, 20:46:10 on 3 February in
+// New York. A minute or so either side, the flying year and month differ.
+struct AroundLichun {
+  const char* date;
+  const char* zone;
+  int year;
+  int month;
+  const char* term;
+};
+
+TEST_P(ByBearingAndDate, TheYearTurnsAtLichunInTheZoneGiven) {
+  for (const AroundLichun& c :
+       {AroundLichun{"2027-02-04T09:45", "Asia/Taipei", 115, 12, "小寒"},
+        AroundLichun{"2027-02-04T09:47", "Asia/Taipei", 116, 1, "立春"},
+        AroundLichun{"2027-02-03T20:45", "America/New_York", 115, 12, "小寒"},
+        AroundLichun{"2027-02-03T20:47", "America/New_York", 116, 1, "立春"},
+        AroundLichun{"2027-02-04", "Asia/Taipei", 115, 12, "小寒"}}) {
+    SCOPED_TRACE(std::string(c.date) + ' ' + c.zone);
+    const QJsonObject chart = OnlyChart({"--date", c.date, "--tz", c.zone});
+    EXPECT_EQ(chart["year"], c.year);
+    EXPECT_EQ(chart["month"].toObject()["number"], c.month);
+    EXPECT_EQ(chart["month"].toObject()["term"], QString::fromUtf8(c.term));
+  }
+  const QJsonObject after = OnlyChart({"--date", "2027-02-04T09:47", "--tz", "Asia/Taipei"});
+  EXPECT_LE(qAbs(SecondsFrom("2027-02-04T09:46:10+08:00", after["month"].toObject()["from"])), 60);
+}
+
+// Period 8 runs from 立春 2004 to 立春 2024, period 9 from then on.
+TEST_P(ByBearingAndDate, ABuildingsDateGivesItsNatalPeriod) {
+  for (const auto& [date, period] : {std::pair{"2005-06-01", 8}, std::pair{"2024-01-15", 8},
+                                     std::pair{"2024-03-01", 9}, std::pair{"1990-07-01", 7}}) {
+    SCOPED_TRACE(date);
+    EXPECT_EQ(OnlyChart({"--built", date, "--year", "115", "--tz", "Asia/Taipei"})["period"],
+              period);
+  }
+}
+
+// 立春 2026 fell at 2026-02-03 20:01:58 UTC and 大雪 2026 at 2026-12-07 02:52:25 UTC.
+TEST_P(ByBearingAndDate, SolarTermsAreTheTwelveJieOfAYearOneALine) {
+  const Ran json = Run({"--solar-terms", "2026", "--tz", "Asia/Taipei", "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  const QList<QByteArray> lines = json.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 12);
+  const QStringList names{"小寒", "立春", "驚蟄", "清明", "立夏", "芒種",
+                          "小暑", "立秋", "白露", "寒露", "立冬", "大雪"};
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QJsonObject term = QJsonDocument::fromJson(lines[i]).object();
+    EXPECT_EQ(term.keys().size(), 4);
+    EXPECT_EQ(term["year"], 2026);
+    EXPECT_EQ(term["term"], names[i]);
+    EXPECT_TRUE(term["utc"].toString().endsWith('Z'));
+    EXPECT_TRUE(term["local"].toString().endsWith(QLatin1String("+08:00")));
+    EXPECT_EQ(SecondsFrom(term["utc"].toString().toLatin1().constData(), term["local"]), 0);
+  }
+  EXPECT_LE(
+      qAbs(SecondsFrom("2026-02-03T20:01:58Z", QJsonDocument::fromJson(lines[1]).object()["utc"])),
+      60);
+  EXPECT_LE(
+      qAbs(SecondsFrom("2026-12-07T02:52:25Z", QJsonDocument::fromJson(lines[11]).object()["utc"])),
+      60);
+
+  const Ran text = Run({"--solar-terms", "2026..2027", "--tz", "Asia/Taipei"});
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  const QList<QByteArray> textLines = text.out.trimmed().split('\n');
+  ASSERT_EQ(textLines.size(), 24);
+  EXPECT_TRUE(
+      QString::fromUtf8(textLines[1]).startsWith(QStringLiteral("2026 立春 2026-02-04T04:")))
+      << textLines[1].toStdString();
+  EXPECT_TRUE(QString::fromUtf8(textLines[23]).startsWith(QStringLiteral("2027 大雪 ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ByBearingAndDate, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "NoLocale" : "InheritedLocale";
+                         });
 
 TEST(CommandLineText, HelpAndVersionGoToStandardOutput) {
   const Ran help = Flystar({"--help"});

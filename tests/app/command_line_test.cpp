@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QTimeZone>
 #include <string>
 #include <variant>
 #include <vector>
@@ -209,6 +210,55 @@ TEST(QtArgumentsPlatform, IsThePlatformNamedWithoutItsOptions) {
   EXPECT_EQ(platformArgument({"flystar"}), QString());
 }
 
+// Bearings and dates fill the request as a chart's choice keeps them.
+TEST(CommandLineChoices, ABearingGivesTheSittingAndTheReplacementItCallsFor) {
+  const RenderRequest request = Parsed({"--facing-bearing", "202.4", "--year", "115"});
+  EXPECT_EQ(request.sittings, std::vector<std::string>{"癸"});
+  EXPECT_TRUE(request.options.replacement);
+  ASSERT_TRUE(request.bearing.has_value());
+  EXPECT_EQ(request.bearing->mountain, "癸");
+  EXPECT_EQ(request.bearing->leansTo, "丑");
+  EXPECT_FALSE(Parsed({"--facing-bearing", "202.4", "--no-replacement"}).options.replacement);
+  EXPECT_TRUE(Parsed({"--sitting-bearing", "7", "--replacement"}).options.replacement);
+  EXPECT_FALSE(Parsed({"--sitting-bearing", "7"}).options.replacement);  // 同陰陽
+  EXPECT_FALSE(Parsed({"--sitting", "子"}).bearing.has_value());
+}
+
+// 2026-12-15 00:00 in Taipei is 2026-12-14 16:00 UTC; with no --tz the local zone given counts.
+TEST(CommandLineChoices, ADateIsALocalMomentInTheZoneGivenElseTheLocalOne) {
+  const QTimeZone taipei("Asia/Taipei");
+  const CommandLine line =
+      parseCommandLine({"flystar", "--date", "2026-12-15", "--format", "json"}, kInRoc113, taipei);
+  ASSERT_TRUE(std::holds_alternative<RenderRequest>(line));
+  const RenderRequest& request = std::get<RenderRequest>(line);
+  EXPECT_EQ(request.firstYear, 115);
+  EXPECT_EQ(request.lastYear, 115);
+  ASSERT_TRUE(request.moment.has_value());
+  EXPECT_EQ(*request.moment, loshu::UtcMidnight({2026, 12, 14}) + 16 * 3600);
+  EXPECT_EQ(request.zone, taipei);
+
+  const RenderRequest utc = Parsed({"--date", "2026-12-15T10:30:15", "--tz", "UTC"});
+  ASSERT_TRUE(utc.moment.has_value());
+  EXPECT_EQ(*utc.moment, loshu::UtcMidnight({2026, 12, 15}) + 10 * 3600 + 30 * 60 + 15);
+}
+
+TEST(CommandLineChoices, ABuildingsDateGivesThePeriodAndTheSolarTermsTheirYears) {
+  const RenderRequest built = Parsed({"--built", "2005-06-01", "--tz", "Asia/Taipei"});
+  EXPECT_EQ(built.options.period, 8);
+  EXPECT_TRUE(built.built.has_value());
+
+  const CommandLine line =
+      parseCommandLine({"flystar", "--solar-terms", "1900..2100", "--output", "terms.jsonl"},
+                       kInRoc113, QTimeZone("Asia/Taipei"));
+  ASSERT_TRUE(std::holds_alternative<SolarTermsRequest>(line));
+  const SolarTermsRequest& terms = std::get<SolarTermsRequest>(line);
+  EXPECT_EQ(terms.firstYear, 1900);
+  EXPECT_EQ(terms.lastYear, 2100);
+  EXPECT_EQ(terms.format, OutputFormat::Json);
+  EXPECT_EQ(terms.output, QStringLiteral("terms.jsonl"));
+  EXPECT_EQ(terms.zone, QTimeZone("Asia/Taipei"));
+}
+
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
   const QString before = QCoreApplication::applicationVersion();
   QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
@@ -219,8 +269,10 @@ TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
   ASSERT_TRUE(std::holds_alternative<PrintText>(version));
   const QString text = std::get<PrintText>(help).text;
   EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: flystar [options]")));
-  for (const char* option : {"--year", "--sitting", "--period", "--replacement", "--format",
-                             "--output", "--size", "--days", "--tz", "--help", "--version"}) {
+  for (const char* option :
+       {"--year", "--sitting", "--period", "--replacement", "--format", "--output", "--size",
+        "--help", "--version", "--facing-bearing", "--sitting-bearing", "--no-replacement",
+        "--date", "--built", "--tz", "--solar-terms", "--days"}) {
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
   }
   EXPECT_EQ(std::get<PrintText>(version).text, QStringLiteral("flystar 1.2.3\n"));
