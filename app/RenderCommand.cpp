@@ -122,6 +122,12 @@ int runCommandLine(int argc, char* argv[]) {
     const QCoreApplication app(appArgc, appArgv);
     return writeOut(days->output, [&](QIODevice& device) { return writeDays(device, *days); });
   }
+  if (const auto* terms = std::get_if<SolarTermsRequest>(&line)) {
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(appArgc, appArgv);
+    return listSolarTerms(*terms);
+  }
   RenderRequest request = std::get<RenderRequest>(line);
   std::function<QString(QIODevice&)> write = [&request](QIODevice& out) {
     return outputOf(request.format).write(out, request.charts(), request.size);
@@ -141,11 +147,6 @@ int runCommandLine(int argc, char* argv[]) {
   // The application sees none of the arguments, which are all the program's own.
   int appArgc = 1;
   char* appArgv[] = {argv[0], nullptr};
-  if (const auto* terms = std::get_if<SolarTermsRequest>(&line)) {
-    const QCoreApplication app(appArgc, appArgv);
-    return listSolarTerms(*terms);
-  }
-  const RenderRequest& request = std::get<RenderRequest>(line);
   if (outputOf(request.format).drawn) {
     // Pictures and pages are drawn off screen: no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

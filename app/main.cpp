@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDate>
+#include <variant>
 
 #include "CommandLine.h"
 #include "PlatformFailure.h"
@@ -11,11 +13,15 @@ int main(int argc, char* argv[]) {
   // With arguments of its own the program renders charts and shows no window; Qt's standard
   // arguments (-platform, -style, -session, ...) are the window's.
   const QStringList arguments = argumentsOf(argc, argv);
-  // One argument that is not an option is a case file to open in the window.
-  const QStringList own = withoutQtArguments(arguments);
-  const QString caseFile =
-      own.size() == 2 && !own[1].startsWith(QLatin1Char('-')) ? own[1] : QString();
-  if (caseFile.isEmpty() && asksForCommandLine(arguments)) return runCommandLine(argc, argv);
+  // A case file alone opens in the window (the command line's own reading of its arguments
+  // says so); any other argument of the program's own asks for the command line.
+  QString caseFile;
+  if (asksForCommandLine(arguments)) {
+    const CommandLine line = parseCommandLine(withoutQtArguments(arguments), QDate::currentDate());
+    const auto* open = std::get_if<OpenCase>(&line);
+    if (!open) return runCommandLine(argc, argv);
+    caseFile = open->path;
+  }
   if (platformArgument(arguments).isEmpty()) {
     if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {
       reportError(missing);

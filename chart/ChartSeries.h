@@ -58,8 +58,6 @@ struct ChartSeries {
     choice.bearing = bearing;
     choice.moment = moment;
     choice.built = built;
-    // Whether the moment came with a time of day, which names its hour and the hour's star.
-    bool timeOfDay = false;
     return choice;
   }
 };

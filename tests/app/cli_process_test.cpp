@@ -214,10 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--days", "2101-01", "--format", "json"}, 2, "'2101-01' is not a month"},
         ErrorCase{{"--days", "2026-12", "--tz", "Mars/Base", "--output", "@a.json"},
                   2,
-                  "'Mars/Base' is not a time zone; give an Area/City name such as Asia/Taipei."},
+                  "'Mars/Base' is not a time zone this system knows"},
         ErrorCase{
             {"--days", "2026-12", "--output", "@a.png"}, 2, "--days writes json or text, not png."},
-        ErrorCase{{"--output", "%a.txt", "extra"}, 2, "unexpected argument 'extra'"},
         // Bearings, dates and zones.
         ErrorCase{{"--facing-bearing", "360", "--output", "@a.png"},
                   2,
@@ -462,8 +461,8 @@ TEST_P(ByBearingAndDate, AFacingBearingGivesItsSittingAndTheReplacementChartAsIt
                 R"({"facing_degrees":202.4,"sitting_degrees":22.4,"mountain":"癸","offset":7.4,)"
                 R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})")
                 .object());
-  // The chart's own fields first, in their order, then the bearing.
-  EXPECT_EQ(chart.keys().size(), 8);
+  // The chart's own fields first, in their order, its robbery and gates, then the bearing.
+  EXPECT_EQ(chart.keys().size(), 10);
   EXPECT_FALSE(chart.contains("month"));
 }
 

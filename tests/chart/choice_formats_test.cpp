@@ -89,12 +89,14 @@ long SecondsOff(const std::string& iso, UtcSeconds published) {
 
 // 2026-12-15 in Taipei lies in 子月, month 11 of the flying year 2026 (ROC 115), from 大雪
 // 2026-12-07 02:52:25 UTC to 小寒 2027-01-05 14:09:52 UTC. A 午 year's first month has 8 in
-// the centre, and the months count down: month 11 has 8 − 10, that is 7.
+// the centre, and the months count down: month 11 has 8 − 10, that is 7. The day's star comes
+// first: 2026-12-15 is a 癸亥 day, the last of a 陰遁 half, with star 1.
 TEST(MonthJson, NamesTheSolarMonthItsLocalStartAndEndAndItsCentreStar) {
   ChartChoice choice(0, "子");
   ChooseMoment(choice, At({2026, 12, 15}, 2, 0, 0));
   const std::string json = AfterTheChart(choice, FixedOffset(8 * 3600));
   const std::regex form(
+      R"re(,"day":\{"ganzhi":"癸亥","star":1,"dun":"陰遁"\})re"
       R"re(,"month":\{"number":11,"branch":"子","term":"大雪","from":"([^"]+)","until":"([^"]+)",)re"
       R"re("centre":7\}\})re");
   std::smatch m;

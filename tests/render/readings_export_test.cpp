@@ -40,7 +40,9 @@ TEST(ReadingsInJson, ChartsLookedAtAMomentCarryTheDayAndTheHour) {
   const loshu::UtcSeconds tenOclock = loshu::UtcMidnight({2026, 12, 15}) + 2 * 3600;
   for (const bool hasTime : {true, false}) {
     loshu::ChartSeries charts{115, 115, {"子", "午"}, {}};
-    charts.lookedAt.emplace(tenOclock, loshu::FixedOffset(8 * 3600), hasTime);
+    charts.moment = tenOclock;
+    charts.zone = loshu::FixedOffset(8 * 3600);
+    charts.timeOfDay = hasTime;
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     ASSERT_EQ(outputOf(OutputFormat::Json).write(out, charts, QSize(472, 471)), QString());
