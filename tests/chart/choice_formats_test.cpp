@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ struct BearingJsonCase {
   double degrees;
   std::string_view json;
 };
+
+// Printed by their fields: gtest would otherwise print their bytes, padding too.
+void PrintTo(const BearingJsonCase& c, std::ostream* os) {
+  *os << (c.facing ? "facing " : "sitting ") << c.degrees;
+}
 
 class BearingJson : public testing::TestWithParam<BearingJsonCase> {};
 
@@ -110,6 +116,8 @@ struct IsoCase {
   int offset;
   std::string_view local;
 };
+
+void PrintTo(const IsoCase& c, std::ostream* os) { *os << c.utc << ' ' << c.offset; }
 
 class IsoTimes : public testing::TestWithParam<IsoCase> {};
 
