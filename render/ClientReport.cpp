@@ -20,6 +20,7 @@
 #include "PageChart.h"
 #include "Patterns.h"
 #include "QtWorkarounds.h"
+#include "Readings.h"
 #include "Utf8.h"
 
 namespace {
@@ -110,6 +111,12 @@ QString replacementWords(const ClientCase& clientCase, const loshu::ChartChoice&
 QString patternWords(const TLoPan& chart) {
   const QString patterns = fromUtf8(loshu::PatternWords(chart)).trimmed();
   return QStringLiteral("格局：") + (patterns.isEmpty() ? QStringLiteral("無") : patterns);
+}
+
+// 七星打劫 and the usable city gates, as the reading's line names them.
+QString robberyAndGatesWords(const TLoPan& chart) {
+  const QString words = fromUtf8(loshu::RobberyAndGatesReading(chart));
+  return QStringLiteral("打劫與城門：") + (words.isEmpty() ? QStringLiteral("無") : words);
 }
 
 // Text set from the top of the page down, wrapped at the page's width, going on to a new page
@@ -231,7 +238,8 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(QStringLiteral("解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
   for (const QString& words : {periodWords(choice, chart, zone), bearingWords(choice, chart),
-                               replacementWords(clientCase, choice, chart), patternWords(chart)}) {
+                               replacementWords(clientCase, choice, chart), patternWords(chart),
+                               robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));

@@ -143,6 +143,19 @@ TEST_F(ClientReport, SaysWhyItsPeriodSittingAndReplacementAreWhatTheyAre) {
   EXPECT_TRUE(year.contains(QStringLiteral("替卦：不用（未量度數，用下卦）")));
 }
 
+// The flying year 2026 (ROC 115) is in period 9, which a case with no date or period follows.
+// Sitting 巽, facing 乾, has 真打劫 in period 9; sitting 子, facing 午, has no robbery, and
+// neither of its gates (巽 and 坤) brings the 9 back.
+TEST_F(ClientReport, NamesTheRobberyAndTheUsableGates) {
+  clientCase.built = std::monostate{};
+  clientCase.orientation = SittingMountain{QStringLiteral("巽")};
+  const QString robbery = withoutSpace(pages(QStringLiteral("robbery.pdf")).value(0));
+  EXPECT_TRUE(robbery.contains(QStringLiteral("打劫與城門：真打劫"))) << robbery.toStdString();
+  clientCase.orientation = SittingMountain{QStringLiteral("子")};
+  const QString none = withoutSpace(pages(QStringLiteral("none.pdf")).value(0));
+  EXPECT_TRUE(none.contains(QStringLiteral("打劫與城門：無"))) << none.toStdString();
+}
+
 // Three thousand characters of notes do not fit under the chart: they go on on a second page,
 // whole, and the first page still holds the chart and its reading.
 TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
