@@ -205,8 +205,8 @@ std::string DirectionOf(int palaceNo) {
 
 void AppendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
-// A static label, or null when there is none.
-void AppendJsonLabel(std::string& out, std::string_view label) {
+// A name or label, or null when there is none.
+void AppendNameOrNull(std::string& out, std::string_view label) {
   if (label.empty()) {
     out += "null";
   } else {
@@ -221,9 +221,9 @@ void AppendPalaceReadings(std::string& out, const TPalace& palace) {
                   [&](std::string_view label) { AppendJsonString(out, label); });
   const Timely timely = TimelyOf(palace);
   out += ",\"timely\":{\"mountain\":";
-  AppendJsonLabel(out, timely.mountain);
+  AppendNameOrNull(out, timely.mountain);
   out += ",\"facing\":";
-  AppendJsonLabel(out, timely.facing);
+  AppendNameOrNull(out, timely.facing);
   out += '}';
 }
 
@@ -293,15 +293,6 @@ void AppendDegrees(std::string& out, double degrees) {
   out += text == "-0" ? "0" : text;
 }
 
-// A name, or null for an empty one.
-void AppendNameOrNull(std::string& out, std::string_view name) {
-  if (name.empty()) {
-    out += "null";
-  } else {
-    AppendJsonString(out, name);
-  }
-}
-
 void AppendBearing(std::string& out, const BearingReading& reading) {
   out += ",\"bearing\":{\"facing_degrees\":";
   AppendDegrees(out, reading.facingDegrees);
@@ -316,7 +307,7 @@ void AppendBearing(std::string& out, const BearingReading& reading) {
   out += ",\"lean\":";
   AppendNameOrNull(out, LeanName(reading.lean));
   out += ",\"replacement\":";
-  out += reading.replacement ? "true" : "false";
+  AppendJsonBool(out, reading.replacement);
   out += ",\"kongwang\":";
   AppendNameOrNull(out, KongwangName(reading.kongwang));
   out += '}';
