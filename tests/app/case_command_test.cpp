@@ -13,35 +13,15 @@
 #include "CommandLine.h"
 #include "Formats.h"
 #include "Pdf.h"
+#include "RunFlystar.h"
 
 namespace {
 
-struct Ran {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
 // The program without a display, in Taipei's time.
 Ran Flystar(const QStringList& arguments, const QString& folder) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    env.remove(QString::fromLatin1(name));
-  }
+  QProcessEnvironment env = EnvironmentWithoutDisplay();
   env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Taipei"));
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
-  Ran run;
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "flystar did not end normally";
-    return run;
-  }
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+  return RunFlystar(arguments, env, folder);
 }
 
 // Facing 202.4°: sitting 癸 with 替卦 called for (出卦); built in 2005: period 8.

@@ -18,35 +18,14 @@
 #include <vector>
 
 #include "LoPan.h"
+#include "RunFlystar.h"
 
 namespace {
 
-struct Ran {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
 // Run without a display, as from a script; standard output into `standardOutputFile` when
-// one is named (opened for writing by QProcess itself: a direct write, never a replace).
+// one is named.
 Ran Flystar(const QStringList& arguments, const QString& standardOutputFile = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    env.remove(QString::fromLatin1(name));
-  }
-  QProcess process;
-  process.setProcessEnvironment(env);
-  if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
-  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
-  Ran run;
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "flystar did not end normally: " << process.errorString().toStdString();
-    return run;
-  }
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+  return RunFlystar(arguments, EnvironmentWithoutDisplay(), {}, standardOutputFile);
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -24,55 +24,18 @@
 #include "LoPan.h"
 #include "NullSurface.h"
 #include "Pdf.h"
+#include "RunFlystar.h"
 
 namespace {
 
 const QByteArray kPrecious = "a file that was here before\n";
 
-struct Ran {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-// The environment with no display and no Qt platform named: what a server or a script has.
-QProcessEnvironment WithoutDisplay() {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    env.remove(QString::fromLatin1(name));
-  }
-  return env;
-}
-
-// The same in the C locale, with no language set: the bytes of a Chinese argument then mean
-// nothing to the locale.
-QProcessEnvironment InCLocale() {
-  QProcessEnvironment env = WithoutDisplay();
-  for (const QString& name : env.keys()) {
-    if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
-        name.startsWith(QLatin1String("LC_"))) {
-      env.remove(name);
-    }
-  }
-  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  return env;
-}
+QProcessEnvironment WithoutDisplay() { return EnvironmentWithoutDisplay(); }
+QProcessEnvironment InCLocale() { return EnvironmentInCLocale(); }
 
 Ran Flystar(const QStringList& arguments, const QProcessEnvironment& env = WithoutDisplay(),
             const QString& standardOutputFile = {}) {
-  QProcess process;
-  process.setProcessEnvironment(env);
-  if (!standardOutputFile.isEmpty()) process.setStandardOutputFile(standardOutputFile);
-  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
-  Ran run;
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "flystar did not end normally: " << process.errorString().toStdString();
-    return run;
-  }
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+  return RunFlystar(arguments, env, {}, standardOutputFile);
 }
 
 QByteArray Bytes(const std::string& text) {

@@ -9,38 +9,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "RunFlystar.h"
+
 namespace {
 
-struct Ran {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
 // No display and no locale at all (LANG unset, LC_ALL=C), as a script under cron runs it.
-Ran Flystar(const QStringList& arguments) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& name : env.keys()) {
-    if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
-        name.startsWith(QLatin1String("LC_")) || name == QLatin1String("DISPLAY") ||
-        name == QLatin1String("WAYLAND_DISPLAY") || name == QLatin1String("QT_QPA_PLATFORM")) {
-      env.remove(name);
-    }
-  }
-  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(FLYSTAR_EXECUTABLE), arguments);
-  Ran run;
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "flystar did not end normally";
-    return run;
-  }
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
-}
+Ran Flystar(const QStringList& arguments) { return RunFlystar(arguments, EnvironmentInCLocale()); }
 
 // Each line of the output parsed as one JSON object; a failure for any that is not.
 std::vector<QJsonObject> JsonLines(const QByteArray& out) {
