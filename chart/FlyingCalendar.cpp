@@ -1,5 +1,7 @@
 #include "FlyingCalendar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "LoShu.h"
@@ -35,6 +37,21 @@ SolarMonth MonthOf(int month, UtcSeconds from, UtcSeconds until) {
           until};
 }
 
+// Month m's neighbours, with the flying year (by its Gregorian year) they belong to.
+void PreviousMonth(int& gregorian, int& month) noexcept {
+  if (--month == 0) {
+    month = 12;
+    --gregorian;
+  }
+}
+
+void NextMonth(int& gregorian, int& month) noexcept {
+  if (++month == 13) {
+    month = 1;
+    ++gregorian;
+  }
+}
+
 }  // namespace
 
 bool InCalendarRange(UtcSeconds utc) noexcept {
@@ -55,16 +72,31 @@ std::array<SolarMonth, 12> MonthsOfFlyingYear(int rocYear) {
   return months;
 }
 
-// The flying year that holds an instant started at the 立春 of its Gregorian year or of the
-// one before.
+// The Sun's longitude at the instant names its month (寅月 from 315°, thirty degrees each), and
+// the month with the date its flying year; the month's own two 節, as MonthsOfFlyingYear gives
+// them, then settle an instant within a second of either, stepping to the neighbour. Two terms
+// and one position of the Sun, where all thirteen terms of the year would take seven times as long.
 FlyingDate FlyingDateOf(UtcSeconds utc) {
-  int gregorian = UtcDate(utc).year;
-  if (utc < MonthStart(gregorian, 1)) --gregorian;
-  const std::array<SolarMonth, 12> months = MonthsOfFlyingYear(gregorian - kRocOffset);
-  for (const SolarMonth& month : months) {
-    if (utc < month.until) return {gregorian - kRocOffset, month};
+  const double sinceLichun = std::fmod(std::fmod(SolarLongitudeAt(utc) - 315, 360.0) + 360, 360.0);
+  int month = std::min(static_cast<int>(sinceLichun / 30), 11) + 1;
+  // 子月 starts in December and 丑月 in January; both end in the next Gregorian year.
+  const CivilDate date = UtcDate(utc);
+  int gregorian = month == 12 || (month == 11 && date.month == 1) ? date.year - 1 : date.year;
+  UtcSeconds from = MonthStart(gregorian, month);
+  while (utc < from) {
+    PreviousMonth(gregorian, month);
+    from = MonthStart(gregorian, month);
   }
-  return {gregorian - kRocOffset, months.back()};  // not reached: 丑月 lasts until 立春
+  for (;;) {
+    int nextGregorian = gregorian;
+    int next = month;
+    NextMonth(nextGregorian, next);
+    const UtcSeconds until = MonthStart(nextGregorian, next);
+    if (utc < until) return {gregorian - kRocOffset, MonthOf(month, from, until)};
+    gregorian = nextGregorian;
+    month = next;
+    from = until;
+  }
 }
 
 // The chart's own palaces hold the month stars; the centre's is read from them.

@@ -86,6 +86,8 @@ UtcSeconds SolarLongitudeInstant(int year, double longitude) {
   return static_cast<UtcSeconds>(std::llround(t));
 }
 
+double SolarLongitudeAt(UtcSeconds utc) { return ApparentLongitude(static_cast<double>(utc)); }
+
 std::vector<TermInstant> JieOfYears(int firstYear, int lastYear) {
   std::vector<TermInstant> terms;
   if (lastYear < firstYear) return terms;

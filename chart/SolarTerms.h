@@ -45,6 +45,10 @@ inline constexpr SolarTerm kWinterSolstice{"冬至", 270};
 // every term above is. Within 60 s for the years kFirstSolarYear to kLastSolarYear.
 UtcSeconds SolarLongitudeInstant(int year, double longitude);
 
+// The Sun's apparent ecliptic longitude (degrees, not reduced to 0–360) at a UTC instant. One
+// position costs about a quarter of a SolarLongitudeInstant.
+double SolarLongitudeAt(UtcSeconds utc);
+
 struct TermInstant {
   int year = 0;  // Gregorian
   std::string_view name;

@@ -45,9 +45,7 @@ std::optional<double> BearingValidator::degreesOf(const QString& text) {
 }
 
 BearingField::BearingField(QWidget* parent)
-    : QLineEdit(parent),
-      validator_(this),
-      voidWarning_(style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), this) {
+    : QLineEdit(parent), validator_(this), voidWarning_(this) {
   setObjectName(QStringLiteral("bearing"));
   voidWarning_.setObjectName(QStringLiteral("bearingVoid"));
   setValidator(&validator_);
@@ -73,6 +71,11 @@ void BearingField::readText() {
   reading_ = degrees ? loshu::ReadFacingBearing(*degrees) : std::nullopt;
   const QString warning = reading_ ? voidWarningOf(reading_->kongwang) : QString();
   voidWarning_.setToolTip(warning);
+  // The style's warning icon is looked up and drawn only when a void first shows: that costs
+  // as much as the rest of the window's start, for a field that is empty at start.
+  if (!warning.isEmpty() && voidWarning_.icon().isNull()) {
+    voidWarning_.setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  }
   voidWarning_.setVisible(!warning.isEmpty());
   setAccessibleDescription(warning);
 }

@@ -121,19 +121,26 @@ TEST(FlyingYear, HasTwelveMonthsFromOneLichunToTheNext) {
   EXPECT_EQ(months[11].until, MonthsOfFlyingYear(116)[0].from);
 }
 
+// Each 節 to the second, in years across the calendar: a month found from the Sun's position at
+// the instant agrees with the year's own list of months on both sides of every boundary.
 TEST(FlyingYear, TurnsOnTheSecondOfEachTerm) {
-  FlyingDate previous = FlyingDateOf(MonthsOfFlyingYear(114)[11].from);
-  for (const SolarMonth& month : MonthsOfFlyingYear(115)) {
-    SCOPED_TRACE(month.number);
-    const FlyingDate at = FlyingDateOf(month.from);
-    const FlyingDate before = FlyingDateOf(month.from - 1);
-    EXPECT_EQ(at.year, 115);
-    EXPECT_EQ(at.month.number, month.number);
-    EXPECT_EQ(at.month.from, month.from);
-    EXPECT_EQ(before.year, previous.year);
-    EXPECT_EQ(before.month.number, previous.month.number);
-    EXPECT_EQ(before.month.until, month.from);
-    previous = at;
+  for (int year = -10; year <= 189; year += 11) {
+    FlyingDate previous = FlyingDateOf(MonthsOfFlyingYear(year - 1)[11].from);
+    for (const SolarMonth& month : MonthsOfFlyingYear(year)) {
+      SCOPED_TRACE(testing::Message() << "ROC " << year << " month " << month.number);
+      const FlyingDate at = FlyingDateOf(month.from);
+      const FlyingDate before = FlyingDateOf(month.from - 1);
+      const FlyingDate last = FlyingDateOf(month.until - 1);
+      EXPECT_EQ(at.year, year);
+      EXPECT_EQ(at.month.number, month.number);
+      EXPECT_EQ(at.month.from, month.from);
+      EXPECT_EQ(at.month.until, month.until);
+      EXPECT_EQ(last.month.number, month.number);
+      EXPECT_EQ(before.year, previous.year);
+      EXPECT_EQ(before.month.number, previous.month.number);
+      EXPECT_EQ(before.month.until, month.from);
+      previous = at;
+    }
   }
 }
 

@@ -95,6 +95,7 @@ TEST_P(BearingsTyped, SelectTheSittingMountainAndTheReplacementChartAsTheyCallFo
     EXPECT_TRUE(voidWarning->toolTip().startsWith(kongwang))
         << voidWarning->toolTip().toStdString();
     EXPECT_TRUE(field->accessibleDescription().startsWith(kongwang));
+    EXPECT_FALSE(voidWarning->icon().isNull()) << "the warning shows its icon";
   }
   Settle();
   ASSERT_NE(form->chart(), nullptr);
