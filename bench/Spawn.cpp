@@ -1,6 +1,7 @@
 #include "Spawn.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +32,13 @@ SpawnRun Spawn(const std::vector<std::string>& arguments, bool keepOutput) {
   }
   close(out[0]);
   int status = 0;
-  if (!started || waitpid(pid, &status, 0) != pid) return run;
+  rusage usage{};
+  if (!started || wait4(pid, &status, 0, &usage) != pid) return run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+  };
+  run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }

@@ -33,16 +33,18 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     std::printf("\nRatios, each timed in turns with its baseline (medians):\n");
     Line("redraw at 472x471 / its QPainter calls alone", "Redraw/472x471", "ratio", 1.10);
     Line("redraw at 1920x1080 / its QPainter calls alone", "Redraw/1920x1080", "ratio", 1.10);
-    Line("start to first chart / empty window", "StartUp", "time_ratio", 1.15);
-    Line("peak memory / empty window", "StartUp", "memory_ratio", 1.20);
-    // The least any window showing these characters pays for the system's fonts.
-    Line("window drawing one character / empty window", "StartUp", "text_time_ratio");
-    Line("  its peak memory / empty window", "StartUp", "text_memory_ratio");
+    // The least any window showing the chart's text pays for the system's fonts.
+    Line("start to first chart / one line of text: CPU", "StartUp", "chart_text_cpu", 1.05);
+    Line("  wall time", "StartUp", "chart_text_time");
+    Line("  peak memory", "StartUp", "chart_text_memory", 1.10);
+    Line("one line of text / empty window: CPU", "StartUp", "text_empty_cpu");
+    Line("  peak memory", "StartUp", "text_empty_memory");
     // Against an older build given in FLYSTAR_START_BEFORE, in the same turns.
-    Line("the older build's start / empty window", "StartUp", "before_time_ratio");
-    Line("  its peak memory / empty window", "StartUp", "before_memory_ratio");
-    Line("start to first chart / the older build's", "StartUp", "after_before_time");
-    Line("  peak memory / the older build's", "StartUp", "after_before_memory");
+    Line("the older build's start / one line of text: CPU", "StartUp", "before_text_cpu");
+    Line("  peak memory", "StartUp", "before_text_memory");
+    Line("start to first chart / the older build's: CPU", "StartUp", "after_before_cpu");
+    Line("  wall time", "StartUp", "after_before_time");
+    Line("  peak memory", "StartUp", "after_before_memory");
     Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
     Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +11,7 @@ namespace {
 struct ProbeRun {
   bool ok = false;
   double seconds = 0;
+  double cpuSeconds = 0;
   long peakKiB = 0;
 };
 
@@ -25,16 +25,18 @@ ProbeRun RunProbe(const char* program, const char* argument) {
   if (argument) arguments.emplace_back(argument);
   const SpawnRun spawned = Spawn(arguments, true);
   run.seconds = spawned.seconds;
+  run.cpuSeconds = spawned.cpuSeconds;
   run.ok = spawned.ok && std::sscanf(spawned.output.c_str(), "VmHWM: %ld kB", &run.peakKiB) == 1;
   return run;
 }
 
 }  // namespace
 
-// The program's start to its first chart, an empty window's start and a start that draws one
-// character, in turns within every iteration (the order rotates), so that all three meet the
-// same moments of a shared machine. The benchmark's time is the program's; the counters give
-// the three times and peak memories and the ratios against the empty window. With
+// The program's start to its first chart, against a window that shows one line of the chart's
+// text, and an empty window, in turns within every iteration (the order rotates), so that all
+// three meet the same moments of a shared machine. The benchmark's time is the program's wall
+// time; the counters give each probe's wall time, CPU time (user and system, the program's
+// own) and peak memory, and the program's ratios against the line of text. With
 // FLYSTAR_START_BEFORE naming an older build of the chart's probe, that one runs in the same
 // turns too, and the counters give the program's time and memory against it.
 void BM_StartUp(benchmark::State& state) {
@@ -42,16 +44,14 @@ void BM_StartUp(benchmark::State& state) {
     const char* program;
     const char* argument;
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakKiB = 0;
   };
   const char* before = std::getenv("FLYSTAR_START_BEFORE");
   std::vector<Probe> probes{{FLYSTAR_START_CHART, nullptr},
-                            {FLYSTAR_START_WINDOW, nullptr},
-                            {FLYSTAR_START_WINDOW, "text"}};
+                            {FLYSTAR_START_WINDOW, "text"},
+                            {FLYSTAR_START_WINDOW, nullptr}};
   if (before != nullptr && *before != '\0') probes.push_back({before, nullptr});
-  Probe& chart = probes[0];
-  Probe& empty = probes[1];
-  Probe& text = probes[2];
   std::size_t first = 0;
   for (auto _ : state) {
     double chartSeconds = 0;
@@ -63,8 +63,9 @@ void BM_StartUp(benchmark::State& state) {
         return;
       }
       probe.seconds += run.seconds;
+      probe.cpuSeconds += run.cpuSeconds;
       probe.peakKiB += static_cast<double>(run.peakKiB);
-      if (&probe == &chart) chartSeconds = run.seconds;
+      if (&probe == &probes[0]) chartSeconds = run.seconds;
     }
     first = (first + 1) % probes.size();
     state.SetIterationTime(chartSeconds);
@@ -72,22 +73,28 @@ void BM_StartUp(benchmark::State& state) {
   const auto perRun = [](double total) {
     return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
   };
-  state.counters["empty_ms"] = perRun(empty.seconds * 1e3);
-  state.counters["text_ms"] = perRun(text.seconds * 1e3);
-  state.counters["chart_KiB"] = perRun(chart.peakKiB);
-  state.counters["empty_KiB"] = perRun(empty.peakKiB);
-  state.counters["text_KiB"] = perRun(text.peakKiB);
-  state.counters["time_ratio"] = chart.seconds / empty.seconds;
-  state.counters["memory_ratio"] = chart.peakKiB / empty.peakKiB;
-  state.counters["text_time_ratio"] = text.seconds / empty.seconds;
-  state.counters["text_memory_ratio"] = text.peakKiB / empty.peakKiB;
+  const auto report = [&](const std::string& name, const Probe& probe) {
+    state.counters[name + "_ms"] = perRun(probe.seconds * 1e3);
+    state.counters[name + "_cpu_ms"] = perRun(probe.cpuSeconds * 1e3);
+    state.counters[name + "_KiB"] = perRun(probe.peakKiB);
+  };
+  const auto compare = [&](const std::string& name, const Probe& probe, const Probe& baseline) {
+    state.counters[name + "_time"] = probe.seconds / baseline.seconds;
+    state.counters[name + "_cpu"] = probe.cpuSeconds / baseline.cpuSeconds;
+    state.counters[name + "_memory"] = probe.peakKiB / baseline.peakKiB;
+  };
+  const Probe& chart = probes[0];
+  const Probe& text = probes[1];
+  const Probe& empty = probes[2];
+  report("chart", chart);
+  report("text", text);
+  report("empty", empty);
+  compare("chart_text", chart, text);
+  compare("text_empty", text, empty);
   if (probes.size() > 3) {
     const Probe& older = probes[3];
-    state.counters["before_ms"] = perRun(older.seconds * 1e3);
-    state.counters["before_KiB"] = perRun(older.peakKiB);
-    state.counters["before_time_ratio"] = older.seconds / empty.seconds;
-    state.counters["before_memory_ratio"] = older.peakKiB / empty.peakKiB;
-    state.counters["after_before_time"] = chart.seconds / older.seconds;
-    state.counters["after_before_memory"] = chart.peakKiB / older.peakKiB;
+    report("before", older);
+    compare("before_text", older, text);
+    compare("after_before", chart, older);
   }
 }

@@ -1,8 +1,8 @@
 // Usage: start_window_probe [text]
 // A Qt window of the program's size, shown the way the program shows its window and ending by
-// itself after its first paint: empty, the baseline of the start-up benchmark; with "text",
-// it draws one character in the chart's font, which is the least any window showing the
-// chart's characters pays for the system's fonts.
+// itself after its first paint: empty; with "text", it draws one line of the chart's Chinese
+// text (its heading) in the chart's font, which is the least any window showing the chart's
+// characters pays for the system's fonts, and the start-up benchmark's baseline.
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -22,7 +22,7 @@ class Window final : public QWidget {
     if (withText_) {
       QPainter painter(this);
       painter.setFont(chartFont());
-      painter.drawText(20, 20, QStringLiteral("坎"));
+      painter.drawText(20, 20, QStringLiteral("民國115年 坐丙向壬 九運"));
     }
     QuitAfterThisPaint();
   }
