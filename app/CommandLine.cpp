@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "ChoiceOptions.h"
+#include "FlyingCalendar.h"
 #include "LoPan.h"
+#include "Moments.h"
 #include "RocYear.h"
 #include "Utf8.h"
 
@@ -142,9 +144,17 @@ QString description() {
       "  flystar lin.flystar                         # the window, on the case");
 }
 
+// The flying year of a moment, as the window opens on it; the ROC year of its date outside the
+// solar calendar's two centuries.
+int flyingYearOf(const QDateTime& now) {
+  const loshu::UtcSeconds utc = utcOf(now);
+  return loshu::InCalendarRange(utc) ? loshu::FlyingDateOf(utc).year
+                                     : now.date().year() - loshu::kRocOffset;
+}
+
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, QDate today,
+CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                              const QTimeZone& localZone) {
   QCommandLineParser parser;
   parser.setApplicationDescription(description());
@@ -155,7 +165,7 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today,
   const QCommandLineOption yearOption(
       QStringLiteral("year"),
       QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
-                     "Default: this year.")
+                     "Default: the year now, which turns at 立春.")
           .arg(loshu::kRocOffset),
       QStringLiteral("year"));
   const QCommandLineOption sittingOption(
@@ -253,7 +263,7 @@ CommandLine parseCommandLine(const QStringList& arguments, QDate today,
     request.firstYear = std::get<Years>(years).first;
     request.lastYear = std::get<Years>(years).last;
   } else {
-    request.firstYear = request.lastYear = today.year() - loshu::kRocOffset;
+    request.firstYear = request.lastYear = flyingYearOf(now);
   }
 
   auto sittings = parseSitting(parser.isSet(sittingOption) ? parser.value(sittingOption)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -84,10 +84,11 @@ struct SolarTermsRequest {
 using CommandLine =
     std::variant<RenderRequest, PrintText, UsageError, OpenCase, DaysRequest, SolarTermsRequest>;
 
-// Reads the program's arguments, its own name first. The year defaults to the ROC year of
-// `today`, the sitting to 丙, as in the window; dates are local times of `localZone` unless
-// --tz names another.
-CommandLine parseCommandLine(const QStringList& arguments, QDate today,
+// Reads the program's arguments, its own name first. The year defaults to the flying year of
+// `now` (which turns at 立春, so the weeks after New Year still take the year before), the
+// sitting to 丙, as in the window; dates are local times of `localZone` unless --tz names
+// another.
+CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                              const QTimeZone& localZone = QTimeZone::systemTimeZone());
 
 // The program's arguments as they were given, UTF-8 whatever the locale says.

@@ -97,7 +97,7 @@ int runCommandLine(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
   // Qt's standard arguments are left to Qt; the program reads only its own.
   const CommandLine line =
-      parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDate::currentDate());
+      parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDateTime::currentDateTime());
   if (const auto* text = std::get_if<PrintText>(&line)) {
     const QString failure =
         toStandardOutput([&](QIODevice& out) { return writeAll(out, text->text.toUtf8()); });

@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <variant>
 
 #include "CommandLine.h"
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
   // says so); any other argument of the program's own asks for the command line.
   QString caseFile;
   if (asksForCommandLine(arguments)) {
-    const CommandLine line = parseCommandLine(withoutQtArguments(arguments), QDate::currentDate());
+    const CommandLine line =
+        parseCommandLine(withoutQtArguments(arguments), QDateTime::currentDateTime());
     const auto* open = std::get_if<OpenCase>(&line);
     if (!open) return runCommandLine(argc, argv);
     caseFile = open->path;

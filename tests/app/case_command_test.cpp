@@ -136,7 +136,8 @@ TEST_F(CaseOnTheCommandLine, RefusesTheOptionsItTakesThePlaceOf) {
 }
 
 CommandLine Parsed(const QStringList& arguments) {
-  return parseCommandLine(QStringList{"flystar"} + arguments, QDate(2026, 6, 1));
+  return parseCommandLine(QStringList{"flystar"} + arguments,
+                          QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc()));
 }
 
 TEST(CaseArguments, AloneOpenTheWindowOnTheCase) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QDate kInRoc113(2024, 6, 1);
+const QDateTime kInRoc113(QDate(2024, 6, 1), QTime(12, 0), QTimeZone::utc());
 
 RenderRequest Parsed(QStringList arguments) {
   arguments.prepend(QStringLiteral("flystar"));
@@ -39,6 +39,22 @@ TEST(CommandLineDefaults, AreThisYearSittingBingAsTextOnStandardOutputAtTheDesig
   EXPECT_EQ(request.format, OutputFormat::Text);
   EXPECT_TRUE(request.output.isEmpty());
   EXPECT_EQ(request.size, QSize(472, 471));
+}
+
+// The year a chart is cast for turns at 立春 (4 February 2027, 09:46 in Taipei), not on New
+// Year's day: the weeks between still take the stars of the year before, as the window does.
+TEST(CommandLineDefaults, YearIsTheFlyingYearOfNow) {
+  const QTimeZone taipei("Asia/Taipei");
+  const auto yearAt = [&](QDate date, QTime time) {
+    const CommandLine line =
+        parseCommandLine({"flystar", "--format", "text"}, QDateTime(date, time, taipei), taipei);
+    const auto* request = std::get_if<RenderRequest>(&line);
+    return request ? request->firstYear : 0;
+  };
+  EXPECT_EQ(yearAt(QDate(2026, 12, 31), QTime(23, 0)), 115);
+  EXPECT_EQ(yearAt(QDate(2027, 1, 20), QTime(12, 0)), 115) << "after New Year, before 立春";
+  EXPECT_EQ(yearAt(QDate(2027, 2, 4), QTime(9, 44)), 115);
+  EXPECT_EQ(yearAt(QDate(2027, 2, 4), QTime(9, 48)), 116);
 }
 
 struct FormatCase {
