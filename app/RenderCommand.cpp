@@ -109,9 +109,10 @@ int runCommandLine(int argc, char* argv[]) {
     reportError(error->message);
     return kUsageError;
   }
+  // main() shows a case given alone in the window; this entry writes files only.
   if (const auto* open = std::get_if<OpenCase>(&line)) {
-    reportError(QStringLiteral("'%1' is opened in the window, which this build does not start "
-                               "from here; give --output FILE for its report.")
+    reportError(QStringLiteral("'%1' alone opens in the window; give --output FILE to write its "
+                               "report.")
                     .arg(open->path));
     return kUsageError;
   }

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "ChartExport.h"
@@ -201,6 +202,9 @@ TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
   connect(&chartMenu_, &ChartMenu::saveRequested, this, &TForm1::askAndSave);
   connect(&chartMenu_, &ChartMenu::printRequested, this, &TForm1::askAndPrint);
   connect(&caseMenus_, &CaseMenuBar::choiceToShow, this, &TForm1::showChoice);
+  monthEnds_.setSingleShot(true);
+  monthEnds_.setTimerType(Qt::VeryCoarseTimer);  // to the second, which is all now() counts
+  connect(&monthEnds_, &QTimer::timeout, this, &TForm1::choiceChanged);
   setAcceptDrops(true);
   // The keyboard's ways to the menu, wherever the focus is.
   for (QShortcut* key : {&menuKey_, &shiftF10_}) {
@@ -255,6 +259,7 @@ void TForm1::FormCreate(const QDateTime& now) {
 }
 
 void TForm1::choiceChanged() {
+  std::optional<loshu::UtcSeconds> monthEnds;
   bool isNumber = false;
   const int year = cb.currentText().toInt(&isNumber);
   if (isNumber) {
@@ -270,6 +275,7 @@ void TForm1::choiceChanged() {
       if (const loshu::FlyingDate today = loshu::FlyingDateOf(at); today.year == year) {
         loshu::ChooseMoment(choice, at);
         if (chartMenu_.marksMonth()) choice.options.markedMonth = today.month.number;
+        monthEnds = today.month.until;
       }
     }
     choice_ = caseMenus_.recordChoice(std::move(choice));
@@ -288,6 +294,19 @@ void TForm1::choiceChanged() {
   month_.setText(choice_ ? monthOf(*choice_, zone_) : QString());
   month_.setVisible(!month_.text().isEmpty());
   p2.update();
+  waitForMonthEnd(monthEnds);
+}
+
+// A second past the 節, since now() counts whole seconds; a long wait is cut to a day and
+// taken again, as a timer's interval holds under 25 days.
+void TForm1::waitForMonthEnd(std::optional<loshu::UtcSeconds> end) {
+  if (!end) {
+    monthEnds_.stop();
+    return;
+  }
+  constexpr std::int64_t kLongestWaitMs = 24 * 3600 * 1000;
+  const std::int64_t waitMs = (*end - now() + 1) * 1000;
+  monthEnds_.start(static_cast<int>(std::clamp<std::int64_t>(waitMs, 0, kLongestWaitMs)));
 }
 
 void TForm1::sittingPicked() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -101,6 +102,8 @@ class TForm1 final : public QWidget {
   void FormCreate(const QDateTime& now);
   // Reads the lists, the bearing and the menu into the chart chosen, and shows its reading.
   void choiceChanged();
+  // Refreshes the choice when the month the chart shows ends, if it shows one.
+  void waitForMonthEnd(std::optional<loshu::UtcSeconds> end);
   // A mountain picked in the list, by hand or from code, leaves the bearing behind.
   void sittingPicked();
   // A bearing typed: its mountain in the list, 替卦 in the menu as it calls for.
@@ -156,6 +159,9 @@ class TForm1 final : public QWidget {
   QTimeZone zone_;
   QDateTime opened_;  // when the window opened, and the time since
   QElapsedTimer sinceOpened_;
+  // Ends the solar month shown on the chart at its next 節, so the month's stars, its mark and
+  // its dates follow the clock while the window stays open.
+  QTimer monthEnds_;
   std::optional<loshu::UtcSeconds> built_;  // the building's date, when it gave the period
   bool yearReported_ = false;  // until a year is picked, the missing year is reported once
 };

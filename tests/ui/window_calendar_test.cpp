@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "BuiltDateDialog.h"
+#include "FlyingCalendar.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
 #include "TextBoxes.h"
@@ -150,6 +151,28 @@ TEST_F(CurrentMonth, OnAnotherYearsChartNothingIsMarked) {
   EXPECT_FALSE(mark->isEnabled());
   EXPECT_EQ(form->choice()->options.markedMonth, 0);
   EXPECT_FALSE(AnyIn(Shown(), Shown().rect(), IsAmber));
+}
+
+// Left open across a 節, the window moves to the next month by itself: its name and dates, and
+// the month marked on the chart.
+class MonthOnTheClock : public testing::Test, protected ShownWindow {};
+
+TEST_F(MonthOnTheClock, TurnsAtTheNextJieWithTheWindowOpen) {
+  const loshu::UtcSeconds jingzhe = loshu::MonthsOfFlyingYear(116)[1].from;  // 驚蟄 2027
+  ASSERT_TRUE(Open(QDateTime::fromSecsSinceEpoch(jingzhe - 1, Taipei()), Taipei()));
+  auto* mark = form->findChild<QAction*>(QStringLiteral("markMonth"));
+  const auto* month = form->findChild<QLabel*>(QStringLiteral("month"));
+  ASSERT_TRUE(mark && month);
+  mark->trigger();
+  EXPECT_TRUE(month->text().startsWith(QStringLiteral("寅月"))) << month->text().toStdString();
+  EXPECT_EQ(form->choice()->options.markedMonth, 1);
+  // Nothing is chosen meanwhile: only the clock can move the month.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return month->text().startsWith(QStringLiteral("卯月")); }, 5000))
+      << month->text().toStdString();
+  EXPECT_EQ(form->choice()->options.markedMonth, 2);
+  EXPECT_GE(*form->choice()->moment, jingzhe);
+  EXPECT_EQ(cb->currentText(), QStringLiteral("116"));
 }
 
 // Periods of twenty flying years from 立春 1864: period 7 from 1984, 8 from 2004, 9 from 2024,
