@@ -9,9 +9,9 @@ int main(int argc, char** argv) {
   // Draw off screen unless told otherwise, on a large screen, so that every window size the
   // tests ask for fits, also when scaled by QT_SCALE_FACTOR, with a smaller one beside it, so
   // that all the screens together are larger than the one a window is on. (The offscreen
-  // platform orders its screens by name: "large" comes first and is the primary screen.) Set here, before the
-  // application exists, because test discovery runs the tests without the environment they are
-  // given.
+  // platform orders its screens by name: "large" comes first and is the primary screen.) Set
+  // here, before the application exists, because test discovery runs the tests without the
+  // environment they are given.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLYSTAR_TEST_SCREEN);
   }
