@@ -71,8 +71,8 @@ void BearingField::readText() {
   reading_ = degrees ? loshu::ReadFacingBearing(*degrees) : std::nullopt;
   const QString warning = reading_ ? voidWarningOf(reading_->kongwang) : QString();
   voidWarning_.setToolTip(warning);
-  // The style's warning icon is looked up and drawn only when a void first shows: that costs
-  // as much as the rest of the window's start, for a field that is empty at start.
+  // The style's warning icon is read only when a void first shows: decoding its pictures was
+  // about a seventh of the window's start, for a field that starts empty.
   if (!warning.isEmpty() && voidWarning_.icon().isNull()) {
     voidWarning_.setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
   }
