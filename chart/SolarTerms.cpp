@@ -49,9 +49,34 @@ double ApparentLongitude(double utcSeconds) {
   const double dynamical = julianDay + DeltaT(julianDay) / kSecondsPerDay;
   ln_helio_posn sun{};
   ln_get_solar_geom_coords(dynamical, &sun);
+  // libnova hands back the nutation it computed last for any day within 0.1 of it, which would
+  // make a position, and so a term's second, depend on what was asked before; asking for a day
+  // far off first makes it compute this one's.
   ln_nutation nutation{};
+  ln_get_nutation(dynamical - 1, &nutation);
   ln_get_nutation(dynamical, &nutation);
   return sun.L + Precession(dynamical) + nutation.longitude - 20.4898 / 3600 / sun.R;
+}
+
+// The Sun's apparent longitude by the short series of Meeus (Astronomical Algorithms, ch. 25),
+// within about 0.01°, and how fast it moves, in degrees a day; both at a UTC instant, ΔT and
+// the nutation left out (a few minutes of the Sun's motion at most). Cheap enough to bring the
+// solver's first guess to within a quarter of an hour of the term.
+struct RoughSun {
+  double longitude;
+  double degreesPerDay;
+};
+
+RoughSun RoughSunAt(double utcSeconds) noexcept {
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+  const double t = (kUnixEpochJulianDay + utcSeconds / kSecondsPerDay - kJ2000) / 36525;
+  const double anomaly = (357.52911 + 35999.05029 * t) * kRadiansPerDegree;
+  const double centre = 1.914602 * std::sin(anomaly) + 0.019993 * std::sin(2 * anomaly) +
+                        0.000289 * std::sin(3 * anomaly);
+  const double centreRate = 1.914602 * std::cos(anomaly) + 2 * 0.019993 * std::cos(2 * anomaly) +
+                            3 * 0.000289 * std::cos(3 * anomaly);
+  return {280.46646 + 36000.76983 * t + centre - 0.00569,
+          (36000.76983 + 35999.05029 * kRadiansPerDegree * centreRate) / 36525};
 }
 
 // The way from `from` to `to` round the circle, in (−180, 180].
@@ -62,16 +87,22 @@ double Turn(double from, double to) noexcept {
 
 }  // namespace
 
-// The secant method: the first step takes the Sun's mean speed for the slope (its true speed
-// differs by at most 3.5 %), later ones the slope between the last two guesses, so that three
-// or four positions of the Sun reach a hundredth of a second.
+// Two Newton steps on the short series bring the first guess near the term, and the secant
+// method on the full theory finishes: its first step takes the short series' speed for the
+// slope, later ones the slope between the last two positions, so that three positions of the
+// Sun reach a hundredth of a second.
 UtcSeconds SolarLongitudeInstant(int year, double longitude) {
   const double newYear = static_cast<double>(UtcMidnight({year, 1, 1}));
   const double nextNewYear = static_cast<double>(UtcMidnight({year + 1, 1, 1}));
   const double sinceEquinox = std::fmod(longitude + 360, 360.0) / kSunDegreesPerDay;
   double t = newYear + (kDaysFromNewYearToEquinox + sinceEquinox) * kSecondsPerDay;
   if (t >= nextNewYear) t -= kDaysPerYear * kSecondsPerDay;
-  double slope = kSunDegreesPerDay / kSecondsPerDay;  // degrees a second
+  double slope = 0;  // degrees a second
+  for (int step = 0; step < 2; ++step) {
+    const RoughSun rough = RoughSunAt(t);
+    slope = rough.degreesPerDay / kSecondsPerDay;
+    t += Turn(rough.longitude, longitude) / slope;
+  }
   double previousT = 0;
   double previousLongitude = 0;
   for (int step = 0; step < 20; ++step) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -92,6 +93,32 @@ TEST(Jie, FallInTheirOwnMonthEveryYearFrom1900To2100) {
       ASSERT_LE(days, 31);
     }
   }
+}
+
+// Each instant is its term's to the nearest second: at it the Sun stands within half a second's
+// motion (at most 1.02° a day, near perihelion) of the term's longitude.
+TEST(Jie, AreRoundedToTheNearestSecond) {
+  constexpr double kHalfASecondOfMotion = 0.5 * 1.02 / 86400;  // degrees
+  for (int year = kFirstSolarYear; year <= kLastSolarYear; year += 7) {
+    for (const SolarTerm& term : kJie) {
+      const UtcSeconds utc = SolarLongitudeInstant(year, term.longitude);
+      const double off = std::remainder(SolarLongitudeAt(utc) - term.longitude, 360.0);
+      EXPECT_LE(std::fabs(off), kHalfASecondOfMotion) << year << " " << term.name;
+    }
+  }
+}
+
+// The Sun's position at an instant is the same whatever was asked before it: a position an
+// hour earlier, or one years away. (The nutation moves it by about 0.004" in that hour.)
+TEST(SunPosition, DoesNotDependOnTheOneAskedBefore) {
+  const UtcSeconds lichun2026 = Utc(2026, 2, 3, 20, 1, 58);
+  const UtcSeconds farAway = Utc(1950, 6, 1, 0, 0, 0);
+  SolarLongitudeAt(farAway);
+  const double afterAFarOne = SolarLongitudeAt(lichun2026);
+  SolarLongitudeAt(farAway);
+  SolarLongitudeAt(lichun2026 - 3600);
+  const double afterAnHourBefore = SolarLongitudeAt(lichun2026);
+  EXPECT_NEAR(afterAnHourBefore, afterAFarOne, 1e-8);  // degrees: 0.00004"
 }
 
 TEST(Jie, OfNoYearsAreNone) { EXPECT_TRUE(JieOfYears(2027, 2026).empty()); }
