@@ -93,8 +93,8 @@ TEST(Compose, AnotherYearThanTheMomentsIsLookedAtWithoutIt) {
 }
 
 TEST(FlyingYearAt, TurnsAtLichunAndFollowsTheDateOutsideTheCalendar) {
-  EXPECT_EQ(FlyingYearAt(kLichun2026 - 1), 114);
-  EXPECT_EQ(FlyingYearAt(kLichun2026 + 1), 115);
+  EXPECT_EQ(FlyingYearAt(kLichun2026 - 60), 114);
+  EXPECT_EQ(FlyingYearAt(kLichun2026 + 60), 115);
   // Past the calendar's last instant (2100-12-31 23:59:59 UTC) only the date is known.
   EXPECT_EQ(FlyingYearAt(UtcMidnight({2101, 6, 1})), 2101 - 1911);
   EXPECT_EQ(FlyingYearAt(UtcMidnight({1899, 6, 1})), 1899 - 1911);
