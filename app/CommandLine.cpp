@@ -12,8 +12,8 @@
 
 #include "ChoiceOptions.h"
 #include "FlyingCalendar.h"
-#include "LoPan.h"
 #include "Moments.h"
+#include "Mountains.h"
 #include "RocYear.h"
 #include "Utf8.h"
 
@@ -107,7 +107,7 @@ std::variant<std::vector<std::string>, UsageError> parseSitting(const QString& t
   if (text == QLatin1String("all"))
     return std::vector<std::string>(mountains.begin(), mountains.end());
   const std::string name = text.toStdString();
-  if (std::find(mountains.begin(), mountains.end(), name) == mountains.end()) {
+  if (!loshu::IsMountain(name)) {
     return UsageError{QStringLiteral("'%1' is not a sitting mountain; give one of %2, or all.")
                           .arg(text, allMountains())};
   }

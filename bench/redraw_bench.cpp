@@ -81,7 +81,7 @@ class CallRecorder final : public loshu::ChartSurface {
 
 std::vector<Call> CallsOfOneRedraw(QSize size) {
   CallRecorder recorder;
-  loshu::Redraw(recorder, {113, "丙", {}}, size.width(), size.height());
+  loshu::Redraw(recorder, loshu::CastChart({113, "丙", {}}), size.width(), size.height());
   return recorder.calls;
 }
 

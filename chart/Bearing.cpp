@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "LoPan.h"
 #include "Mountains.h"
 
 namespace loshu {
@@ -22,12 +21,9 @@ struct Facts {
 
 // The palace and polarity of a mountain, from the chart's own table.
 constexpr Facts FactsOf(std::string_view name) noexcept {
-  for (std::size_t palace = 0; palace < kMountains.size(); ++palace) {
-    for (const MountainEntry& entry : kMountains[palace]) {
-      if (entry.name == name) return {static_cast<int>(palace) + 1, entry.polarity};
-    }
-  }
-  return {};
+  const MountainPlace place = PlaceOfMountain(name);
+  if (place.palace == 0) return {};
+  return {place.palace, EntryAt(place).polarity};
 }
 
 constexpr std::string_view MountainAt(int index) noexcept {

@@ -2,25 +2,21 @@
 
 #include "ChartChoice.h"
 #include "LoPan.h"
-#include "NullSurface.h"
 
 namespace loshu {
 
-// A chart cast from a choice, for reading its stars rather than drawing it: built and with
-// both its mountain and facing stars flown. Its palaces keep a reference to a surface, so it
-// holds one that draws nothing beside the chart, and it is never copied or moved (which would
-// leave the palaces pointing at the old surface); make it where it is used, or in a
-// std::unique_ptr.
+// A chart cast once from a choice: built with both its mountain and facing stars flown, and kept
+// beside the choice it came from. A plain value, copied and kept freely; it draws on whatever
+// surface it is given (Redraw lays a copy of it out for the picture).
 class CastChart {
  public:
-  explicit CastChart(const ChartChoice& choice);
-  CastChart(const CastChart&) = delete;
-  CastChart& operator=(const CastChart&) = delete;
+  explicit CastChart(ChartChoice choice);
 
+  const ChartChoice& choice() const noexcept { return choice_; }
   const TLoPan& chart() const noexcept { return chart_; }
 
  private:
-  NullSurface nowhere_;  // before the chart, which refers to it
+  ChartChoice choice_;
   TLoPan chart_;
 };
 

@@ -22,9 +22,10 @@ inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kNavy{0, 0, 128};
 
-// The raster picture a chart is drawn on: origin at the top left, integer pixel coordinates, and
-// whatever is drawn stays until drawn over. Only the few operations a chart needs; every
-// implementation keeps these pixel rules, which the chart's layout depends on:
+// The raster picture a chart is drawn on, handed to each drawing call (a chart keeps none): origin
+// at the top left, integer pixel coordinates, and whatever is drawn stays until drawn over. Only
+// the few operations a chart needs; every implementation keeps these pixel rules, which the chart's
+// layout depends on:
 //  - FillRect fills with the brush colour (white until set), covering the left and top edges
 //    but not the right and bottom ones.
 //  - The pen is one pixel wide, solid and black, and never changes. LineTo covers the pen's
@@ -32,9 +33,9 @@ inline constexpr Color kNavy{0, 0, 128};
 //  - TextAt puts the top-left corner of the text's character cells at (x, y) and first fills
 //    those cells (the text's advance wide, the font's height high) with the brush colour, so a
 //    text hides the lines under it; a later line crosses it.
-//  - The font's face never changes; its colour starts as the system's window-text colour, and
-//    its size is 8 points (11 pixels high) until set. A point is 1/72 of an inch at 96 pixels
-//    per inch, whatever the device.
+//  - The font's face never changes; its colour starts black (the chart is black ink on white
+//    paper whatever the desktop's theme), and its size is 8 points (11 pixels high) until set. A
+//    point is 1/72 of an inch at 96 pixels per inch, whatever the device.
 class ChartSurface {
  public:
   virtual ~ChartSurface() = default;

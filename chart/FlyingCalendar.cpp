@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "LoShu.h"
-#include "NullSurface.h"
 #include "SolarTerms.h"
 #include "UNPalace.h"
 
@@ -103,11 +102,9 @@ int FlyingYearAt(UtcSeconds utc) {
   return InCalendarRange(utc) ? FlyingDateOf(utc).year : UtcDate(utc).year - kRocOffset;
 }
 
-// The chart's own palaces hold the month stars; the centre's is read from them.
+// The centre holds the month's own star: the first month's, counted down.
 int MonthCentreStar(int rocYear, int month) {
-  NullSurface surface;
-  const TPalaces palaces(rocYear, 0, surface);
-  return palaces.Palaces[kCentre].MonthStars[month];
+  return MonthStar(FirstMonthCentreOf(rocYear), month);
 }
 
 // The chart's twenty-year periods run from ROC 13 (1924, period 4), which is 立春 1864 plus

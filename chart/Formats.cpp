@@ -377,8 +377,9 @@ std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& look
   return out;
 }
 
-std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOffset& zone,
-                     bool timeOfDay) {
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay) {
+  const ChartChoice& choice = cast.choice();
+  const TLoPan& chart = cast.chart();
   std::optional<LocalMoment> lookedAt;
   if (choice.moment) lookedAt.emplace(*choice.moment, zone, timeOfDay);
   std::string out = JsonLine(chart, lookedAt);
@@ -391,9 +392,9 @@ std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOf
 
 // The grid is drawn with ASCII: box-drawing characters are of ambiguous width and take two
 // columns in many Chinese terminals, which would break the alignment.
-std::string PlainText(const TLoPan& chart) { return PlainText(ChartChoice{}, chart); }
+namespace {
 
-std::string PlainText(const ChartChoice& choice, const TLoPan& chart) {
+std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
   std::array<CellTexts, 9> cells;
   std::array<int, 4> widths{};  // of the four columns of places, the same in every cell
   for (const TPalace& palace : chart.Palaces) {
@@ -445,9 +446,15 @@ std::string PlainText(const ChartChoice& choice, const TLoPan& chart) {
   return out;
 }
 
-std::string Describe(const TLoPan& chart) { return Describe(ChartChoice{}, chart); }
+}  // namespace
 
-std::string Describe(const ChartChoice& choice, const TLoPan& chart) {
+std::string PlainText(const TLoPan& chart) { return TextOf(ChartChoice{}, chart); }
+
+std::string PlainText(const CastChart& cast) { return TextOf(cast.choice(), cast.chart()); }
+
+namespace {
+
+std::string WordsOf(const ChartChoice& choice, const TLoPan& chart) {
   std::string out = YearAndMountainsOf(chart) + ' ' + FullReadingOf(choice, chart) + "。\n";
   for (const TPalace& palace : chart.Palaces) {
     out += std::string(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo) +
@@ -462,5 +469,11 @@ std::string Describe(const ChartChoice& choice, const TLoPan& chart) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Describe(const TLoPan& chart) { return WordsOf(ChartChoice{}, chart); }
+
+std::string Describe(const CastChart& cast) { return WordsOf(cast.choice(), cast.chart()); }
 
 }  // namespace loshu

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ChartChoice.h"
+#include "CastChart.h"
 #include "Instants.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
@@ -29,7 +29,7 @@ namespace loshu {
 std::string JsonLine(const TLoPan& chart,
                      const std::optional<LocalMoment>& lookedAt = std::nullopt);
 
-// The same for a chart as chosen, with what the choice came from after the chart's own fields:
+// The same for a cast chart, with what its choice came from after the chart's own fields:
 // when it was chosen by a bearing,
 //   "bearing":{"facing_degrees":187.2,"sitting_degrees":7.2,"mountain":"子","offset":7.2,
 //              "leans_to":"癸","lean":"同陰陽","replacement":false,"kongwang":"小空亡"}
@@ -40,8 +40,7 @@ std::string JsonLine(const TLoPan& chart,
 //            "until":"2027-01-05T22:09:52+08:00","centre":7}
 // with its start and end as local times in `zone`, and the star in its centre. The moment's
 // "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them.
-std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOffset& zone,
-                     bool timeOfDay = false);
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false);
 
 // The chart as the window shows it, south at the top, for a terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
@@ -50,7 +49,7 @@ std::string JsonLine(const ChartChoice& choice, const TLoPan& chart, const UtcOf
 // the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart);
 // The same with the reading of the chart as chosen (ReadingOf(choice, chart)) as its second line.
-std::string PlainText(const ChartChoice& choice, const TLoPan& chart);
+std::string PlainText(const CastChart& cast);
 
 // The chart in words for a screen reader: the heading and the patterns, ending in "。"
 // ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟。"),
@@ -62,7 +61,7 @@ std::string PlainText(const ChartChoice& choice, const TLoPan& chart);
 std::string Describe(const TLoPan& chart);
 // The same with the reading of the chart as chosen: "民國115年 坐癸向丁 九運 癸山丁向兼丑未 出卦
 // 大空亡 → 替卦 …。" for a bearing.
-std::string Describe(const ChartChoice& choice, const TLoPan& chart);
+std::string Describe(const CastChart& cast);
 
 // The columns a text takes in a terminal: two for each wide or fullwidth character (Chinese
 // characters among them), none for control characters, one for any other.

@@ -1,7 +1,5 @@
 #include "LoPan.h"
 
-#include <array>
-#include <cstddef>
 #include <utility>
 
 #include "LoShu.h"
@@ -9,55 +7,44 @@
 
 namespace {
 
-using loshu::kMountains;
+using loshu::EntryAt;
 using loshu::kYang;
 using loshu::MountainEntry;
+using loshu::MountainPlace;
+using loshu::PlaceOfMountain;
 
 }  // namespace
 
-TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartSurface& canvas,
-               loshu::ChartOptions options, int left, int top)
-    : TPalaces(year, cellSize, canvas, options, left, top), Replacement(options.replacement) {
+TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions options, int left,
+               int top)
+    : TPalaces(year, cellSize, options, left, top), Replacement(options.replacement) {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
-      const MountainEntry& entry = kMountains[palace - 1][column - 1];
+      const MountainEntry& entry = EntryAt({palace, column});
       Mountains[palace][column] = TMnt{std::string(entry.name), std::string(entry.polarity)};
     }
   }
   Sitting = std::move(mountain);
 }
 
-// Scans palace 1 to 9, column 1 to 3, and stops at the first match; the centre's empty names
-// make an empty name match palace 5.
-TLoPan::Place TLoPan::Find(std::string_view name) const noexcept {
-  for (int palace = 1; palace <= 9; ++palace) {
-    for (int column = 1; column <= 3; ++column) {
-      if (Mountains[palace][column].Name == name) return {palace, column};
-    }
-  }
-  return {};
-}
-
-int TLoPan::PalaceOf(std::string_view name) const noexcept { return Find(name).palace; }
+int TLoPan::PalaceOf(std::string_view name) const noexcept { return PlaceOfMountain(name).palace; }
 
 std::string_view TLoPan::PolarityOf(std::string_view name) const noexcept {
-  const Place place = Find(name);
+  const MountainPlace place = PlaceOfMountain(name);
   if (place.palace == 0) return {};
-  return Mountains[place.palace][place.column].Polarity;
+  return EntryAt(place).polarity;
 }
 
 std::string_view TLoPan::CounterpartIn(std::string_view name, int palace) const noexcept {
-  const Place place = Find(name);
+  const MountainPlace place = PlaceOfMountain(name);
   if (place.palace == 0 || !loshu::IsPalace(palace)) return {};
-  return Mountains[palace][place.column].Name;
+  return EntryAt({palace, place.column}).name;
 }
 
 int TLoPan::ReplacementOf(std::string_view name) const noexcept {
-  const Place place = Find(name);
+  const MountainPlace place = PlaceOfMountain(name);
   if (place.palace == 0) return 0;
-  return kMountains[static_cast<std::size_t>(place.palace - 1)]
-                   [static_cast<std::size_t>(place.column - 1)]
-                       .replacement;
+  return EntryAt(place).replacement;
 }
 
 int TLoPan::SittingPalace() const noexcept {

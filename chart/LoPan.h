@@ -1,35 +1,26 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "Mountains.h"
 #include "UNPalace.h"
-
-namespace loshu {
-
-// The 24 mountains clockwise round the compass, from "壬" just before north: "子" is north
-// (index 1) and "午" south (index 13); a mountain and the one twelve places on face each other.
-inline constexpr std::array<std::string_view, 24> kMountainsClockwise{
-    "壬", "子", "癸", "丑", "艮", "寅", "甲", "卯", "乙", "辰", "巽", "巳",
-    "丙", "午", "丁", "未", "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
-
-}  // namespace loshu
 
 // The complete chart for one year and one sitting mountain: the year's palaces, the 24
 // mountains of the compass grouped by palace, and the flights of the mountain and facing stars.
-// Built once per redraw; the caller flies the two kinds of stars before drawing.
+// A plain value, cast once (loshu::CastChart) and copied freely; the caller flies the two kinds
+// of stars before drawing.
 class TLoPan : public TPalaces {
  public:
   // mountain: the sitting mountain's name. A name that is not one of the 24 mountains gives a
   // chart whose mountain and facing stars stay 0. options: the natal period and whether the
-  // flights give the replacement chart. (left, top): where the 3 x 3 grid starts on canvas.
-  TLoPan(std::string mountain, int year, int cellSize, loshu::ChartSurface& canvas,
-         loshu::ChartOptions options = {}, int left = 0, int top = 0);
+  // flights give the replacement chart. (left, top): where the 3 x 3 grid starts on the picture.
+  TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions options = {},
+         int left = 0, int top = 0);
 
   // The palace (1 to 9) of the mountain called `name`, 0 when no mountain has that name.
   int PalaceOf(std::string_view name) const noexcept;
-  // "陽" or "陰"; empty when no mountain has that name.
+  // "陽" or "陰"; empty when no mountain has that name. Static text, as are the names below.
   std::string_view PolarityOf(std::string_view name) const noexcept;
   // The mountain in `palace` that stands in the same column as the mountain called `name`,
   // which is the mountain opposite it on the compass when palace is the opposite palace;
@@ -71,18 +62,12 @@ class TLoPan : public TPalaces {
   // city gates (城門) from the palaces beside the facing one. Needs a sitting mountain.
   Start StartFrom(int fromPalace, bool replacement) const noexcept;
 
-  // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order;
-  // the centre's three places are empty.
+  // By palace 1 to 9 and column 1 to 3, each palace's mountains in clockwise compass order
+  // (filled from loshu::kMountains); the centre's three places are empty.
   loshu::IndexedArray<loshu::IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
   // Whether the flights give the replacement chart (替卦).
   bool Replacement;
 
  private:
-  struct Place {
-    int palace = 0;  // 0: not found
-    int column = 0;
-  };
-  Place Find(std::string_view name) const noexcept;
-
   void Fly(int fromPalace, int TPalace::*star) noexcept;
 };

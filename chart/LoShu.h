@@ -81,4 +81,15 @@ constexpr int FlyBackward(int centre, int palaceNo) noexcept {
   return Star(std::int64_t{centre} - Palace(palaceNo).flightOffset);
 }
 
+// The centre star of the first solar month (寅月) of an ROC year repeats every three years: 2, 8,
+// 5 for the remainders 0, 1, 2 of the year by 3.
+constexpr int FirstMonthCentreOf(int rocYear) noexcept {
+  constexpr std::array<int, 3> kByRemainder{2, 8, 5};
+  return kByRemainder[static_cast<std::size_t>((rocYear % 3 + 3) % 3)];
+}
+
+// The month stars count down one a month, 9 following 1: the star of month `month` (1 to 12)
+// where the first month has `first`, in any palace and in the centre alike.
+constexpr int MonthStar(int first, int month) noexcept { return Star(first - (month - 1)); }
+
 }  // namespace loshu

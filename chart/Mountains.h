@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "LoShu.h"
 
 // The 24 mountains of the compass as the chart groups them: three to each outer palace, with
 // the polarity that decides a flight's direction and the star a replacement chart flies.
@@ -31,5 +34,54 @@ inline constexpr std::array<std::array<MountainEntry, 3>, 9> kMountains{{
     {{{"丑", kYin, 7}, {"艮", kYang, 7}, {"寅", kYang, 9}}},
     {{{"丙", kYang, 7}, {"午", kYin, 9}, {"丁", kYin, 9}}},
 }};
+
+// The eight outer palaces clockwise round the compass from the north: 坎 艮 震 巽 離 坤 兌 乾.
+inline constexpr std::array<int, 8> kPalacesClockwise{1, 8, 3, 4, 9, 2, 7, 6};
+
+// Where a mountain stands in kMountains: palace 1 to 9 and column 1 to 3.
+struct MountainPlace {
+  int palace = 0;  // 0: no such mountain
+  int column = 0;
+};
+
+// The one look-up of a mountain by name. Scans palace 1 to 9, column 1 to 3, and stops at the
+// first match; the centre's empty names make an empty name match palace 5.
+constexpr MountainPlace PlaceOfMountain(std::string_view name) noexcept {
+  for (int palace = 1; palace <= 9; ++palace) {
+    for (int column = 1; column <= 3; ++column) {
+      if (kMountains[static_cast<std::size_t>(palace - 1)][static_cast<std::size_t>(column - 1)]
+              .name == name) {
+        return {palace, column};
+      }
+    }
+  }
+  return {};
+}
+
+// The entry at a place found by PlaceOfMountain; place.palace must not be 0.
+constexpr const MountainEntry& EntryAt(MountainPlace place) noexcept {
+  return kMountains[static_cast<std::size_t>(place.palace - 1)]
+                   [static_cast<std::size_t>(place.column - 1)];
+}
+
+// Whether `name` is one of the 24 mountains.
+constexpr bool IsMountain(std::string_view name) noexcept {
+  const int palace = PlaceOfMountain(name).palace;
+  return palace != 0 && palace != kCentre;
+}
+
+// The 24 mountains clockwise round the compass, from "壬" just before north: "子" is north
+// (index 1) and "午" south (index 13); a mountain and the one twelve places on face each other.
+// Read off kMountains palace by palace round the ring.
+inline constexpr std::array<std::string_view, 24> kMountainsClockwise = [] {
+  std::array<std::string_view, 24> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    names[i] = kMountains[static_cast<std::size_t>(kPalacesClockwise[i / 3] - 1)][i % 3].name;
+  }
+  return names;
+}();
+
+static_assert(kMountainsClockwise[0] == "壬" && kMountainsClockwise[1] == "子" &&
+              kMountainsClockwise[13] == "午" && kMountainsClockwise[23] == "亥");
 
 }  // namespace loshu

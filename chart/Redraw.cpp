@@ -9,15 +9,13 @@ void ClearPicture(ChartSurface& surface, int width, int height) {
   surface.FillRect(0, 0, width, height);
 }
 
-TLoPan Redraw(ChartSurface& surface, const ChartChoice& choice, int width, int height) {
+TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int height) {
   ClearPicture(surface, width, height);
   const ChartLayout layout = LayoutFor(width, height);
+  TLoPan chart = cast.chart();
+  chart.LayOut(layout.cellSize, layout.left, layout.top);
   surface.SetFontSize(layout.fontSize);
-  TLoPan chart(choice.sitting, choice.year, layout.cellSize, surface, choice.options, layout.left,
-               layout.top);
-  chart.FlyMountainStars();
-  chart.FlyFacingStars();
-  for (const TPalace& palace : chart.Palaces) palace.Draw();
+  for (const TPalace& palace : chart.Palaces) palace.Draw(surface);
   return chart;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartChoice.h"
+#include "CastChart.h"
 #include "ChartSurface.h"
 #include "LoPan.h"
 
@@ -11,9 +11,9 @@ namespace loshu {
 void ClearPicture(ChartSurface& surface, int width, int height);
 
 // The one redraw behind every chart the program shows, saves or prints: clears the picture,
-// builds the chart `choice` laid out in the middle of the picture, with its texts sized to its
-// cells, flies its mountain and facing stars and draws palaces 1 to 9. Returns the chart,
-// whose palaces keep drawing on `surface`.
-TLoPan Redraw(ChartSurface& surface, const ChartChoice& choice, int width, int height);
+// lays a copy of the cast chart out in the middle of the picture (LayoutFor), sets the texts'
+// size to its cells and draws palaces 1 to 9. Returns the chart as laid out, whose cells are
+// where the picture shows them.
+TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int height);
 
 }  // namespace loshu

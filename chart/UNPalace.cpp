@@ -15,12 +15,6 @@ constexpr std::int64_t Mod(std::int64_t n, std::int64_t m) noexcept { return (n 
 // The year chart's centre star falls by one each year; ROC 112 has 4 and ROC 113 has 3.
 constexpr int YearCentreOf(int year) noexcept { return loshu::Star(8 - Mod(year, 9)); }
 
-// The first month's centre star repeats every three years: 2, 8, 5 for remainders 0, 1, 2.
-constexpr std::array<int, 3> kMonthCentreByRemainder{2, 8, 5};
-constexpr int MonthCentreOf(int year) noexcept {
-  return kMonthCentreByRemainder[static_cast<std::size_t>(Mod(year, 3))];
-}
-
 // Pixel positions are worked out in floating point and truncated toward zero, also when they
 // are negative (tiny cells put the outer texts above and left of the cell).
 constexpr int Trunc(double v) noexcept { return static_cast<int>(v); }
@@ -69,21 +63,20 @@ void TextOnTint(loshu::ChartSurface& canvas, loshu::Color tint, int x, int y,
 
 }  // namespace
 
-TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-                 loshu::ChartSurface& canvas, int period, int left, int top,
-                 int markedMonth) noexcept
-    : Canvas(canvas), PalaceNo(palaceNo), Year(year), CellSize(cellSize), MarkedMonth(markedMonth) {
+TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize, int period,
+                 int left, int top, int markedMonth) noexcept
+    : PalaceNo(palaceNo), Year(year), CellSize(cellSize), MarkedMonth(markedMonth) {
   CalcYearStar(yearCentre);
   CalcMonthStars(monthCentre);
   CalcPeriodStar(period);
-  CalcPosition(left, top);
+  LayOut(cellSize, left, top);
 }
 
 void TPalace::CalcYearStar(int centre) noexcept { YearStar = loshu::FlyForward(centre, PalaceNo); }
 
 void TPalace::CalcMonthStars(int centre) noexcept {
   const int first = loshu::FlyForward(centre, PalaceNo);
-  for (int m = 1; m <= 12; ++m) MonthStars[m] = loshu::Star(first - (m - 1));
+  for (int m = 1; m <= 12; ++m) MonthStars[m] = loshu::MonthStar(first, m);
 }
 
 // The period chart: the period in the centre, flown forward.
@@ -91,21 +84,22 @@ void TPalace::CalcPeriodStar(int period) noexcept {
   PeriodStar = loshu::FlyForward(period, PalaceNo);
 }
 
-void TPalace::CalcPosition(int left, int top) noexcept {
+void TPalace::LayOut(int cellSize, int left, int top) noexcept {
+  CellSize = cellSize;
   X = left + loshu::Palace(PalaceNo).column * CellSize;
   Y = top + loshu::Palace(PalaceNo).row * CellSize;
 }
 
-void TPalace::Draw() const {
-  DrawFrame();
-  DrawPeriodStar();
-  DrawName();
-  DrawYearStar();
-  DrawMonthStars();
-  DrawMountainFacing();
+void TPalace::Draw(loshu::ChartSurface& Canvas) const {
+  DrawFrame(Canvas);
+  DrawPeriodStar(Canvas);
+  DrawName(Canvas);
+  DrawYearStar(Canvas);
+  DrawMonthStars(Canvas);
+  DrawMountainFacing(Canvas);
 }
 
-void TPalace::DrawFrame() const {
+void TPalace::DrawFrame(loshu::ChartSurface& Canvas) const {
   const int c = CellSize;
   Canvas.MoveTo(X, Y);
   Canvas.LineTo(X + c, Y);
@@ -113,27 +107,27 @@ void TPalace::DrawFrame() const {
   Canvas.LineTo(X, Y + c);
 }
 
-void TPalace::DrawPeriodStar() const {
+void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas) const {
   if (!loshu::IsStar(PeriodStar)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
   TextInColor(Canvas, loshu::kBlue, X + at.Inner(loshu::kNumeralPlace.column),
               Y + at.Inner(loshu::kNumeralPlace.row), loshu::Numeral(PeriodStar));
 }
 
-void TPalace::DrawName() const {
+void TPalace::DrawName(loshu::ChartSurface& Canvas) const {
   if (!loshu::IsPalace(PalaceNo)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
   Canvas.TextAt(X + at.Inner(loshu::kTrigramPlace.column), Y + at.Inner(loshu::kTrigramPlace.row),
                 loshu::Palace(PalaceNo).name);
 }
 
-void TPalace::DrawYearStar() const {
+void TPalace::DrawYearStar(loshu::ChartSurface& Canvas) const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   TextInColor(Canvas, loshu::kRed, X + at.Inner(loshu::kYearStarPlace.column),
               Y + at.Inner(loshu::kYearStarPlace.row), std::to_string(YearStar));
 }
 
-void TPalace::DrawMonthStars() const {
+void TPalace::DrawMonthStars(loshu::ChartSurface& Canvas) const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   for (int m = 1; m <= 12; ++m) {
     const auto [column, row] = loshu::kMonthPlaces[static_cast<std::size_t>(m - 1)];
@@ -147,21 +141,25 @@ void TPalace::DrawMonthStars() const {
   }
 }
 
-void TPalace::DrawMountainFacing() const {
+void TPalace::DrawMountainFacing(loshu::ChartSurface& Canvas) const {
   const TextPlaces at(CellSize, Canvas.FontSize());
   const std::string text = std::to_string(MountainStar) + ' ' + std::to_string(FacingStar);
   TextInColor(Canvas, loshu::kNavy, X + at.Inner(loshu::kMountainFacingPlace.column),
               Y + at.Inner(loshu::kMountainFacingPlace.row), text);
 }
 
-TPalaces::TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options,
-                   int left, int top)
+TPalaces::TPalaces(int year, int cellSize, loshu::ChartOptions options, int left, int top)
     : Period(loshu::IsStar(options.period) ? options.period : loshu::PeriodOf(year)),
       Palaces(loshu::IndexedArray<TPalace, 1, 9>::Generate(
-          [&, yearCentre = YearCentreOf(year), monthCentre = MonthCentreOf(year)](int palaceNo) {
-            return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, canvas, Period, left,
-                           top, options.markedMonth);
+          [&, yearCentre = YearCentreOf(year),
+           monthCentre = loshu::FirstMonthCentreOf(year)](int palaceNo) {
+            return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, Period, left, top,
+                           options.markedMonth);
           })) {}
+
+void TPalaces::LayOut(int cellSize, int left, int top) noexcept {
+  for (TPalace& palace : Palaces) palace.LayOut(cellSize, left, top);
+}
 
 namespace loshu {
 

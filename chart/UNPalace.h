@@ -14,26 +14,26 @@ class TPalace {
   // palaceNo: the Lo Shu number, 1 to 9. yearCentre, monthCentre: the stars 1 to 9 that stand
   // in the centre of the year's chart and of its first month. period: the natal period, 1 to 9,
   // whose star the centre holds. (left, top): the corner of the chart's 3 x 3 grid on the
-  // surface. markedMonth: the month (1 to 12) whose star is drawn marked, 0 none. canvas must
-  // outlive the palace.
-  TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize,
-          loshu::ChartSurface& canvas, int period, int left = 0, int top = 0,
-          int markedMonth = 0) noexcept;
+  // picture. markedMonth: the month (1 to 12) whose star is drawn marked, 0 none.
+  TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize, int period,
+          int left = 0, int top = 0, int markedMonth = 0) noexcept;
 
-  // Draws the palace into its cell: three sides of the square (never the left one, which is
-  // the right side of the neighbour), the trigram, the period numeral, the year star, the
-  // month stars round the border (the marked month's on a tint) and the mountain and facing
-  // stars. Draws nothing else and leaves the surface's font colour as it found it, and its
-  // brush white.
-  void Draw() const;
-  void DrawFrame() const;
-  void DrawPeriodStar() const;
-  void DrawName() const;
-  void DrawYearStar() const;
-  void DrawMonthStars() const;
-  void DrawMountainFacing() const;
+  // Moves the cell to its place in a grid of cellSize cells whose corner is (left, top).
+  void LayOut(int cellSize, int left, int top) noexcept;
 
-  loshu::ChartSurface& Canvas;  // not owned
+  // Draws the palace into its cell on Canvas: three sides of the square (never the left one,
+  // which is the right side of the neighbour), the trigram, the period numeral, the year star,
+  // the month stars round the border (the marked month's on a tint) and the mountain and
+  // facing stars. Draws nothing else and leaves the surface's font colour as it found it, and
+  // its brush white.
+  void Draw(loshu::ChartSurface& Canvas) const;
+  void DrawFrame(loshu::ChartSurface& Canvas) const;
+  void DrawPeriodStar(loshu::ChartSurface& Canvas) const;
+  void DrawName(loshu::ChartSurface& Canvas) const;
+  void DrawYearStar(loshu::ChartSurface& Canvas) const;
+  void DrawMonthStars(loshu::ChartSurface& Canvas) const;
+  void DrawMountainFacing(loshu::ChartSurface& Canvas) const;
+
   int PalaceNo;
   int Year;   // ROC year
   int X = 0;  // left of the cell
@@ -50,17 +50,19 @@ class TPalace {
   void CalcYearStar(int centre) noexcept;
   void CalcMonthStars(int centre) noexcept;
   void CalcPeriodStar(int period) noexcept;
-  void CalcPosition(int left, int top) noexcept;
 };
 
-// The whole chart of one year: the nine palaces with their period, year and month stars.
+// The whole chart of one year: the nine palaces with their period, year and month stars. A
+// plain value: it is drawn on whatever surface its palaces are given.
 class TPalaces {
  public:
   // year: any ROC year (Gregorian year - 1911), including years before ROC 1. options.period
   // chooses the natal period and options.markedMonth the month each palace marks; (left, top):
-  // where the 3 x 3 grid starts on the surface.
-  TPalaces(int year, int cellSize, loshu::ChartSurface& canvas, loshu::ChartOptions options = {},
-           int left = 0, int top = 0);
+  // where the 3 x 3 grid starts on the picture.
+  TPalaces(int year, int cellSize, loshu::ChartOptions options = {}, int left = 0, int top = 0);
+
+  // Lays the grid out again: cells of cellSize with the grid's corner at (left, top).
+  void LayOut(int cellSize, int left, int top) noexcept;
 
   // The natal period, 1 to 9: the star in the centre of the period chart.
   int Period;

@@ -40,14 +40,14 @@ constexpr int kRobberyPoints = 10;
 // default level and is written in two thirds of the time.
 constexpr int kPngQuality = 60;
 
-void redraw(loshu::ChartSurface& surface, const loshu::ChartChoice& choice, QSize size) {
-  loshu::Redraw(surface, choice, size.width(), size.height());
+void redraw(loshu::ChartSurface& surface, const loshu::CastChart& cast, QSize size) {
+  loshu::Redraw(surface, cast, size.width(), size.height());
 }
 
 // The chart's robbery and usable gates ("真打劫 正城門巽") on the line under its title, in
 // `area`, which is one title line high; nothing when it has none.
-void paintRobberyAndGates(QPainter& painter, const QRectF& area, const loshu::ChartChoice& choice) {
-  const QString line = fromUtf8(loshu::RobberyAndGatesReading(loshu::CastChart(choice).chart()));
+void paintRobberyAndGates(QPainter& painter, const QRectF& area, const TLoPan& chart) {
+  const QString line = fromUtf8(loshu::RobberyAndGatesReading(chart));
   if (line.isEmpty()) return;
   QFont font = chartFont();
   font.setPointSize(kRobberyPoints);
@@ -69,20 +69,20 @@ QString writeAll(QIODevice& out, const char* bytes, qint64 size) {
   return {};
 }
 
-QString chartTitle(const loshu::ChartChoice& choice) {
-  return fromUtf8(loshu::HeadingOf(loshu::CastChart(choice).chart()));
+QString chartTitle(const loshu::CastChart& cast) {
+  return fromUtf8(loshu::HeadingOf(cast.chart()));
 }
 
-QImage chartImage(const loshu::ChartChoice& choice, QSize size) {
+QImage chartImage(const loshu::CastChart& cast, QSize size) {
   ChartPicture picture;
   picture.fit(size, 1.0);
-  picture.paint([&](loshu::ChartSurface& surface) { redraw(surface, choice, size); });
+  picture.paint([&](loshu::ChartSurface& surface) { redraw(surface, cast, size); });
   return picture.image();
 }
 
 // Encoded whole before it is written, so that a failing device reports its own error.
-QString writePng(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
-  return writePngImage(out, chartImage(choice, size));
+QString writePng(QIODevice& out, const loshu::CastChart& cast, QSize size) {
+  return writePngImage(out, chartImage(cast, size));
 }
 
 QString writePngImage(QIODevice& out, const QImage& image) {
@@ -93,7 +93,7 @@ QString writePngImage(QIODevice& out, const QImage& image) {
   return writeAll(out, png.data());
 }
 
-QString writeSvg(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
+QString writeSvg(QIODevice& out, const loshu::CastChart& cast, QSize size) {
   if (size.isEmpty()) return QStringLiteral("the picture is empty");
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -102,13 +102,13 @@ QString writeSvg(QIODevice& out, const loshu::ChartChoice& choice, QSize size) {
   svg.setResolution(kChartDpi);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(chartTitle(choice));
+  svg.setTitle(chartTitle(cast));
   svg.setDescription(QStringLiteral("挨星"));
   QPainter painter;
   if (!painter.begin(&svg)) return QStringLiteral("the SVG cannot be drawn");
   PainterSurface surface;
   surface.setPainter(&painter);
-  redraw(surface, choice, size);
+  redraw(surface, cast, size);
   surface.setPainter(nullptr);
   if (!painter.end()) return QStringLiteral("the SVG cannot be drawn");
   return writeAll(out, withChartFonts(buffer.data()));
@@ -131,7 +131,8 @@ QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size,
   pdf.setResolution(kPdfDpi);
   pdf.setPageLayout(layout);
   pdf.setCreator(QStringLiteral("flystar"));
-  pdf.setTitle(charts.Count() == 1 ? chartTitle(charts.First()) : QStringLiteral("挨星"));
+  pdf.setTitle(charts.Count() == 1 ? chartTitle(loshu::CastChart(charts.First()))
+                                   : QStringLiteral("挨星"));
   QPainter painter;
   if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
   paintPages(painter, pdf, charts, size);
@@ -161,16 +162,16 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
     first = false;
     painter.setFont(titleFont);
     painter.setPen(Qt::black);  // black ink on white paper, as the chart
-    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(choice));
-    paintRobberyAndGates(painter, titleArea.translated(0, title.height()), choice);
-    const QRectF chart = paintPageChart(painter, choice, size, chartArea);
-    paintChartLines(painter, choice, page.adjusted(0, chart.bottom(), 0, 0));
+    const loshu::CastChart cast(choice);
+    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(cast));
+    paintRobberyAndGates(painter, titleArea.translated(0, title.height()), cast.chart());
+    const QRectF chart = paintPageChart(painter, cast, size, chartArea);
+    paintChartLines(painter, cast, page.adjusted(0, chart.bottom(), 0, 0));
     return true;
   });
 }
 
-qreal paintChartLines(QPainter& painter, const loshu::ChartChoice& choice, const QRectF& area) {
-  const loshu::CastChart cast(choice);
+qreal paintChartLines(QPainter& painter, const loshu::CastChart& cast, const QRectF& area) {
   const TLoPan& chart = cast.chart();
   QRectF rest = area;
   // A blank half line before each.

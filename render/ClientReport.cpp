@@ -53,7 +53,9 @@ QString signedDegrees(double value) {
 }
 
 // The period and what gave it.
-QString periodWords(const loshu::ChartChoice& choice, const TLoPan& chart, const QTimeZone& zone) {
+QString periodWords(const loshu::CastChart& cast, const QTimeZone& zone) {
+  const loshu::ChartChoice& choice = cast.choice();
+  const TLoPan& chart = cast.chart();
   const QString period = fromUtf8(loshu::PeriodName(chart.Period));
   if (choice.built) {
     return QStringLiteral("元運：%1（依建造日期 %2）")
@@ -64,7 +66,9 @@ QString periodWords(const loshu::ChartChoice& choice, const TLoPan& chart, const
 }
 
 // The sitting and facing, and what the bearing says of them.
-QString bearingWords(const loshu::ChartChoice& choice, const TLoPan& chart) {
+QString bearingWords(const loshu::CastChart& cast) {
+  const loshu::ChartChoice& choice = cast.choice();
+  const TLoPan& chart = cast.chart();
   const QString mountains =
       QStringLiteral("坐%1向%2").arg(fromUtf8(chart.Sitting), fromUtf8(chart.FacingMountain()));
   if (!choice.bearing) return QStringLiteral("坐向：%1（依所選山向，未量度數）").arg(mountains);
@@ -87,8 +91,9 @@ QString bearingWords(const loshu::ChartChoice& choice, const TLoPan& chart) {
 }
 
 // Whether 替卦 is used, and why.
-QString replacementWords(const ClientCase& clientCase, const loshu::ChartChoice& choice,
-                         const TLoPan& chart) {
+QString replacementWords(const ClientCase& clientCase, const loshu::CastChart& cast) {
+  const loshu::ChartChoice& choice = cast.choice();
+  const TLoPan& chart = cast.chart();
   QString why;
   if (clientCase.replacement) {
     why = QStringLiteral("手動選定");
@@ -177,14 +182,13 @@ class Flow {
   qreal top_;
 };
 
-// The twelve months of the chart's flying year beside the chart, from the top of `area`.
-void paintMonths(QPainter& painter, const loshu::ChartChoice& choice, const QDateTime& now,
-                 const QRectF& area) {
+// The twelve months of the flying year `year` (ROC) beside the chart, from the top of `area`.
+void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF& area) {
   const QTimeZone zone = now.timeZone();
   const loshu::UtcSeconds at = utcOf(now);
   QRectF rest = area;
   rest.adjust(0,
-              paintLine(painter, rest, QStringLiteral("民國%1年的十二個月").arg(choice.year),
+              paintLine(painter, rest, QStringLiteral("民國%1年的十二個月").arg(year),
                         kSectionPoints, Qt::AlignLeft),
               0, 0);
   rest.adjust(0, lineHeight(painter.device(), kTextPoints) / 2, 0, 0);
@@ -200,18 +204,18 @@ void paintMonths(QPainter& painter, const loshu::ChartChoice& choice, const QDat
   };
   row({QStringLiteral("月"), QStringLiteral("節"), QStringLiteral("起始日"),
        QStringLiteral("月中宮"), QString()});
-  for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(choice.year)) {
+  for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
     const bool current = month.from <= at && at < month.until;
     row({fromUtf8(month.branch) + QStringLiteral("月"), fromUtf8(month.term),
          localOf(month.from, zone).date().toString(Qt::ISODate),
-         starName(loshu::MonthCentreStar(choice.year, month.number)),
+         starName(loshu::MonthCentreStar(year, month.number)),
          current ? QStringLiteral("◀ 本月") : QString()});
   }
 }
 
 void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase,
-                 const loshu::ChartChoice& choice, const QDateTime& now) {
-  const TLoPan chart = loshu::CastChart(choice).chart();
+                 const loshu::CastChart& cast, const QDateTime& now) {
+  const TLoPan& chart = cast.chart();
   Flow flow(painter, pdf);
   const auto orNone = [](const QString& text) {
     return text.isEmpty() ? QStringLiteral("—") : text;
@@ -220,15 +224,15 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(QStringLiteral("地址：") + orNone(clientCase.site), kTextPoints);
   flow.line(QStringLiteral("報告日期：") + now.date().toString(Qt::ISODate), kTextPoints);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
-  flow.line(chartTitle(choice), kHeadingPoints, Qt::AlignHCenter);
+  flow.line(chartTitle(cast), kHeadingPoints, Qt::AlignHCenter);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
 
   const QRectF chartArea(flow.page().left(), flow.top(), kChartMm * kDotsPerMm,
                          kChartMm * kDotsPerMm);
-  const QRectF drawn = paintPageChart(painter, choice, kChartLayout, chartArea);
+  const QRectF drawn = paintPageChart(painter, cast, kChartLayout, chartArea);
   const qreal monthsLeft = chartArea.right() + kColumnGapMm * kDotsPerMm;
   paintMonths(
-      painter, choice, now,
+      painter, cast.choice().year, now,
       QRectF(monthsLeft, chartArea.top(), flow.page().right() - monthsLeft, chartArea.height()));
   flow.moveTo(drawn.bottom());
   flow.skip(lineHeight(&pdf, kLegendPoints) / 2);
@@ -237,9 +241,9 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
 
   flow.line(QStringLiteral("解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
-  for (const QString& words : {periodWords(choice, chart, zone), bearingWords(choice, chart),
-                               replacementWords(clientCase, choice, chart), patternWords(chart),
-                               robberyAndGatesWords(chart)}) {
+  for (const QString& words :
+       {periodWords(cast, zone), bearingWords(cast), replacementWords(clientCase, cast),
+        patternWords(chart), robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));
@@ -260,10 +264,11 @@ QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                                 QPageLayout::Millimeter));
   pdf.setCreator(QStringLiteral("flystar"));
   const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
-  pdf.setTitle(client + chartTitle(choice));
+  const loshu::CastChart cast(choice);
+  pdf.setTitle(client + chartTitle(cast));
   QPainter painter;
   if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
-  paintReport(painter, pdf, clientCase, choice, now);
+  paintReport(painter, pdf, clientCase, cast, now);
   if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
   QByteArray bytes = buffer.buffer();
   nameIdeographsNotRadicals(bytes);

@@ -13,11 +13,11 @@
 namespace {
 
 QString png(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
-  return writePng(out, charts.First(), size);
+  return writePng(out, loshu::CastChart(charts.First()), size);
 }
 
 QString svg(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
-  return writeSvg(out, charts.First(), size);
+  return writeSvg(out, loshu::CastChart(charts.First()), size);
 }
 
 // JSON Lines or text, written out in pieces as the charts are cast, so that a long range never
@@ -35,7 +35,7 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
   };
   bool first = true;
   const bool all = charts.ForEach([&](const loshu::ChartChoice& choice) {
-    append(pending, choice, loshu::CastChart(choice).chart(), first);
+    append(pending, loshu::CastChart(choice), first);
     first = false;
     return pending.size() < kPiece || flush();
   });
@@ -44,21 +44,18 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
 }
 
 QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
-  return writeLines(
-      out, charts,
-      [&](std::string& pending, const loshu::ChartChoice& choice, const TLoPan& chart, bool) {
-        pending += loshu::JsonLine(choice, chart, charts.zone, charts.timeOfDay);
-        pending += '\n';
-      });
+  return writeLines(out, charts, [&](std::string& pending, const loshu::CastChart& cast, bool) {
+    pending += loshu::JsonLine(cast, charts.zone, charts.timeOfDay);
+    pending += '\n';
+  });
 }
 
 QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
-  return writeLines(
-      out, charts,
-      [](std::string& pending, const loshu::ChartChoice& choice, const TLoPan& chart, bool first) {
-        if (!first) pending += '\n';  // a blank line between charts
-        pending += loshu::PlainText(choice, chart);
-      });
+  return writeLines(out, charts,
+                    [](std::string& pending, const loshu::CastChart& cast, bool first) {
+                      if (!first) pending += '\n';  // a blank line between charts
+                      pending += loshu::PlainText(cast);
+                    });
 }
 
 QLatin1String latin1(std::string_view text) {

@@ -16,7 +16,7 @@ QString chartLegend() {
       "外圈十二數為月星，由左下角寅月起順時針。");
 }
 
-QRectF paintPageChart(QPainter& painter, const loshu::ChartChoice& choice, QSize size,
+QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,
                       const QRectF& area) {
   // One pixel more to the right and below: the bottom frame line lies on the picture's edge.
   const QSize drawn = size + QSize(1, 1);
@@ -28,7 +28,7 @@ QRectF paintPageChart(QPainter& painter, const loshu::ChartChoice& choice, QSize
   painter.setClipRect(QRect(QPoint(0, 0), drawn));
   PainterSurface surface;
   surface.setPainter(&painter);
-  loshu::Redraw(surface, choice, size.width(), size.height());
+  loshu::Redraw(surface, cast, size.width(), size.height());
   loshu::DrawOuterFrame(surface, size.width(), size.height());
   surface.setPainter(nullptr);
   painter.restore();

@@ -5,7 +5,7 @@
 #include <QString>
 #include <Qt>
 
-#include "ChartChoice.h"
+#include "CastChart.h"
 
 class QPaintDevice;
 class QPainter;
@@ -17,11 +17,11 @@ class QPainter;
 // the facing star, the colours of the period and year stars, and where the month stars start.
 QString chartLegend();
 
-// Draws the chart of `choice`, laid out as a picture of `size` pixels, scaled to fit `area`
+// Draws the cast chart, laid out as a picture of `size` pixels, scaled to fit `area`
 // (in the painter's coordinates) and centred in it, through the one redraw, with the grid's
 // left and bottom frame lines that the window leaves to its panel (loshu::DrawOuterFrame).
 // Returns the square of the grid as drawn.
-QRectF paintPageChart(QPainter& painter, const loshu::ChartChoice& choice, QSize size,
+QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,
                       const QRectF& area);
 
 // Draws one line of black text at the top of `area`, in the chart's font at `points` (smaller

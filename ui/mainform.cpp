@@ -279,9 +279,8 @@ void TForm1::choiceChanged() {
       }
     }
     choice_ = caseMenus_.recordChoice(std::move(choice));
-    cast_ = std::make_unique<const loshu::CastChart>(*choice_);
-    showReading(readingOf(*choice_, cast_->chart()),
-                fromUtf8(loshu::Describe(*choice_, cast_->chart())));
+    cast_.emplace(*choice_);
+    showReading(readingOf(*choice_, cast_->chart()), fromUtf8(loshu::Describe(*cast_)));
   } else {
     choice_.reset();
     cast_.reset();
@@ -365,8 +364,7 @@ void TForm1::b1Click() {
   p2.picture().fit(size, p2.devicePixelRatioF());
   p2.picture().paint([&](loshu::ChartSurface& surface) {
     if (choice_) {
-      LoPan =
-          std::make_unique<TLoPan>(loshu::Redraw(surface, *choice_, size.width(), size.height()));
+      LoPan = loshu::Redraw(surface, *cast_, size.width(), size.height());
     } else {
       loshu::ClearPicture(surface, size.width(), size.height());
     }
@@ -463,7 +461,7 @@ void TForm1::copyChart() {
   if (!cast_) return;
   auto data = std::make_unique<QMimeData>();
   data->setImageData(shownChart());
-  data->setText(fromUtf8(loshu::PlainText(*choice_, cast_->chart())));
+  data->setText(fromUtf8(loshu::PlainText(*cast_)));
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
 }
 
@@ -525,7 +523,7 @@ QString TForm1::printChart(QPrinter& printer) {
 void TForm1::askAndPrint() {
   if (!choice_) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(chartTitle(*choice_));
+  printer.setDocName(chartTitle(*cast_));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString failure = printChart(printer);

@@ -51,7 +51,7 @@ class TForm1 final : public QWidget {
   void b1Click();
 
   // The chart of the latest redraw that drew one, as it was laid out; null before the first.
-  const TLoPan* chart() const noexcept { return LoPan.get(); }
+  const TLoPan* chart() const noexcept { return LoPan ? &*LoPan : nullptr; }
   // The chart chosen in the lists and the menu, cast; null while no year is selected.
   const TLoPan* chosenChart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
   // That choice, with where it came from (a bearing, the moment, a building's date).
@@ -151,8 +151,8 @@ class TForm1 final : public QWidget {
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};
   // The chart chosen, and cast for its reading; none while no year is selected.
   std::optional<loshu::ChartChoice> choice_;
-  std::unique_ptr<const loshu::CastChart> cast_;
-  std::unique_ptr<TLoPan> LoPan;  // draws on p2's picture, so it goes after p2
+  std::optional<loshu::CastChart> cast_;
+  std::optional<TLoPan> LoPan;  // as laid out on p2's picture
   // Like the other children a member of the window, made the first time it is needed.
   std::optional<QMessageBox> yearReport_;
   std::optional<BuiltDateDialog> builtDialog_;

@@ -22,7 +22,6 @@
 #include "ChartExport.h"
 #include "Formats.h"
 #include "LoPan.h"
-#include "NullSurface.h"
 #include "Pdf.h"
 #include "RunFlystar.h"
 
@@ -355,7 +354,7 @@ TEST(CommandLinePictures, APngReplacesTheOldFileWithTheWindowsPictureWithoutADis
   const QImage written(path, "PNG");
   ASSERT_FALSE(written.isNull());
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
-            chartImage(loshu::ChartChoice{113, "丙", {}}, QSize(472, 471))
+            chartImage(loshu::CastChart({113, "丙", {}}), QSize(472, 471))
                 .convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("chart.png")});
 }
@@ -371,7 +370,7 @@ TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountai
   EXPECT_TRUE(picture.isValid());
   EXPECT_EQ(picture.viewBox(), QRect(0, 0, 640, 480));
   EXPECT_TRUE(
-      Contents(svg).contains(chartTitle(loshu::ChartChoice{100, "子", {2, true}}).toUtf8()));
+      Contents(svg).contains(chartTitle(loshu::CastChart({100, "子", {2, true}})).toUtf8()));
 
   if (!HavePoppler()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
   const QString pdf = dir.filePath(QStringLiteral("113.pdf"));

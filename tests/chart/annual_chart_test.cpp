@@ -7,7 +7,6 @@
 #include "ChartText.h"
 #include "LoPan.h"
 #include "LoShu.h"
-#include "RecordingSurface.h"
 #include "UNPalace.h"
 
 namespace {
@@ -28,9 +27,8 @@ void PrintTo(const CentreCase& c, std::ostream* os) { *os << "ROC " << c.year; }
 class CentreStars : public testing::TestWithParam<CentreCase> {};
 
 TEST_P(CentreStars, ComeFromTheYear) {
-  RecordingSurface surface;
   const CentreCase c = GetParam();
-  const TPalaces chart(c.year, 157, surface);
+  const TPalaces chart(c.year, 157);
   const TPalace& centre = chart.Palaces[5];
   EXPECT_EQ(centre.PeriodStar, c.period);
   EXPECT_EQ(centre.YearStar, c.yearCentre);
@@ -58,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AnnualChart, Roc113MatchesThePublishedChart) {
-  RecordingSurface surface;
-  const TPalaces chart(113, 157, surface);
+  const TPalaces chart(113, 157);
   EXPECT_EQ(ByPalace(chart, &TPalace::YearStar), "8 9 1 2 3 4 5 6 7");
   EXPECT_EQ(ByPalace(chart, &TPalace::PeriodStar), "5 6 7 8 9 1 2 3 4");
   EXPECT_EQ(Months(chart.Palaces[5]), "5 4 3 2 1 9 8 7 6 5 4 3");
@@ -72,8 +69,7 @@ TEST(AnnualChart, Roc113MatchesThePublishedChart) {
 }
 
 TEST(AnnualChart, PalacesSitInTheirGridCellsSouthAtTheTop) {
-  RecordingSurface surface;
-  const TPalaces chart(113, 157, surface);
+  const TPalaces chart(113, 157);
   std::string grid;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -87,17 +83,15 @@ TEST(AnnualChart, PalacesSitInTheirGridCellsSouthAtTheTop) {
   for (const TPalace& p : chart.Palaces) {
     EXPECT_EQ(p.CellSize, 157);
     EXPECT_EQ(p.Year, 113);
-    EXPECT_EQ(&p.Canvas, &surface);
   }
 }
 
 TEST(AnnualChart, PeriodsLastTwentyYearsAndFollowEachOtherRoundTheCycle) {
-  RecordingSurface surface;
-  int previous = TPalaces(-400, 1, surface).Palaces[5].PeriodStar;
+  int previous = TPalaces(-400, 1).Palaces[5].PeriodStar;
   int runLength = 1;
   bool wholeRun = false;  // the first run seen started before -400
   for (int year = -399; year <= 400; ++year) {
-    const int period = TPalaces(year, 1, surface).Palaces[5].PeriodStar;
+    const int period = TPalaces(year, 1).Palaces[5].PeriodStar;
     if (period == previous) {
       ++runLength;
       continue;
@@ -134,13 +128,12 @@ void ExpectStarsOneToNine(const TLoPan& chart) {
 // Every year from ROC 13 to 152 and well beyond; next year's chart has each year star one lower
 // (the year chart flies backward in time).
 TEST(AnnualChart, EveryYearFillsThePalacesWithStarsOneToNine) {
-  RecordingSurface surface;
   for (int year = -200; year <= 400; ++year) {
     SCOPED_TRACE(year);
     const CastChart cast({year, "丙", {}});
     const TLoPan& chart = cast.chart();
     ExpectStarsOneToNine(chart);
-    const TPalaces next(year + 1, 157, surface);
+    const TPalaces next(year + 1, 157);
     for (int i = 1; i <= 9; ++i) {
       const int now = chart.Palaces[i].YearStar;
       ASSERT_EQ(next.Palaces[i].YearStar, now == 1 ? 9 : now - 1);

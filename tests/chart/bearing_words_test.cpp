@@ -69,9 +69,9 @@ TEST(BearingReading, TheScreenReadersAndTheTextsReadingSayTheSame) {
   const ChartChoice choice = BySittingBearing(22.4);
   const CastChart cast(choice);
   const std::string reading = "九運 癸山丁向兼丑未 出卦 大空亡 → 替卦" + PatternWords(cast.chart());
-  EXPECT_EQ(Describe(choice, cast.chart()).substr(0, Describe(choice, cast.chart()).find('\n')),
+  EXPECT_EQ(Describe(cast).substr(0, Describe(cast).find('\n')),
             "民國115年 坐癸向丁 " + reading + "。");
-  const std::string text = PlainText(choice, cast.chart());
+  const std::string text = PlainText(cast);
   EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1)),
             "民國115年 坐癸向丁 九運 替卦\n" + reading);
 }
@@ -88,8 +88,8 @@ TEST(BearingReading, WithoutABearingTheReadingTheTextAndTheWordsAreUnchanged) {
       const CastChart cast(choice);
       EXPECT_EQ(BearingWords(choice, cast.chart()), "");
       EXPECT_EQ(ReadingOf(choice, cast.chart()), ReadingOf(cast.chart()));
-      EXPECT_EQ(PlainText(choice, cast.chart()), PlainText(cast.chart()));
-      EXPECT_EQ(Describe(choice, cast.chart()), Describe(cast.chart()));
+      EXPECT_EQ(PlainText(cast), PlainText(cast.chart()));
+      EXPECT_EQ(Describe(cast), Describe(cast.chart()));
     }
   }
 }

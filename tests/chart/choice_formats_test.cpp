@@ -27,7 +27,7 @@ constexpr UtcSeconds At(CivilDate date, int hour, int minute, int second) {
 std::string AfterTheChart(const ChartChoice& choice, const UtcOffset& zone = FixedOffset(0)) {
   const CastChart cast(choice);
   const std::string plain = JsonLine(cast.chart());
-  const std::string line = JsonLine(choice, cast.chart(), zone);
+  const std::string line = JsonLine(cast, zone);
   EXPECT_EQ(line.substr(0, plain.size() - 1), plain.substr(0, plain.size() - 1));
   return line.substr(plain.size() - 1);
 }

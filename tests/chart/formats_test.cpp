@@ -12,7 +12,6 @@
 #include "Formats.h"
 #include "Gates.h"
 #include "LoPan.h"
-#include "NullSurface.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
 #include "Robbery.h"

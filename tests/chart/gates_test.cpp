@@ -19,7 +19,8 @@ using namespace loshu;
 
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
+  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
+                471, 471);
 }
 
 // A gate as one line: "正城門 4 巽 8 順 7 不可用" (順 forward, 逆 backward).
@@ -87,15 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
 // A building of period 8 keeps its period's gates in a year of period 9.
 TEST(Gates, FollowTheNatalPeriod) {
   RecordingSurface surface;
-  EXPECT_EQ(Texts(GatesOf(Redraw(surface, {115, "子", ChartOptions{8, false}}, 471, 471))),
-            (std::vector<std::string>{"正城門 4 巽 7 逆 8 可用", "副城門 2 坤 5 順 2 不可用"}));
+  EXPECT_EQ(
+      Texts(GatesOf(Redraw(surface, CastChart({115, "子", ChartOptions{8, false}}), 471, 471))),
+      (std::vector<std::string>{"正城門 4 巽 7 逆 8 可用", "副城門 2 坤 5 順 2 不可用"}));
 }
 
 TEST(Gates, NeedASittingMountainButNotTheFlownStars) {
   RecordingSurface surface;
   EXPECT_TRUE(GatesOf(Chart(surface, 9, "X")).empty());
   EXPECT_TRUE(GatesOf(Chart(surface, 9, "")).empty());
-  const TLoPan unflown("子", 113, 157, surface);
+  const TLoPan unflown("子", 113, 157);
   EXPECT_EQ(Texts(GatesOf(unflown)), Texts(GatesOf(Chart(surface, 9, "子"))));
 }
 

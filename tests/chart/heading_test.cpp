@@ -58,7 +58,7 @@ TEST(CastChart, HasTheStarsOfTheRedraw) {
                                     ChartChoice{60, "艮", {3, false}}}) {
     SCOPED_TRACE(HeadingOf(CastChart(choice).chart()));
     RecordingSurface surface;
-    const TLoPan drawn = Redraw(surface, choice, 472, 471);
+    const TLoPan drawn = Redraw(surface, CastChart(choice), 472, 471);
     const CastChart cast(choice);
     for (int TPalace::*star :
          {&TPalace::PeriodStar, &TPalace::MountainStar, &TPalace::FacingStar, &TPalace::YearStar}) {

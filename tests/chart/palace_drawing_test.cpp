@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CastChart.h"
 #include "LoPan.h"
 #include "RecordingSurface.h"
 #include "Redraw.h"
@@ -35,9 +38,9 @@ Ops TextsOf(const Ops& ops) {
 class PalaceDrawing : public testing::Test {
  protected:
   Ops DrawPalace(int palaceNo, int cellSize) {
-    const TLoPan chart = Redraw(surface, {113, "丙", {}}, 3 * cellSize, 3 * cellSize);
+    const TLoPan chart = Redraw(surface, CastChart({113, "丙", {}}), 3 * cellSize, 3 * cellSize);
     surface.ops.clear();
-    chart.Palaces[palaceNo].Draw();
+    chart.Palaces[palaceNo].Draw(surface);
     return surface.ops;
   }
 
@@ -153,10 +156,11 @@ TEST_F(PalaceDrawing, QuartersOfACellThatFourDoesNotDivideAreEachTruncated) {
 // the forward flight, has 1 in month 1, and the months count down: month 11 (子月) holds 9, at
 // the bottom row's third place from the left, (157 + 93, 314 + 132).
 TEST_F(PalaceDrawing, TheMarkedMonthsStarStandsOnATintInEveryPalace) {
-  const TLoPan plain = Redraw(surface, {113, "丙", {}}, 471, 471);
+  const TLoPan plain = Redraw(surface, CastChart({113, "丙", {}}), 471, 471);
   const Ops unmarked = surface.ops;
   surface.ops.clear();
-  const TLoPan marked = Redraw(surface, {113, "丙", ChartOptions{0, false, 11}}, 471, 471);
+  const TLoPan marked =
+      Redraw(surface, CastChart({113, "丙", ChartOptions{0, false, 11}}), 471, 471);
   const Ops& ops = surface.ops;
 
   EXPECT_EQ(CountOf(ops, "brush rgb(255,200,90)"), 9) << "one mark in each palace";
@@ -189,11 +193,11 @@ TEST_F(PalaceDrawing, TheMarkedMonthsStarStandsOnATintInEveryPalace) {
 
 // Without a mark, or with a number that is no month, the drawing is exactly the plain one.
 TEST_F(PalaceDrawing, WithoutAMarkTheDrawingIsUnchanged) {
-  Redraw(surface, {113, "丙", {}}, 471, 471);
+  Redraw(surface, CastChart({113, "丙", {}}), 471, 471);
   const Ops plain = surface.ops;
   for (const int month : {0, 13, -1}) {
     surface.ops.clear();
-    Redraw(surface, {113, "丙", ChartOptions{0, false, month}}, 471, 471);
+    Redraw(surface, CastChart({113, "丙", ChartOptions{0, false, month}}), 471, 471);
     EXPECT_EQ(surface.ops, plain) << "month " << month;
   }
   EXPECT_EQ(CountOf(plain, "brush white"), 1) << "only the clearing of the picture";
@@ -258,8 +262,8 @@ TEST_F(PalaceDrawing, PlainTextsKeepTheSurfacesOwnFontColor) {
 // The font's size moves every text: s = 12 backs each off two pixels more than s = 8.
 TEST(PalaceDrawingFont, TextsBackOffByHalfTheFontSize) {
   RecordingSurface surface(12);
-  const TPalaces chart(113, 157, surface);
-  chart.Palaces[4].Draw();
+  const TPalaces chart(113, 157);
+  chart.Palaces[4].Draw(surface);
   EXPECT_EQ(CountOf(surface.ops, "text '八' at 92,92 blue"), 1);
   EXPECT_EQ(CountOf(surface.ops, "text '2' at 52,52 red"), 1);
   EXPECT_EQ(CountOf(surface.ops, "text '4' at 13,130 black"), 1);  // month 1
@@ -281,10 +285,10 @@ class OutOfRangeValues : public testing::TestWithParam<OutOfRange> {};
 // nothing for them, while every star written as digits is drawn whatever it holds.
 TEST_P(OutOfRangeValues, DrawNoTableText) {
   RecordingSurface surface;
-  TPalaces chart(113, 157, surface);
+  TPalaces chart(113, 157);
   TPalace& palace = chart.Palaces[1];
   palace.*GetParam().field = GetParam().value;
-  palace.Draw();
+  palace.Draw(surface);
   for (const std::string& op : surface.ops)
     EXPECT_EQ(op.find(GetParam().missing), std::string::npos) << op;
   EXPECT_EQ(surface.ops.size(), 19u);  // one text fewer than the 20 operations of a palace
@@ -299,14 +303,85 @@ INSTANTIATE_TEST_SUITE_P(Values, OutOfRangeValues,
 
 TEST(PalaceDrawingDigits, StarsOutsideOneToNineAreStillWrittenInDecimal) {
   RecordingSurface surface;
-  TPalaces chart(113, 157, surface);
+  TPalaces chart(113, 157);
   TPalace& palace = chart.Palaces[1];
   palace.YearStar = 12;
   palace.MountainStar = 0;
   palace.FacingStar = -3;
-  palace.Draw();
+  palace.Draw(surface);
   EXPECT_EQ(CountOf(surface.ops, "text '12' at 211,368 red"), 1);
   EXPECT_EQ(CountOf(surface.ops, "text '0 -3' at 251,368 navy"), 1);
+}
+
+// A cast chart is a plain value: a copy kept after its original is gone draws what a chart cast
+// where it is drawn draws. Palace 1's frame and period numeral at the designed size are those of
+// PalaceDrawing.AtTheDesignedCellSize.
+CastChart CastAndReturnACopy() {
+  const CastChart original({113, "丙", {}});
+  return CastChart(original);
+}
+
+TEST(CastChartValue, ACopyKeptAfterItsOriginalIsGoneDrawsTheSame) {
+  std::optional<CastChart> kept;
+  {
+    const CastChart original({113, "丙", {}});
+    kept = original;
+  }
+  const CastChart returned = CastAndReturnACopy();
+  RecordingSurface fresh;
+  Redraw(fresh, CastChart({113, "丙", {}}), 471, 471);
+  for (const CastChart* cast : {&std::as_const(*kept), &returned}) {
+    RecordingSurface surface;
+    Redraw(surface, *cast, 471, 471);
+    EXPECT_EQ(surface.ops, fresh.ops);
+  }
+  // The clearing (brush, fill), the font, and the 20 operations of each of the nine palaces.
+  EXPECT_EQ(fresh.ops.size(), 3u + 9u * 20u);
+  EXPECT_EQ(CountOf(fresh.ops, "move 157,314"), 1);
+  EXPECT_EQ(CountOf(fresh.ops, "text '五' at 251,408 blue"), 1);
+}
+
+// One cast drawn at two sizes: each redraw lays the chart out for its own picture and returns it
+// so, and the cast itself stays as it was. At 944 x 600 a cell is 600 / 3 = 200 pixels and the
+// grid stands (944 - 600) / 2 = 172 pixels from the left; the grid reads 4 9 2 / 3 5 7 / 8 1 6.
+struct LaidOut {
+  int palaceNo;
+  int x;
+  int y;
+};
+
+TEST(CastChartValue, OneCastDrawnAtTwoSizesIsLaidOutForEach) {
+  const CastChart cast({113, "丙", {}});
+  RecordingSurface designed;
+  const TLoPan small = Redraw(designed, cast, 472, 471);
+  RecordingSurface wide;
+  const TLoPan large = Redraw(wide, cast, 944, 600);
+
+  for (const auto& [palaceNo, x, y] :
+       {LaidOut{4, 0, 0}, LaidOut{1, 157, 314}, LaidOut{6, 314, 314}}) {
+    SCOPED_TRACE(palaceNo);
+    EXPECT_EQ(small.Palaces[palaceNo].CellSize, 157);
+    EXPECT_EQ(small.Palaces[palaceNo].X, x);
+    EXPECT_EQ(small.Palaces[palaceNo].Y, y);
+  }
+  for (const auto& [palaceNo, x, y] :
+       {LaidOut{4, 172, 0}, LaidOut{9, 372, 0}, LaidOut{1, 372, 400}, LaidOut{6, 572, 400}}) {
+    SCOPED_TRACE(palaceNo);
+    EXPECT_EQ(large.Palaces[palaceNo].CellSize, 200);
+    EXPECT_EQ(large.Palaces[palaceNo].X, x);
+    EXPECT_EQ(large.Palaces[palaceNo].Y, y);
+  }
+  // Palace 1's frame as drawn, at each size.
+  EXPECT_EQ(CountOf(designed.ops, "line 157,314 -> 314,314"), 1);
+  EXPECT_EQ(CountOf(wide.ops, "move 372,400"), 1);
+  EXPECT_EQ(CountOf(wide.ops, "line 372,400 -> 572,400"), 1);
+  EXPECT_EQ(CountOf(wide.ops, "font 10pt"), 1);  // 8 x 200 / 157, truncated
+  // The stars are the cast's, and the cast has no cell until a redraw lays a copy out.
+  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
+    EXPECT_EQ(large.Palaces[palaceNo].FacingStar, cast.chart().Palaces[palaceNo].FacingStar);
+    EXPECT_EQ(small.Palaces[palaceNo].MountainStar, cast.chart().Palaces[palaceNo].MountainStar);
+    EXPECT_EQ(cast.chart().Palaces[palaceNo].CellSize, 0);
+  }
 }
 
 }  // namespace

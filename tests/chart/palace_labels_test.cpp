@@ -22,7 +22,8 @@ using namespace loshu;
 
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
+  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
+                471, 471);
 }
 
 std::string Joined(const std::vector<std::string_view>& labels) {
@@ -113,8 +114,7 @@ TEST(PalaceLabels, TheCentreHasOnlyTheMakingsOfTen) {
 }
 
 TEST(PalaceLabels, NeedTheFlownStars) {
-  RecordingSurface surface;
-  const TLoPan chart("子", 113, 157, surface);
+  const TLoPan chart("子", 113, 157);
   for (const TPalace& palace : chart.Palaces) EXPECT_TRUE(PalaceLabelsOf(palace).empty());
 }
 

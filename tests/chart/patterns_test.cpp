@@ -12,7 +12,6 @@
 #include "ChartText.h"
 #include "LoPan.h"
 #include "Patterns.h"
-#include "RecordingSurface.h"
 
 namespace {
 
@@ -144,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PatternsWithoutSitting, testing::Values("", "X",
 
 // Before its flights a chart has no mountain or facing stars, and so no patterns.
 TEST(Patterns, NeedTheFlownStars) {
-  RecordingSurface surface;
-  const TLoPan chart("子", 113, 157, surface);
+  const TLoPan chart("子", 113, 157);
   EXPECT_TRUE(PatternsOf(chart).empty());
 }
 

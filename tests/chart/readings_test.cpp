@@ -29,8 +29,8 @@ class RobberyAndGatesLine : public testing::TestWithParam<LineCase> {};
 TEST_P(RobberyAndGatesLine, NamesTheRobberyAndTheUsableGates) {
   RecordingSurface surface;
   const LineCase c = GetParam();
-  EXPECT_EQ(RobberyAndGatesReading(
-                Redraw(surface, {113, c.sitting, ChartOptions{c.period, false}}, 471, 471)),
+  EXPECT_EQ(RobberyAndGatesReading(Redraw(
+                surface, CastChart({113, c.sitting, ChartOptions{c.period, false}}), 471, 471)),
             c.reading);
 }
 
@@ -66,7 +66,8 @@ class PalaceReading : public testing::TestWithParam<PalaceCase> {};
 TEST_P(PalaceReading, GivesTheTimelinessLabelsAndGate) {
   RecordingSurface surface;
   const PalaceCase c = GetParam();
-  const TLoPan chart = Redraw(surface, {c.year, "子", ChartOptions{c.period, false}}, 471, 471);
+  const TLoPan chart =
+      Redraw(surface, CastChart({c.year, "子", ChartOptions{c.period, false}}), 471, 471);
   EXPECT_EQ(PalaceReadingOf(chart, c.palace), c.reading);
 }
 
@@ -91,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PalaceReading, IsEmptyWithoutASittingMountainOrAPalace) {
   RecordingSurface surface;
-  const TLoPan chart = Redraw(surface, {113, "X", {}}, 471, 471);
+  const TLoPan chart = Redraw(surface, CastChart({113, "X", {}}), 471, 471);
   for (int palace = 1; palace <= 9; ++palace) EXPECT_EQ(PalaceReadingOf(chart, palace), "");
-  const TLoPan flown = Redraw(surface, {113, "子", {}}, 471, 471);
+  const TLoPan flown = Redraw(surface, CastChart({113, "子", {}}), 471, 471);
   EXPECT_EQ(PalaceReadingOf(flown, 0), "");
   EXPECT_EQ(PalaceReadingOf(flown, 10), "");
 }

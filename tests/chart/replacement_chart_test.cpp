@@ -12,7 +12,6 @@
 #include "LoPan.h"
 #include "LoShu.h"
 #include "Patterns.h"
-#include "RecordingSurface.h"
 
 namespace {
 
@@ -32,8 +31,7 @@ constexpr std::array<Replacement, 24> kReplacements{{
 }};
 
 TEST(ReplacementChart, EveryMountainHasItsReplacementStar) {
-  RecordingSurface surface;
-  const TLoPan chart("丙", 113, 157, surface);
+  const TLoPan chart("丙", 113, 157);
   for (const Replacement& r : kReplacements) {
     EXPECT_EQ(chart.ReplacementOf(r.mountain), r.star) << r.mountain;
   }
@@ -99,9 +97,8 @@ TEST(ReplacementChart, AnOrdinaryChartAlwaysHasTheOrdinaryStars) {
 }
 
 TEST(ReplacementChart, KnowsWhetherItDiffersBeforeTheFlights) {
-  RecordingSurface surface;
-  const TLoPan differs("子", 100, 157, surface, ChartOptions{0, true});
-  const TLoPan same("酉", 100, 157, surface, ChartOptions{0, true});
+  const TLoPan differs("子", 100, 157, ChartOptions{0, true});
+  const TLoPan same("酉", 100, 157, ChartOptions{0, true});
   EXPECT_FALSE(differs.SameStarsAsOrdinary());
   EXPECT_TRUE(same.SameStarsAsOrdinary());
 }
@@ -192,8 +189,7 @@ TEST(NatalPeriod, WithTheReplacementChart) {
 class NatalPeriodOutsideOneToNine : public testing::TestWithParam<int> {};
 
 TEST_P(NatalPeriodOutsideOneToNine, FollowsTheYear) {
-  RecordingSurface surface;
-  const TLoPan chart("丙", 100, 157, surface, ChartOptions{GetParam(), false});
+  const TLoPan chart("丙", 100, 157, ChartOptions{GetParam(), false});
   EXPECT_EQ(chart.Period, 8);
   EXPECT_EQ(chart.Palaces[5].PeriodStar, 8);
 }

@@ -24,7 +24,8 @@ using namespace loshu;
 // ROC 113 carries the year; the natal period chooses the chart's stars.
 TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
              bool replacement = false) {
-  return Redraw(surface, {113, std::string(sitting), ChartOptions{period, replacement}}, 471, 471);
+  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
+                471, 471);
 }
 
 bool Has(const std::vector<std::string_view>& labels, std::string_view label) {
@@ -144,7 +145,7 @@ TEST(Robbery, NeedsTheLinesFacingStarsToBeThePeriodsGroup) {
 TEST(Robbery, NeedsASittingMountainAndFlownStars) {
   RecordingSurface surface;
   EXPECT_FALSE(RobberyOf(Chart(surface, 8, "X")).has_value());
-  EXPECT_FALSE(RobberyOf(TLoPan("子", 113, 157, surface, ChartOptions{8, false})).has_value());
+  EXPECT_FALSE(RobberyOf(TLoPan("子", 113, 157, ChartOptions{8, false})).has_value());
 }
 
 // The practitioners' count over the 216 ordinary charts (9 periods x 24 sittings).

@@ -7,7 +7,6 @@
 #include "CastChart.h"
 #include "ChartText.h"
 #include "LoPan.h"
-#include "RecordingSurface.h"
 
 namespace {
 
@@ -89,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(MountainTable, EveryMountainStandsInOnePalaceWithItsOppositeInTheFacingPalace) {
-  RecordingSurface surface;
-  const TLoPan chart("丙", 113, 157, surface);
+  const TLoPan chart("丙", 113, 157);
   for (std::size_t i = 0; i < kCompass.size(); ++i) {
     const std::string name(kCompass[i]);
     SCOPED_TRACE(name);
@@ -135,8 +133,7 @@ constexpr std::array<MountainFacts, 24> kMountainFacts{{
 }};
 
 TEST(MountainTable, EveryMountainHasItsPalaceColumnAndPolarity) {
-  RecordingSurface surface;
-  const TLoPan chart("丙", 113, 157, surface);
+  const TLoPan chart("丙", 113, 157);
   for (const MountainFacts& m : kMountainFacts) {
     SCOPED_TRACE(m.name);
     EXPECT_EQ(chart.PalaceOf(m.name), m.palace);
@@ -147,15 +144,14 @@ TEST(MountainTable, EveryMountainHasItsPalaceColumnAndPolarity) {
 }
 
 TEST(MountainTable, TheFacingMountainStandsOppositeTheSittingOne) {
-  RecordingSurface surface;
   for (std::size_t i = 0; i < kCompass.size(); ++i) {
     SCOPED_TRACE(std::string(kCompass[i]));
-    const TLoPan chart(std::string(kCompass[i]), 113, 157, surface);
+    const TLoPan chart(std::string(kCompass[i]), 113, 157);
     EXPECT_EQ(chart.FacingMountain(), kCompass[(i + 12) % 24]);
     EXPECT_EQ(chart.SittingPalace(), chart.PalaceOf(kCompass[i]));
   }
   for (const char* unknown : {"", "X"}) {
-    const TLoPan chart(unknown, 113, 157, surface);
+    const TLoPan chart(unknown, 113, 157);
     EXPECT_EQ(chart.FacingMountain(), "");
     EXPECT_EQ(chart.SittingPalace(), 0);
   }
@@ -178,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnknownSitting,
                          [](const auto& info) { return "name" + std::to_string(info.index); });
 
 TEST(MountainTable, LookupsOfUnknownNamesFindNothing) {
-  RecordingSurface surface;
-  const TLoPan chart("丙", 113, 157, surface);
+  const TLoPan chart("丙", 113, 157);
   EXPECT_EQ(chart.PalaceOf("X"), 0);
   EXPECT_EQ(chart.PolarityOf("X"), "");
   EXPECT_EQ(chart.CounterpartIn("X", 9), "");

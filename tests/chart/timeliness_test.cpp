@@ -54,9 +54,11 @@ TEST(StarTimeliness, IsNothingWithoutAStarAndAPeriod) {
 // ROC 93 to 112 is period 8, ROC 113 to 132 period 9, ROC 133 starts period 1 again.
 TEST(YearPeriod, IsTheYearsOwnPeriodWhateverTheNatalPeriod) {
   RecordingSurface surface;
-  EXPECT_EQ(YearPeriodOf(Redraw(surface, {112, "子", {}}, 471, 471)), 8);
-  EXPECT_EQ(YearPeriodOf(Redraw(surface, {113, "子", ChartOptions{8, false}}, 471, 471)), 9);
-  EXPECT_EQ(YearPeriodOf(Redraw(surface, {133, "子", ChartOptions{9, false}}, 471, 471)), 1);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, CastChart({112, "子", {}}), 471, 471)), 8);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, CastChart({113, "子", ChartOptions{8, false}}), 471, 471)),
+            9);
+  EXPECT_EQ(YearPeriodOf(Redraw(surface, CastChart({133, "子", ChartOptions{9, false}}), 471, 471)),
+            1);
 }
 
 struct TimelyCase {
@@ -75,7 +77,7 @@ class OlderBuilding : public testing::TestWithParam<TimelyCase> {};
 TEST_P(OlderBuilding, HasItsStarsJudgedInTheYearsPeriod) {
   RecordingSurface surface;
   const TimelyCase c = GetParam();
-  const TLoPan chart = Redraw(surface, {c.year, "子", ChartOptions{8, false}}, 471, 471);
+  const TLoPan chart = Redraw(surface, CastChart({c.year, "子", ChartOptions{8, false}}), 471, 471);
   const Timely timely = TimelyOf(chart.Palaces[c.palace]);
   EXPECT_EQ(timely.mountain, c.mountain);
   EXPECT_EQ(timely.facing, c.facing);
@@ -98,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(OlderBuilding, HasNoTimelinessBeforeItsStarsAreFlown) {
-  RecordingSurface surface;
-  const TLoPan chart("子", 115, 157, surface);
+  const TLoPan chart("子", 115, 157);
   const Timely timely = TimelyOf(chart.Palaces[1]);
   EXPECT_EQ(timely.mountain, "");
   EXPECT_EQ(timely.facing, "");

@@ -18,7 +18,7 @@ QImage Render(QSize size, const char* name) {
   ChartPicture picture;
   picture.fit(size, 1.0);
   picture.paint([&](loshu::ChartSurface& surface) {
-    loshu::Redraw(surface, {113, "丙", {}}, size.width(), size.height());
+    loshu::Redraw(surface, loshu::CastChart({113, "丙", {}}), size.width(), size.height());
   });
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(name));
   EXPECT_TRUE(picture.image().save(path));

@@ -28,7 +28,7 @@ const QStringList kNumerals{"一", "二", "三", "四", "五", "六", "七", "�
 // The texts a chart draws, as "text@x": where each starts across the picture.
 std::vector<std::string> DrawnTexts(const loshu::ChartChoice& choice, QSize size) {
   RecordingSurface recording;
-  loshu::Redraw(recording, choice, size.width(), size.height());
+  loshu::Redraw(recording, loshu::CastChart(choice), size.width(), size.height());
   std::vector<std::string> texts;
   for (const std::string& op : recording.ops) {
     if (op.rfind("text '", 0) != 0) continue;
@@ -45,7 +45,7 @@ TEST(SvgOfAChart, IsValidVectorsWithEveryTextOfTheChartAsRealTextWhereItIsDrawn)
   const QSize size(472, 471);
   QBuffer svg;
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-  ASSERT_EQ(writeSvg(svg, choice, size), QString());
+  ASSERT_EQ(writeSvg(svg, loshu::CastChart(choice), size), QString());
   EXPECT_TRUE(QSvgRenderer(svg.data()).isValid());
 
   QXmlStreamReader xml(svg.data());
@@ -115,12 +115,13 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
 // window text changes nothing in a PNG, an SVG or a PDF page.
 TEST_F(PdfOfCharts, OnADarkThemeFilesAreTheSameAsOnALightOne) {
   const loshu::ChartChoice choice(113, "丙");
+  const loshu::CastChart cast(choice);
   const QSize size(472, 471);
   const auto files = [&] {
     std::array<QBuffer, 3> out;
     for (QBuffer& buffer : out) EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
-    EXPECT_EQ(writePng(out[0], choice, size), QString());
-    EXPECT_EQ(writeSvg(out[1], choice, size), QString());
+    EXPECT_EQ(writePng(out[0], cast, size), QString());
+    EXPECT_EQ(writeSvg(out[1], cast, size), QString());
     EXPECT_EQ(writePdf(out[2], loshu::ChartSeries::Of(choice), size), QString());
     return std::array<QByteArray, 3>{out[0].data(), out[1].data(), out[2].data()};
   };
@@ -168,7 +169,7 @@ class ChartTitle : public testing::TestWithParam<Titled> {};
 // (乾's palace, where 乾 replaces with 6) and 9 (離's, where 午 replaces with 9), so its
 // replacement chart is the ordinary one.
 TEST_P(ChartTitle, NamesYearSittingFacingPeriodAndReplacement) {
-  EXPECT_EQ(chartTitle(GetParam().choice), QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(chartTitle(loshu::CastChart(GetParam().choice)), QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(

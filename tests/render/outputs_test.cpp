@@ -60,8 +60,9 @@ class EveryFormat : public testing::TestWithParam<Said> {
 
 TEST_P(EveryFormat, PngIsTheWindowsPicture) {
   const QImage png = QImage::fromData(Written(OutputFormat::Png), "PNG");
-  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-            chartImage(GetParam().choice, kSize).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(
+      png.convertToFormat(QImage::Format_RGB32),
+      chartImage(loshu::CastChart(GetParam().choice), kSize).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_P(EveryFormat, SvgIsTitledWithTheHeading) {

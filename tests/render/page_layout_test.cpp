@@ -56,7 +56,7 @@ QString PdfInfo(const QString& path, const QString& field) {
 // How many times the chart draws each character but spaces, from its drawing commands.
 QMap<QChar, int> DrawnCharacters(const loshu::ChartChoice& choice, QSize size) {
   RecordingSurface recording;
-  loshu::Redraw(recording, choice, size.width(), size.height());
+  loshu::Redraw(recording, loshu::CastChart(choice), size.width(), size.height());
   QMap<QChar, int> counts;
   for (const std::string& op : recording.ops) {
     if (op.rfind("text '", 0) != 0) continue;
@@ -71,7 +71,7 @@ QMap<QChar, int> DrawnCharacters(const loshu::ChartChoice& choice, QSize size) {
 TEST(SvgOfAChartDeclares, ItsSizeAt96PixelsAnInch) {
   QBuffer svg;
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-  ASSERT_EQ(writeSvg(svg, loshu::ChartChoice(113, "丙"), QSize(640, 480)), QString());
+  ASSERT_EQ(writeSvg(svg, loshu::CastChart({113, "丙"}), QSize(640, 480)), QString());
   QXmlStreamReader xml(svg.data());
   while (xml.readNextStartElement() && xml.name() != QLatin1String("svg")) {
   }

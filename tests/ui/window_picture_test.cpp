@@ -50,7 +50,7 @@ TEST_P(PngOfTheWindowsPicture, IsThatPicturePixelForPixel) {
   const Chart& chart = GetParam();
   QBuffer png;
   ASSERT_TRUE(png.open(QIODevice::WriteOnly));
-  ASSERT_EQ(writePng(png, loshu::ChartChoice{chart.year, chart.sitting, {}}, chart.size),
+  ASSERT_EQ(writePng(png, loshu::CastChart({chart.year, chart.sitting, {}}), chart.size),
             QString());
   const QImage written = QImage::fromData(png.data(), "PNG");
   const QImage shown = WindowPicture(chart);
