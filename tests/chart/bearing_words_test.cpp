@@ -48,9 +48,8 @@ class BearingReadings : public testing::TestWithParam<ReadingCase> {};
 // The patterns, flown by hand (palaces in the flight's order 中 乾 兌 艮 離 坎 坤 震 巽):
 // - 癸 or 子, ordinary or 替卦: the sitting palace 坎 holds 5, which flies backward by the yin
 //   sitting itself: 5 4 3 2 1 9 8 7 6, every star opposite its home (山星反吟), 9 at the sitting.
-//   Ordinary 癸: 離's 4 flies backward by 巳: 4 3 2 1 9 8 7 6 5, 9 at the facing: 旺山旺向.
-//   替卦 癸: 巳 gives 6, backward: 6 5 4 3 2 1 9 8 7, 9 in 坤, neither sitting nor facing.
-//   Ordinary 子: 離's 4 forward by 巽: 4 5 6 7 8 9 1 2 3, 9 at the sitting: 雙星到坐.
+//   Ordinary 癸 or 子: 離's 4 flies forward by 巳 or 巽 (both yang): 4 5 6 7 8 9 1 2 3, 9 at the
+//   sitting: 雙星到坐. 替卦 癸: 巳 gives 6, forward: 6 7 8 9 1 2 3 4 5, 9 in 艮: no landing.
 //   替卦 子: 巽 gives 6, forward: 6 7 8 9 1 2 3 4 5, 9 in 艮: no landing.
 // - 艮 by 替卦: 卯 gives 2, backward: 2 1 9 8 7 6 5 4 3 (9 in 兌); the facing palace 坤 holds 6,
 //   forward by 乾: 6 7 8 9 1 2 3 4 5 (9 in 艮, the sitting). No landing and no plate pattern.
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The facing of 202.4° in the window's example.
         ReadingCase{22.4, std::nullopt, "癸山丁向兼丑未 出卦 大空亡 → 替卦", " 山星反吟"},
         ReadingCase{22.4, false, "癸山丁向兼丑未 出卦 大空亡 → 宜替卦 手選下卦",
-                    " 旺山旺向 山星反吟"},
+                    " 雙星到坐 山星反吟"},
         ReadingCase{7.0, std::nullopt, "子山午向兼癸丁 同陰陽 小空亡", " 雙星到坐 山星反吟"},
         ReadingCase{7.0, true, "子山午向兼癸丁 同陰陽 小空亡 → 手選替卦", " 山星反吟"},
         ReadingCase{37.6, std::nullopt, "艮山坤向兼丑未 陰陽差錯 小空亡 → 替卦", ""},

@@ -109,7 +109,7 @@ TEST_F(CaseFileTest, ACaseBuiltOnTheCalendarsFirstOrLastDayOpens) {
     SCOPED_TRACE(built.text);
     const QByteArray content =
         QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": ")") +
-        built.text + ""}";
+        built.text + "\"}";
     const CaseReading reading = readCaseFile(put(QStringLiteral("edge.flystar"), content));
     ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
     EXPECT_EQ(reading.clientCase->built,
@@ -351,10 +351,10 @@ TEST_F(CaseFileTest, AFileTooLargeForACaseIsNotReadWhole) {
   }
 }
 
-// Another program's field of about 480 KB: 12,000 measurements as compact JSON.
+// Another program's field of about 480 KB: 18,000 measurements as compact JSON.
 QByteArray caseWithALargeField() {
   QByteArray points;
-  for (int i = 0; i < 12000; ++i) {
+  for (int i = 0; i < 18000; ++i) {
     if (i > 0) points += ',';
     points += QByteArray(R"({"x":)") + QByteArray::number(i % 997) + R"(,"y":)" +
               QByteArray::number(i % 389) + R"(,"deg":)" + QByteArray::number(i % 360) + "}";
