@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,24 +74,28 @@ TEST_F(CaseDialogTest, TheDateFieldTakesTypingAtTheFirstClick) {
   auto* editor = built->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   struct Click {
-    int position;  // of the text "2005-06-01" the click lands on, before its character
+    int position;  // in the text "2005-06-01": the click lands on the character before it
     QString typed;
     QDate date;
   };
   const Click clicks[] = {
-      {2, QStringLiteral("1987"), QDate(1987, 6, 1)},  // in the year, between 20 and 05
-      {6, QStringLiteral("11"), QDate(1987, 11, 1)},   // in the month, between 0 and 6
-      {9, QStringLiteral("23"), QDate(1987, 11, 23)},  // in the day, between 0 and 1
+      {2, QStringLiteral("1987"), QDate(1987, 6, 1)},  // in the year, on its first 0
+      {7, QStringLiteral("11"), QDate(1987, 11, 1)},   // in the month, on its 6
+      {9, QStringLiteral("23"), QDate(1987, 11, 23)},  // in the day, on its 0
   };
   for (const Click& click : clicks) {
     SCOPED_TRACE(click.typed.toStdString());
     // Focus somewhere else first, so that each click is the first into the field.
     Find<QLineEdit>("client")->setFocus();
     QCoreApplication::processEvents();
-    const int cursor = editor->cursorPosition();
-    editor->setCursorPosition(click.position);
-    const QPoint at = editor->cursorRect().center();
-    editor->setCursorPosition(cursor);
+    // The middle of the character before the position (the line edit's text starts a couple
+    // of pixels in): either way the click falls inside the section.
+    const QFontMetrics metrics = editor->fontMetrics();
+    const QString text = editor->text();
+    const int x = editor->contentsRect().left() + editor->textMargins().left() + 2 +
+                  metrics.horizontalAdvance(text.left(click.position - 1)) +
+                  metrics.horizontalAdvance(text.at(click.position - 1)) / 2;
+    const QPoint at(x, editor->height() / 2);
     QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, at);
     QTest::keyClicks(editor, click.typed);
     EXPECT_EQ(built->date(), click.date) << built->text().toStdString();
