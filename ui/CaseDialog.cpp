@@ -146,8 +146,8 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
   // The other way of giving the orientation starts where this one points.
   if (const auto* facing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     byBearing_.setChecked(true);
-    showBearingDecimals(std::clamp(decimalsOf(facing->degrees), kFewestBearingDecimals,
-                                   kMostBearingDecimals));
+    showBearingDecimals(
+        std::clamp(decimalsOf(facing->degrees), kFewestBearingDecimals, kMostBearingDecimals));
     bearing_.setValue(facing->degrees);
     if (const auto reading = loshu::ReadFacingBearing(facing->degrees)) {
       sitting_.setCurrentText(fromUtf8(reading->mountain));
@@ -216,8 +216,7 @@ ClientCase CaseDialog::clientCase() const {
 }
 
 bool CaseDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      watched == built_.findChild<QLineEdit*>() &&
+  if (event->type() == QEvent::MouseButtonRelease && watched == built_.findChild<QLineEdit*>() &&
       !static_cast<QLineEdit*>(watched)->hasSelectedText()) {
     built_.setSelectedSection(built_.currentSection());
   }
@@ -237,8 +236,8 @@ void CaseDialog::keepNotesWithinLimit() {
   if (excess <= 0) return;
   // What was just typed or pasted lies before the cursor.
   QTextCursor cursor = notes_.textCursor();
-  const int end = cursor.position() >= excess ? cursor.position()
-                                              : notes_.document()->characterCount() - 1;
+  const int end =
+      cursor.position() >= excess ? cursor.position() : notes_.document()->characterCount() - 1;
   cursor.setPosition(end);
   cursor.setPosition(end - static_cast<int>(excess), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();

@@ -20,9 +20,9 @@
 // bearing in degrees, or else its sitting mountain), what gives its period (its date, a
 // period, or neither: the year's own), 替卦 by hand or as the bearing calls for it, and notes.
 // A bearing shows to the places it was given (at least two: 202.46 as 202.46°, never rounded to
-// 202.5° across a mountain's line). The notes hold what a case file holds, and no more. A field left as it was keeps the case's value exactly, also
-// where the dialog shows it rounded (a bearing given to more than six places) or could not hold
-// it.
+// 202.5° across a mountain's line). The notes hold what a case file holds, and no more. A field
+// left as it was keeps the case's value exactly, also where the dialog shows it rounded (a bearing
+// given to more than six places) or could not hold it.
 class CaseDialog final : public QDialog {
   Q_OBJECT
 

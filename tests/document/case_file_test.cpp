@@ -104,8 +104,8 @@ TEST_F(CaseFileTest, ACaseBuiltOnTheCalendarsFirstOrLastDayOpens) {
     const char* text;
     QDate date;
   };
-  for (const Built& built : {Built{"1900-01-01", QDate(1900, 1, 1)},
-                             Built{"2100-12-31", QDate(2100, 12, 31)}}) {
+  for (const Built& built :
+       {Built{"1900-01-01", QDate(1900, 1, 1)}, Built{"2100-12-31", QDate(2100, 12, 31)}}) {
     SCOPED_TRACE(built.text);
     const QByteArray content =
         QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": ")") +
@@ -183,8 +183,8 @@ TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfter
   // One field a line, so that a person can read and edit it, and a broken line can be named.
   // The two braces and twelve fields of a line each: "extra" too, compact as it came.
   EXPECT_EQ(text.count('\n'), 2 + 12) << text.toStdString();
-  EXPECT_TRUE(text.contains(
-      R"(    "extra": {"nested":{"list":[1,2.5,{"deep":null}],"on":true}},)" "\n"))
+  EXPECT_TRUE(text.contains(R"(    "extra": {"nested":{"list":[1,2.5,{"deep":null}],"on":true}},)"
+                            "\n"))
       << text.toStdString();
 }
 

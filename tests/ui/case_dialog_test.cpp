@@ -49,7 +49,7 @@ struct ShownBearing {
 // 202.46° lies in 癸 (195° to 202.5°); shown as 202.5° it would read as 丑's first degree.
 TEST_F(CaseDialogTest, ShowsABearingToThePlacesItWasGivenAndAtLeastTwo) {
   const ShownBearing bearings[] = {
-      {202.46, "202.46°"}, {202.5, "202.50°"}, {187, "187.00°"},   {7.125, "7.125°"},
+      {202.46, "202.46°"}, {202.5, "202.50°"}, {187, "187.00°"},          {7.125, "7.125°"},
       {359.99, "359.99°"}, {0.001, "0.001°"},  {12.345678, "12.345678°"},
   };
   for (const ShownBearing& bearing : bearings) {
