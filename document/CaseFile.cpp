@@ -85,11 +85,23 @@ QByteArray memberValueText(const QJsonValue& value) {
   return array.mid(first, end - first);
 }
 
+// A value as compact JSON text: a field another program wrote goes back no larger than it came
+// (indenting a large nested value would multiply its size).
+QByteArray compactValueText(const QJsonValue& value) {
+  const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2);
+}
+
+// "too large for a case (over 64 MiB)"
+QString tooLarge() {
+  constexpr qint64 kMiB = 1024 * 1024;
+  return QStringLiteral("too large for a case (over %1 MiB)").arg(kMostCaseFileBytes / kMiB);
+}
+
 // A value as it reads in a message: its JSON text on one line, shortened when long.
 QString shown(const QJsonValue& value) {
   constexpr qsizetype kMostCharacters = 40;
-  const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-  QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+  QString text = QString::fromUtf8(compactValueText(value));
   if (text.size() > kMostCharacters) text = text.left(kMostCharacters - 1) + QChar(0x2026);
   return text;
 }
@@ -115,6 +127,16 @@ constexpr int kFirstBuiltYear = 1900;
 constexpr int kLastBuiltYear = 2100;
 constexpr char kBuiltYears[] = "a date from 1900 to 2100";
 constexpr char kMountains[] = "one of the 24 mountains";
+
+// "\"notes\" holds 50001 characters, more than the 50000 a case's notes hold"; empty when
+// they fit.
+QString notesProblem(const QString& notes) {
+  if (notes.size() <= kMostNoteCharacters) return {};
+  return QStringLiteral("%1 holds %2 characters, more than the %3 a case's notes hold")
+      .arg(quoted(kNotesKey))
+      .arg(notes.size())
+      .arg(kMostNoteCharacters);
+}
 
 bool isMountain(const QString& name) {
   const QByteArray utf8 = name.toUtf8();
@@ -262,6 +284,7 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   result.client = readText(object, kClientKey, problem);
   result.site = readText(object, kSiteKey, problem);
   result.notes = readText(object, kNotesKey, problem);
+  if (problem.isEmpty()) problem = notesProblem(result.notes);
   if (problem.isEmpty()) problem = readOrientation(object, result);
   if (problem.isEmpty()) problem = readBuilt(object, result);
   if (!problem.isEmpty()) return problem;
@@ -325,13 +348,14 @@ CaseReading readCaseFile(const QString& path) {
     if (piece.isEmpty()) break;
     content += piece;
     if (content.size() > kMostCaseFileBytes) {
-      return {std::nullopt, named(path, QStringLiteral("too large for a case (over 1 MiB)"))};
+      return {std::nullopt, named(path, tooLarge())};
     }
   }
   return parseCase(content, path);
 }
 
 QString caseProblem(const ClientCase& clientCase) {
+  if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
       return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
@@ -375,15 +399,15 @@ QByteArray caseJson(const ClientCase& clientCase) {
       {kNotesKey, clientCase.notes},
   }};
   QList<QByteArray> members;
-  const auto add = [&members](const QString& key, const QJsonValue& value) {
+  for (const auto& [key, value] : known) {
     members << "    " + memberValueText(key) + ": " + memberValueText(value);
-  };
-  for (const auto& [key, value] : known) add(key, value);
-  // Fields another program or a later version added, kept as they came (names sorted).
+  }
+  // Fields another program or a later version added, kept as they came (names sorted), each
+  // on its one line.
   for (auto other = clientCase.otherFields.begin(); other != clientCase.otherFields.end();
        ++other) {
     if (std::find(kKnownKeys.begin(), kKnownKeys.end(), other.key()) == kKnownKeys.end()) {
-      add(other.key(), other.value());
+      members << "    " + memberValueText(other.key()) + ": " + compactValueText(other.value());
     }
   }
   return "{\n" + members.join(",\n") + "\n}\n";
@@ -394,5 +418,9 @@ QString writeCaseFile(const ClientCase& clientCase, const QString& path) {
     return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), problem);
   }
   const QByteArray json = caseJson(clientCase);
+  // Refused before the file is touched: a case written larger would never open again.
+  if (json.size() > kMostCaseFileBytes) {
+    return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), tooLarge());
+  }
   return writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); });
 }

@@ -14,8 +14,14 @@
 
 // The version of the case file this program writes, and the latest it reads.
 inline constexpr int kCaseFileVersion = 1;
-// A case file is a few hundred bytes; anything past this is not one (and is never read whole).
-inline constexpr qint64 kMostCaseFileBytes = 1024 * 1024;
+// The most a case file holds, with room for a floor plan of 20 MB as a data URL: the reader
+// refuses a larger file (and never reads past this), and the writer never writes one.
+inline constexpr qint64 kMostCaseFileBytes = 64 * 1024 * 1024;
+
+// The most characters a case's notes hold (UTF-16 units, as the dialog counts them), about
+// thirty pages: a single line much longer than this takes the notes field seconds to lay out at
+// every keystroke. The reader refuses longer notes and the writer never writes them.
+inline constexpr qsizetype kMostNoteCharacters = 50000;
 
 // What reading a case file gives: the case, or why the file holds none.
 struct CaseReading {
@@ -35,5 +41,6 @@ QString caseProblem(const ClientCase& clientCase);
 // For a case without a problem.
 QByteArray caseJson(const ClientCase& clientCase);
 // Writes the case to `path`, whole or not at all (see SafeFile): empty when it is written,
-// else one line saying why; a case with a problem is not written.
+// else one line saying why; a case with a problem, or larger than the reader takes, is not
+// written and the file stays as it was.
 QString writeCaseFile(const ClientCase& clientCase, const QString& path);

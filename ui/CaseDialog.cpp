@@ -1,9 +1,16 @@
 #include "CaseDialog.h"
 
+#include <QEvent>
+#include <QLocale>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "Bearing.h"
+#include "CaseFile.h"
 #include "Heading.h"
 #include "LoPan.h"
 #include "Utf8.h"
@@ -13,8 +20,11 @@ namespace {
 // The years the solar calendar answers for, which give a building's period.
 constexpr int kFirstBuiltYear = 1900;
 constexpr int kLastBuiltYear = 2100;
-constexpr double kLargestBearing = 359.9;  // shown to a tenth of a degree
-constexpr int kBearingDecimals = 1;
+// A bearing shows at least to a hundredth of a degree, and to as many places as it was given,
+// up to a millionth (far below a compass's reading).
+constexpr int kFewestBearingDecimals = 2;
+constexpr int kMostBearingDecimals = 6;
+constexpr double kFullCircle = 360;
 constexpr double kDegreesPerMountain = 15;
 
 // The replacement list's rows: as the bearing calls for it, or by hand.
@@ -33,6 +43,13 @@ double facingOfSitting(const QString& sitting) {
     }
   }
   return 0;
+}
+
+// The decimal places a bearing was given with: 202.46 has two.
+int decimalsOf(double degrees) {
+  const QString text = QString::number(degrees, 'f', QLocale::FloatingPointShortest);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 }  // namespace
@@ -63,8 +80,7 @@ CaseDialog::CaseDialog(QWidget* parent)
       {&notes_, "notes"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
-  bearing_.setRange(0, kLargestBearing);
-  bearing_.setDecimals(kBearingDecimals);
+  showBearingDecimals(kFewestBearingDecimals);
   bearing_.setSuffix(QStringLiteral("°"));
   bearing_.setWrapping(true);
   bearing_.setToolTip(QStringLiteral("大門朝向的羅盤度數，由北順時針"));
@@ -72,12 +88,20 @@ CaseDialog::CaseDialog(QWidget* parent)
   built_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   built_.setDateRange(QDate(kFirstBuiltYear, 1, 1), QDate(kLastBuiltYear, 12, 31));
   built_.setCalendarPopup(true);
+  // A click into the date only puts the cursor there, and a digit typed at a cursor inside
+  // "2005" makes no date: the field would want a double click first. Its section is chosen
+  // instead, as Tab does.
+  if (auto* editor = built_.findChild<QLineEdit*>()) editor->installEventFilter(this);
   for (int period = 1; period <= 9; ++period) {
     period_.addItem(fromUtf8(loshu::PeriodName(period)), period);
   }
   replacement_.addItems(
       {QStringLiteral("依向度"), QStringLiteral("用替卦"), QStringLiteral("不用替卦")});
   notes_.setTabChangesFocus(true);
+  notesLimit_.setObjectName(QStringLiteral("notesLimit"));
+  notesLimit_.setText(
+      QStringLiteral("備註最多 %1 字，多出的字不會加入。").arg(kMostNoteCharacters));
+  notesLimit_.setVisible(false);
 
   orientation_.addButton(&byBearing_);
   orientation_.addButton(&bySitting_);
@@ -104,12 +128,14 @@ CaseDialog::CaseDialog(QWidget* parent)
   form_.addRow(QStringLiteral("元運"), &builtRow_);
   form_.addRow(QStringLiteral("替卦"), &replacement_);
   form_.addRow(QStringLiteral("備註"), &notes_);
+  form_.addRow(QString(), &notesLimit_);
   column_.addLayout(&form_);
   column_.addWidget(&buttons_);
   connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(&buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(&orientation_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
   connect(&builtBy_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
+  connect(&notes_, &QPlainTextEdit::textChanged, this, &CaseDialog::keepNotesWithinLimit);
   setCase(ClientCase{});
 }
 
@@ -120,12 +146,15 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
   // The other way of giving the orientation starts where this one points.
   if (const auto* facing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     byBearing_.setChecked(true);
+    showBearingDecimals(
+        std::clamp(decimalsOf(facing->degrees), kFewestBearingDecimals, kMostBearingDecimals));
     bearing_.setValue(facing->degrees);
     if (const auto reading = loshu::ReadFacingBearing(facing->degrees)) {
       sitting_.setCurrentText(fromUtf8(reading->mountain));
     }
   } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
     bySitting_.setChecked(true);
+    showBearingDecimals(kFewestBearingDecimals);
     sitting_.setCurrentText(sitting->name);
     bearing_.setValue(facingOfSitting(sitting->name));
   }
@@ -184,6 +213,34 @@ ClientCase CaseDialog::clientCase() const {
   if (result.built == originalShown_.built) result.built = original_.built;
   result.otherFields = original_.otherFields;
   return result;
+}
+
+bool CaseDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == built_.findChild<QLineEdit*>() &&
+      !static_cast<QLineEdit*>(watched)->hasSelectedText()) {
+    built_.setSelectedSection(built_.currentSection());
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CaseDialog::showBearingDecimals(int decimals) {
+  bearing_.setDecimals(decimals);
+  // Up to the last step below a full circle: 359.99 at two places.
+  bearing_.setRange(0, kFullCircle - std::pow(10.0, -decimals));
+}
+
+void CaseDialog::keepNotesWithinLimit() {
+  // One less than the document's characters: it counts a separator after the last line.
+  const qsizetype excess = notes_.document()->characterCount() - 1 - kMostNoteCharacters;
+  notesLimit_.setVisible(excess >= 0);
+  if (excess <= 0) return;
+  // What was just typed or pasted lies before the cursor.
+  QTextCursor cursor = notes_.textCursor();
+  const int end =
+      cursor.position() >= excess ? cursor.position() : notes_.document()->characterCount() - 1;
+  cursor.setPosition(end);
+  cursor.setPosition(end - static_cast<int>(excess), QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
 }
 
 void CaseDialog::enableFields() {

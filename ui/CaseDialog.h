@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -18,8 +19,10 @@
 // 案例資料: the case's own data: the client, the site, where the building faces (a facing
 // bearing in degrees, or else its sitting mountain), what gives its period (its date, a
 // period, or neither: the year's own), 替卦 by hand or as the bearing calls for it, and notes.
-// A field left as it was keeps the case's value exactly, also where the dialog shows it
-// rounded (a bearing of 187.25 shown as 187.3) or could not hold it.
+// A bearing shows to the places it was given (at least two: 202.46 as 202.46°, never rounded to
+// 202.5° across a mountain's line). The notes hold what a case file holds, and no more. A field
+// left as it was keeps the case's value exactly, also where the dialog shows it rounded (a bearing
+// given to more than six places) or could not hold it.
 class CaseDialog final : public QDialog {
   Q_OBJECT
 
@@ -31,10 +34,19 @@ class CaseDialog final : public QDialog {
   // The case as the dialog holds it now.
   ClientCase clientCase() const;
 
+ protected:
+  // Chooses the date's section under a click, so that typing replaces it at once.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The case as the fields show it, without the case's own values put back.
   ClientCase shown() const;
+  // Shows the bearing to this many decimal places.
+  void showBearingDecimals(int decimals);
   void enableFields();
+  // Keeps the notes within what a case holds (kMostNoteCharacters): what was typed or pasted
+  // past it is taken back, and a line under the notes says so.
+  void keepNotesWithinLimit();
 
   ClientCase original_;
   ClientCase originalShown_;  // original_ as the fields first showed it
@@ -56,6 +68,7 @@ class CaseDialog final : public QDialog {
   QButtonGroup builtBy_;
   QComboBox replacement_;  // follow the bearing, on, off
   QPlainTextEdit notes_;
+  QLabel notesLimit_;
   QDialogButtonBox buttons_;
   QVBoxLayout column_{this};
   QFormLayout form_;

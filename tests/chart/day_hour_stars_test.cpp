@@ -12,8 +12,8 @@ using namespace loshu;
 
 constexpr int kTaipei = 8 * 3600;
 
-UtcSeconds At(int offset, CivilDate date, int hour, int minute) {
-  return UtcMidnight(date) + hour * 3600 + minute * 60 - offset;
+UtcSeconds At(int offset, CivilDate date, int hour, int minute, int second = 0) {
+  return UtcMidnight(date) + hour * 3600 + minute * 60 + second - offset;
 }
 
 struct DayCase {
@@ -149,7 +149,9 @@ TEST_P(HourStars, CountFromTheZiHourOfTheDaysBranch) {
 // - 10:00 is the 巳 hour, five after 子: 3 − 5 ≡ 7; a 癸 day's 子 hour is 壬子, so 巳 is 丁巳.
 // - 22:59 is the 亥 hour: 3 − 11 ≡ 1, 癸亥.
 // - 23:30 is already the 子 hour of 甲子 12-16 (子初換日), whose day star is 1 of 陽遁; the hour
-//   still runs 陰遁 until the solstice's instant, and a 子 day's 子 hour is 9 there, 甲子.
+//   still runs 陰遁 until the solstice's instant, and a 子 day's 子 hour is 9 there, 甲子. So
+//   from 23:00:00 to 00:59:59 across midnight, while 22:59:59 is still 癸亥's 亥 hour and 01:00
+//   is 甲子's 丑 hour, 9 − 1 = 8, 乙丑.
 // - 冬至 2026 falls at 12-22 04:50 Taipei, in the 寅 hour of 庚午 (a 子午卯酉 day): two minutes
 //   before it the hour is 陰遁, 9 − 2 = 7; two minutes after, 陽遁, 1 + 2 = 3; 庚 days start with
 //   丙子, so the 寅 hour is 戊寅.
@@ -159,8 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
         HourCase{"10:00 巳", At(kTaipei, {2026, 12, 15}, 10, 0), "癸亥", 1, "丁巳", 7, Dun::Yin},
         HourCase{"00:30 子", At(kTaipei, {2026, 12, 15}, 0, 30), "癸亥", 1, "壬子", 3, Dun::Yin},
         HourCase{"22:59 亥", At(kTaipei, {2026, 12, 15}, 22, 59), "癸亥", 1, "癸亥", 1, Dun::Yin},
+        HourCase{"22:59:59 still 亥", At(kTaipei, {2026, 12, 15}, 22, 59, 59), "癸亥", 1, "癸亥", 1,
+                 Dun::Yin},
+        HourCase{"23:00 the next day's 子", At(kTaipei, {2026, 12, 15}, 23, 0), "甲子", 1, "甲子",
+                 9, Dun::Yin},
         HourCase{"23:30 the next day's 子", At(kTaipei, {2026, 12, 15}, 23, 30), "甲子", 1, "甲子",
                  9, Dun::Yin},
+        HourCase{"00:00 子 past midnight", At(kTaipei, {2026, 12, 16}, 0, 0), "甲子", 1, "甲子", 9,
+                 Dun::Yin},
+        HourCase{"00:59:59 still 子", At(kTaipei, {2026, 12, 16}, 0, 59, 59), "甲子", 1, "甲子", 9,
+                 Dun::Yin},
+        HourCase{"01:00 丑", At(kTaipei, {2026, 12, 16}, 1, 0), "甲子", 1, "乙丑", 8, Dun::Yin},
         HourCase{"before the solstice", At(kTaipei, {2026, 12, 22}, 4, 48), "庚午", 7, "戊寅", 7,
                  Dun::Yin},
         HourCase{"after the solstice", At(kTaipei, {2026, 12, 22}, 4, 52), "庚午", 7, "戊寅", 3,

@@ -97,6 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
         LocalMoment{"UTC 31 December 2100", Utc({2100, 12, 31}, 23, 59, 59), 189, 11, "子",
                     "大雪"}));
 
+struct MonthEnd {
+  const char* what;
+  UtcSeconds published;  // the 節 that ends the month
+  int lastYear;          // ROC, of the month that ends
+  std::string_view lastBranch;
+  int nextYear;
+  std::string_view nextBranch;
+};
+
+void PrintTo(const MonthEnd& c, std::ostream* os) { *os << c.what; }
+
+class MonthEnds : public testing::TestWithParam<MonthEnd> {};
+
+// A month ends within a minute of its published 節, and to the second: its last second is the
+// old month, the next second the new one.
+TEST_P(MonthEnds, AtTheirTermToTheSecond) {
+  const MonthEnd& c = GetParam();
+  const SolarMonth month = FlyingDateOf(c.published - 2 * kMinute).month;
+  EXPECT_NEAR(month.until, c.published, kMinute);
+  const FlyingDate last = FlyingDateOf(month.until - 1);
+  const FlyingDate next = FlyingDateOf(month.until);
+  EXPECT_EQ(last.year, c.lastYear);
+  EXPECT_EQ(last.month.branch, c.lastBranch);
+  EXPECT_EQ(next.year, c.nextYear);
+  EXPECT_EQ(next.month.branch, c.nextBranch);
+  EXPECT_EQ(next.month.from, month.until);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, MonthEnds,
+    testing::Values(MonthEnd{"丑 month ends at 立春 2026", kLichun2026, 114, "丑", 115, "寅"},
+                    MonthEnd{"亥 month ends at 大雪 2026", kDaxue2026, 115, "亥", 115, "子"},
+                    MonthEnd{"子 month ends at 小寒 2027", kXiaohan2027, 115, "子", 115, "丑"},
+                    MonthEnd{"丑 month ends at 立春 2027", kLichun2027, 115, "丑", 116, "寅"}));
+
 TEST(FlyingYear, HasTwelveMonthsFromOneLichunToTheNext) {
   const std::array<SolarMonth, 12> months = MonthsOfFlyingYear(115);
   constexpr std::array<std::string_view, 12> branches{"寅", "卯", "辰", "巳", "午", "未",

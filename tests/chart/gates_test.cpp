@@ -101,6 +101,33 @@ TEST(Gates, NeedASittingMountainButNotTheFlownStars) {
   EXPECT_EQ(Texts(GatesOf(unflown)), Texts(GatesOf(Chart(surface, 9, "子"))));
 }
 
+// How far each palace lies along the flight from the centre (中 乾 兌 艮 離 坎 坤 震 巽), by
+// palace 1 to 9: a star s at the centre puts s + step forward, s - step backward, round the nine.
+constexpr int kFlightStep[10] = {0, 5, 6, 7, 8, 0, 1, 2, 3, 4};
+
+int RoundTheNine(int star) { return ((star - 1) % 9 + 9) % 9 + 1; }
+
+// Period P's star on palace p: P at the centre, flown forward.
+int PeriodStarOf(int period, int palace) { return RoundTheNine(period + kFlightStep[palace]); }
+
+// Whether the mountain of a palace in a column (0 地元, 1 天元, 2 人元) is yang: in 坎 震 兌 離
+// the first (壬 甲 庚 丙), in the corner palaces the second and third (艮寅 巽巳 坤申 乾亥).
+bool IsYang(int palace, int column) {
+  const bool corner = palace % 2 == 0;
+  return corner ? column != 0 : column == 0;
+}
+
+// A mountain's column: its place among the three of its palace, counted clockwise from 壬.
+int ColumnOf(std::string_view mountain) {
+  constexpr std::string_view kClockwise[24] = {"壬", "子", "癸", "丑", "艮", "寅", "甲", "卯",
+                                               "乙", "辰", "巽", "巳", "丙", "午", "丁", "未",
+                                               "坤", "申", "庚", "酉", "辛", "戌", "乾", "亥"};
+  for (int i = 0; i < 24; ++i) {
+    if (kClockwise[i] == mountain) return i % 3;
+  }
+  return -1;
+}
+
 // Over all 432 charts: the gates are the two outer palaces sharing a side with the facing
 // palace's cell, the main one 5 from it; each gate's mountain stands in its palace in the facing
 // mountain's column, its star is its period star, it is usable exactly when the period's number
@@ -130,9 +157,17 @@ TEST(Gates, KeepTheirInvariantsOverEveryChart) {
         EXPECT_EQ(std::abs(at.column - front.column) + std::abs(at.row - front.row), 1);
         EXPECT_EQ(chart.PalaceOf(gate.mountain), gate.palace);
         EXPECT_EQ(chart.CounterpartIn(gate.mountain, facing), chart.FacingMountain());
-        EXPECT_EQ(gate.star, chart.Palaces[gate.palace].PeriodStar);
-        EXPECT_TRUE(IsStar(gate.arriving));
-        EXPECT_EQ(gate.usable, gate.arriving == period);
+        EXPECT_EQ(gate.star, PeriodStarOf(period, gate.palace));
+        // The star flies by the yin or yang of the mountain of its palace in the gate's column
+        // (a 5 by the gate's own), and brings back its own number moved by the gate's step.
+        const int column = ColumnOf(gate.mountain);
+        ASSERT_GE(column, 0);
+        const bool forward = IsYang(gate.star == 5 ? gate.palace : gate.star, column);
+        EXPECT_EQ(gate.forward, forward);
+        const int step = kFlightStep[gate.palace];
+        const int arriving = RoundTheNine(forward ? gate.star + step : gate.star - step);
+        EXPECT_EQ(gate.arriving, arriving);
+        EXPECT_EQ(gate.usable, arriving == period);
       }
       EXPECT_EQ(Texts(GatesOf(Chart(surface, period, sitting, true))), Texts(found));
     }

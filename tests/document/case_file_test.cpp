@@ -90,7 +90,31 @@ std::vector<ClientCase> casesToKeep() {
   justBeforeNorth.orientation = FacingBearing{359.999};
   justBeforeNorth.built = NatalPeriod{1};
   justBeforeNorth.client = QStringLiteral(" ");
-  return {fullCase(), bySitting, north, justBeforeNorth};
+  ClientCase firstDay;  // the calendar's first and last days
+  firstDay.built = QDate(1900, 1, 1);
+  ClientCase lastDay;
+  lastDay.built = QDate(2100, 12, 31);
+  return {fullCase(), bySitting, north, justBeforeNorth, firstDay, lastDay};
+}
+
+// The dates at each end of the calendar open; the days beyond them do not (the broken files
+// below).
+TEST_F(CaseFileTest, ACaseBuiltOnTheCalendarsFirstOrLastDayOpens) {
+  struct Built {
+    const char* text;
+    QDate date;
+  };
+  for (const Built& built :
+       {Built{"1900-01-01", QDate(1900, 1, 1)}, Built{"2100-12-31", QDate(2100, 12, 31)}}) {
+    SCOPED_TRACE(built.text);
+    const QByteArray content =
+        QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": "子", "built": ")") +
+        built.text + "\"}";
+    const CaseReading reading = readCaseFile(put(QStringLiteral("edge.flystar"), content));
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    EXPECT_EQ(reading.clientCase->built,
+              (std::variant<std::monostate, QDate, NatalPeriod>{built.date}));
+  }
 }
 
 TEST_F(CaseFileTest, ASavedCaseOpensWithTheSameFields) {
@@ -157,8 +181,11 @@ TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfter
     previous = at;
   }
   // One field a line, so that a person can read and edit it, and a broken line can be named.
-  // The two braces, eleven fields of a line each, and "extra" over twelve lines.
-  EXPECT_EQ(text.count('\n'), 2 + 11 + 12) << text.toStdString();
+  // The two braces and twelve fields of a line each: "extra" too, compact as it came.
+  EXPECT_EQ(text.count('\n'), 2 + 12) << text.toStdString();
+  EXPECT_TRUE(text.contains(R"(    "extra": {"nested":{"list":[1,2.5,{"deep":null}],"on":true}},)"
+                            "\n"))
+      << text.toStdString();
 }
 
 TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
@@ -316,12 +343,100 @@ TEST_F(CaseFileTest, AFileTooLargeForACaseIsNotReadWhole) {
       QByteArray(kMostCaseFileBytes, 'a') + "\"}";
   const QString path = put(QStringLiteral("huge.flystar"), huge);
   EXPECT_EQ(readCaseFile(path).error,
-            QStringLiteral("'%1': too large for a case (over 1 MiB)").arg(path));
+            QStringLiteral("'%1': too large for a case (over 64 MiB)").arg(path));
   // A device that never ends is given up at the same limit.
   if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
     EXPECT_EQ(readCaseFile(QStringLiteral("/dev/zero")).error,
-              QStringLiteral("'/dev/zero': too large for a case (over 1 MiB)"));
+              QStringLiteral("'/dev/zero': too large for a case (over 64 MiB)"));
   }
+}
+
+// Another program's field of about 480 KB: 18,000 measurements as compact JSON.
+QByteArray caseWithALargeField() {
+  QByteArray points;
+  for (int i = 0; i < 18000; ++i) {
+    if (i > 0) points += ',';
+    points += QByteArray(R"({"x":)") + QByteArray::number(i % 997) + R"(,"y":)" +
+              QByteArray::number(i % 389) + R"(,"deg":)" + QByteArray::number(i % 360) + "}";
+  }
+  return R"({"format":"flystar-case","version":1,"sitting":"子","notes":"",)"
+         R"("survey":{"points":[)" +
+         points + "]}}";
+}
+
+TEST_F(CaseFileTest, ALargeFieldOfAnotherProgramGoesBackAboutItsSizeAndOpensAgain) {
+  const QByteArray original = caseWithALargeField();
+  ASSERT_GT(original.size(), 400 * 1024);
+  const QString path = put(QStringLiteral("survey.flystar"), original);
+  CaseReading reading = readCaseFile(path);
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  reading.clientCase->notes = QStringLiteral("改了一個字");
+
+  ASSERT_EQ(writeCaseFile(*reading.clientCase, path), QString());
+
+  // The program's own ten fields add a few hundred bytes; an indented field would add
+  // megabytes.
+  const QByteArray saved = contentOf(path);
+  EXPECT_LT(saved.size(), original.size() + 1024);
+  const CaseReading again = readCaseFile(path);
+  ASSERT_TRUE(again.clientCase) << again.error.toStdString();
+  EXPECT_EQ(again.clientCase->otherFields.value(QStringLiteral("survey")),
+            jsonObjectOf(original).value(QStringLiteral("survey")));
+}
+
+// A floor plan of a later version, as a data URL, fills the file to within a kilobyte of the
+// limit: the case opens again. Forty more characters of notes would pass the limit: refused,
+// and the file stays as it was.
+TEST_F(CaseFileTest, EveryCaseTheProgramWritesOpensAgainAndALargerOneIsNotWritten) {
+  const QString path = put(QStringLiteral("case.flystar"), kExample);
+  ClientCase fits;
+  fits.otherFields.insert(
+      QStringLiteral("floor_plan"),
+      QStringLiteral("data:image/png;base64,") +
+          QString(static_cast<qsizetype>(kMostCaseFileBytes - 2048), QLatin1Char('A')));
+  ASSERT_EQ(writeCaseFile(fits, path), QString());
+  const qint64 size = QFileInfo(path).size();
+  EXPECT_GT(size, kMostCaseFileBytes - 2048);
+  ASSERT_LE(size, kMostCaseFileBytes - 40);
+  const CaseReading reading = readCaseFile(path);
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  EXPECT_TRUE(*reading.clientCase == fits);
+
+  ASSERT_EQ(put(QStringLiteral("case.flystar"), kExample), path);
+  ClientCase over = fits;
+  over.notes = QString(static_cast<qsizetype>(kMostCaseFileBytes - size) + 40, QLatin1Char('b'));
+  EXPECT_EQ(writeCaseFile(over, path),
+            QStringLiteral("cannot write '%1': too large for a case (over 64 MiB)").arg(path));
+  EXPECT_EQ(contentOf(path), QByteArray(kExample));
+}
+
+// Notes of one long line would stall the notes field: a case holds at most 50,000 characters
+// of them, both ways.
+TEST_F(CaseFileTest, NotesPastTheirLimitAreNeitherReadNorWritten) {
+  const QString path = pathOf(QStringLiteral("notes.flystar"));
+  ClientCase full;
+  full.notes = QString(50000, QChar(0x5b57));  // 字
+  ASSERT_EQ(writeCaseFile(full, path), QString());
+  const CaseReading reading = readCaseFile(path);
+  ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+  EXPECT_EQ(reading.clientCase->notes, full.notes);
+
+  ClientCase over = full;
+  over.notes += QLatin1Char('!');
+  EXPECT_EQ(writeCaseFile(over, path),
+            QStringLiteral("cannot write '%1': \"notes\" holds 50001 characters, more than the "
+                           "50000 a case's notes hold")
+                .arg(path));
+  EXPECT_TRUE(readCaseFile(path).clientCase) << "the old file stays";
+
+  const QString million =
+      put(QStringLiteral("million.flystar"),
+          R"({"format": "flystar-case", "version": 1, "sitting": "子", "notes": ")" +
+              QByteArray(1000000, 'a') + "\"}");
+  EXPECT_EQ(readCaseFile(million).error,
+            QStringLiteral("'%1': \"notes\" holds 1000000 characters, more than the 50000 a "
+                           "case's notes hold")
+                .arg(million));
 }
 
 TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {

@@ -95,6 +95,28 @@ TEST_F(SafeFileTest, AWriterThatFailsMidwayLeavesTheOldFileAndSaysWhy) {
   EXPECT_EQ(entries(), QStringList{QStringLiteral("chart.txt")});
 }
 
+// All or nothing for a new file too: nothing was there, and nothing is left, half written or
+// empty, nor a temporary file beside it.
+TEST_F(SafeFileTest, AWriterThatFailsWhereNoFileWasLeavesNoFile) {
+  const QString path = pathOf(QStringLiteral("new.txt"));
+  const QString why = writeSafely(path, [](QIODevice& out) {
+    out.write("half of a new");
+    return false;
+  });
+  EXPECT_TRUE(why.startsWith(QStringLiteral("cannot write '%1': ").arg(path))) << why.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(entries(), QStringList());
+
+  // And a writer that says why it stopped.
+  const QString said = writeSafelyOrSayWhy(path, [](QIODevice& out) {
+    out.write("half");
+    return QStringLiteral("the picture could not be made");
+  });
+  EXPECT_EQ(said, QStringLiteral("cannot write '%1': the picture could not be made").arg(path));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(entries(), QStringList());
+}
+
 TEST_F(SafeFileTest, CancelledOrNeverCommittedLeavesTheOldFile) {
   const QString path = pathOf(QStringLiteral("chart.txt"));
   putFile(path, "the old chart\n");

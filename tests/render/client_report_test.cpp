@@ -156,6 +156,44 @@ TEST_F(ClientReport, NamesTheRobberyAndTheUsableGates) {
   EXPECT_TRUE(none.contains(QStringLiteral("打劫與城門：無"))) << none.toStdString();
 }
 
+struct BearingWordsCase {
+  double facing;
+  const char* words;  // the whole line, up to the 替卦 line after it
+};
+
+// The void lies more than 6° off a mountain's centre line, within 1.5° of its edge. Sitting 3.0°
+// is 子, 3° off: no lean. 5.0° leans into 癸 (past 4.5°), both yin (同陰陽), short of the void.
+// 7.0° lies 0.5° from the 子/癸 line inside 坎: 小空亡. 22.4° lies 0.1° from the 癸/丑 line
+// between 坎 and 艮: 大空亡.
+TEST_F(ClientReport, SaysWhetherTheBearingFallsInTheMinorOrTheMajorVoid) {
+  const BearingWordsCase cases[] = {
+      {183.0, "坐向：向183.0°，坐3.0°，坐子向午，離中線+3.0°，不兼替卦："},
+      {185.0, "坐向：向185.0°，坐5.0°，坐子向午，離中線+5.0°，坐子兼癸、向午兼丁（同陰陽）替卦："},
+      {187.0,
+       "坐向：向187.0°，坐7.0°，坐子向午，離中線+7.0°，坐子兼癸、向午兼丁（同陰陽），犯小空亡"
+       "替卦："},
+      {202.4,
+       "坐向：向202.4°，坐22.4°，坐癸向丁，離中線+7.4°，坐癸兼丑、向丁兼未（出卦），犯大空亡"
+       "替卦："},
+  };
+  for (const BearingWordsCase& c : cases) {
+    SCOPED_TRACE(c.words);
+    clientCase.orientation = FacingBearing{c.facing};
+    const QString page = withoutSpace(pages(QStringLiteral("void.pdf")).value(0));
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.words))) << page.toStdString();
+  }
+}
+
+// An address of nine parts is longer than the page is wide at the text's size: its line is
+// made smaller until it fits, and reads whole (a character past the page's edge is not read).
+TEST_F(ClientReport, ShrinksALongLineToFitAndItReadsWhole) {
+  clientCase.site = QStringLiteral(
+      "中華民國臺灣省新北市板橋區文化路二段一百八十二巷三十七弄二十號五樓之三"
+      "（遠東百貨公司旁邊大樓管理委員會代收信件）板橋第一國際商業辦公大樓東側大門入口");
+  const QString page = withoutSpace(pages(QStringLiteral("address.pdf")).value(0));
+  EXPECT_TRUE(page.contains(QStringLiteral("地址：") + clientCase.site)) << page.toStdString();
+}
+
 // Three thousand characters of notes do not fit under the chart: they go on on a second page,
 // whole, and the first page still holds the chart and its reading.
 TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
@@ -195,9 +233,12 @@ TEST(PdfPages, CarryTheReadingAndTheLegendUnderEveryChart) {
   ASSERT_EQ(pages.size(), 2);
   for (const QString& page : pages) {
     EXPECT_TRUE(page.contains(QStringLiteral("八運 替卦 向星合十"))) << page.toStdString();
-    EXPECT_TRUE(page.contains(chartLegend().left(12))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("圖例：深藍兩數左為山星"))) << page.toStdString();
     const QString flat = page.simplified().remove(QLatin1Char(' '));
-    EXPECT_TRUE(flat.contains(chartLegend())) << page.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral(
+        "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅"
+        "月起順時針。")))
+        << page.toStdString();
   }
 }
 

@@ -6,15 +6,15 @@
 
 // The main of the tests that need Qt's widgets.
 int main(int argc, char** argv) {
-  // Draw off screen unless told otherwise, on a large screen, so that every window size the
-  // tests ask for fits, also when scaled by QT_SCALE_FACTOR, with a smaller one beside it, so
-  // that all the screens together are larger than the one a window is on. (The offscreen
-  // platform orders its screens by name: "large" comes first and is the primary screen.) Set
-  // here, before the application exists, because test discovery runs the tests without the
+  // Draw off screen on a large screen, so that every window size the tests ask for fits, also
+  // when scaled by QT_SCALE_FACTOR, with a smaller one beside it, so that all the screens
+  // together are larger than the one a window is on. (The offscreen platform orders its
+  // screens by name: "large" comes first and is the primary screen.) Always these screens,
+  // whatever platform the caller named: a bare "offscreen" would give one small screen, and a
+  // real display its own sizes, and the tests' window sizes would no longer fit. Set here,
+  // before the application exists, because test discovery runs the tests without the
   // environment they are given.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLYSTAR_TEST_SCREEN);
-  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLYSTAR_TEST_SCREEN);
   // Qt wants a private runtime folder, and warns without one (as under `su -`).
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
