@@ -14,53 +14,47 @@ namespace {
 constexpr loshu::UtcSeconds kFirstInstant = loshu::UtcMidnight({1900, 1, 1});
 constexpr loshu::UtcSeconds kLastInstant = loshu::UtcMidnight({2101, 1, 1}) - 1;
 
-// What the orientation alone says of 替卦: a bearing calls for it or not; a mountain never does.
-bool calledFor(const loshu::ChartChoice& choice) noexcept {
-  return choice.bearing && choice.bearing->replacement;
-}
-
 }  // namespace
 
-loshu::ChartChoice choiceOf(const ClientCase& clientCase, const QDateTime& now,
-                            const QTimeZone& zone) {
-  loshu::ChartChoice choice;
-  loshu::ChooseMoment(choice, utcOf(now));
+loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& zone) {
+  loshu::BuildingInputs building;
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
-    if (const auto reading = loshu::ReadFacingBearing(bearing->degrees)) {
-      loshu::ChooseBearing(choice, *reading);
-    }
+    building.bearing = loshu::ReadFacingBearing(bearing->degrees);
+    if (building.bearing) building.sitting = std::string(building.bearing->mountain);
   } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
-    loshu::ChooseSitting(choice, sitting->name.toStdString());
+    building.sitting = sitting->name.toStdString();
   }
   if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
     const loshu::UtcSeconds midnight = utcOf(QDateTime(*date, QTime(0, 0), zone));
-    loshu::ChooseBuilt(choice, std::clamp(midnight, kFirstInstant, kLastInstant));
+    building.built = std::clamp(midnight, kFirstInstant, kLastInstant);
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
-    loshu::ChoosePeriod(choice, natal->period);
+    building.period = natal->period;
   }
-  if (clientCase.replacement) choice.options.replacement = *clientCase.replacement;
-  return choice;
+  building.replacementByHand = clientCase.replacement;
+  return building;
 }
 
-void applyChoice(ClientCase& clientCase, const loshu::ChartChoice& choice, const QTimeZone& zone,
-                 std::optional<bool> replacementByHand) {
-  if (choice.bearing) {
-    clientCase.orientation = FacingBearing{choice.bearing->facingDegrees};
+void recordBuilding(ClientCase& clientCase, const loshu::BuildingInputs& building,
+                    const QTimeZone& zone) {
+  if (building.bearing) {
+    clientCase.orientation = FacingBearing{building.bearing->facingDegrees};
   } else {
-    clientCase.orientation = SittingMountain{QString::fromStdString(choice.sitting)};
+    clientCase.orientation = SittingMountain{QString::fromStdString(building.sitting)};
   }
-  if (choice.built) {
-    clientCase.built = localOf(*choice.built, zone).date();
-  } else if (choice.options.period != 0) {
-    clientCase.built = NatalPeriod{choice.options.period};
+  if (building.built) {
+    clientCase.built = localOf(*building.built, zone).date();
+  } else if (building.period != 0) {
+    clientCase.built = NatalPeriod{building.period};
   } else {
     clientCase.built = std::monostate{};
   }
-  if (replacementByHand) {
-    clientCase.replacement = replacementByHand;
-  } else if (choice.options.replacement == calledFor(choice)) {
-    clientCase.replacement.reset();
-  } else {
-    clientCase.replacement = choice.options.replacement;
-  }
+  clientCase.replacement = building.replacementByHand;
+}
+
+loshu::ChartChoice choiceOf(const ClientCase& clientCase, const QDateTime& now,
+                            const QTimeZone& zone) {
+  loshu::ChoiceInputs inputs;
+  inputs.building = buildingOf(clientCase, zone);
+  inputs.moment = utcOf(now);
+  return loshu::Compose(inputs);
 }

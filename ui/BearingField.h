@@ -2,51 +2,41 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QValidator>
 #include <optional>
 
-#include "Bearing.h"
-
-// A luopan bearing as typed: degrees from 0 up to (not including) 360, clockwise from north,
-// with decimals after a "." whatever the locale. Anything else is refused as it is typed; an
-// empty field or a lone "." is not a bearing yet.
-class BearingValidator final : public QValidator {
-  Q_OBJECT
-
- public:
-  explicit BearingValidator(QObject* parent = nullptr);
-
-  State validate(QString& input, int& pos) const override;
-  // The degrees of an acceptable text; nullopt for any other.
-  static std::optional<double> degreesOf(const QString& text);
-};
-
-// The top panel's field for the facing (向) bearing in degrees, as the luopan shows it; empty
-// until one is typed. It reads each bearing typed as the luopan does (its sitting lies 180°
-// off) and warns of 空亡 with an icon at its end, whose tooltip, like the field's description
-// for screen readers, says which void it is.
+// The top panel's field for the facing (向) bearing in degrees, as the luopan shows it: 0 up to
+// (not including) 360, clockwise from north. A bearing is taken when it is entered (Enter, or
+// leaving the field), not at each keystroke on its way (2, 20, 202 are other mountains); it may
+// be typed with a decimal point or comma, in ASCII or full-width digits. An entry that is not a
+// bearing is kept as typed, marked, and says why; it changes nothing. An icon at the field's end
+// warns of 空亡, its tooltip and the field's description for screen readers saying which void.
 class BearingField final : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit BearingField(QWidget* parent);
 
-  // The reading of the facing typed; none while the field is empty or holds no bearing yet.
-  const std::optional<loshu::BearingReading>& reading() const noexcept { return reading_; }
+  // The degrees a text gives: "202.5", "202,5" and "２０２．５" give 202.5; nullopt for any text
+  // that is not a bearing (and for an empty one).
+  static std::optional<double> degreesOf(const QString& text);
 
-  // Shows a facing bearing (0 <= degrees < 360) in the shortest decimals that give it back, or
-  // empties the field with nullopt, as from a case rather than the keyboard: bearingEdited is
-  // not emitted. A number that is no bearing empties the field too.
-  void setFacing(std::optional<double> degrees);
+  // Shows the building's facing bearing in the shortest decimals that give it back, or an
+  // empty field for none, with its 空亡 warning. An entry being typed that gives the same
+  // bearing stays as it is typed.
+  void showFacing(std::optional<double> degrees);
+  // Whether the entry is marked as not a bearing.
+  bool isInvalid() const noexcept { return invalid_; }
 
  signals:
-  // The user typed, pasted or deleted: reading() is the new bearing, or none.
-  void bearingEdited();
+  // A bearing entered, or nullopt when the field was emptied.
+  void bearingEntered(std::optional<double> degrees);
 
  private:
-  void readText();
+  void enter();
+  void markInvalid(bool invalid);
+  void showWarning();
 
-  BearingValidator validator_;
-  QAction voidWarning_;  // the 空亡 icon at the field's end, shown only then
-  std::optional<loshu::BearingReading> reading_;
+  QAction warning_;  // at the field's end: 空亡, or why the entry is not a bearing
+  std::optional<double> shown_;
+  bool invalid_ = false;
 };

@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <utility>
 
-#include "CaseChoice.h"
 #include "CaseFile.h"
 #include "ClientReport.h"
 #include "SafeFile.h"
@@ -19,7 +18,8 @@
 namespace {
 
 const QString kSuffix = QStringLiteral("flystar");
-const QString kCaseFilter = QStringLiteral("飛星案例 (*.flystar)");
+// The file dialogs' type for cases, in the language shown.
+QString caseFilter() { return CaseMenuBar::tr("飛星案例 (*.flystar)"); }
 
 // The platform's key for a command, else the common one (a plain X session has none for some).
 void setKeys(QAction& action, QKeySequence::StandardKey standard, QKeyCombination common) {
@@ -28,23 +28,21 @@ void setKeys(QAction& action, QKeySequence::StandardKey standard, QKeyCombinatio
   action.setShortcuts(keys);
 }
 
-QDateTime now() { return QDateTime::currentDateTime(); }
-QTimeZone zone() { return QTimeZone::systemTimeZone(); }
-
 }  // namespace
 
-CaseMenuBar::CaseMenuBar(QWidget* window, QAction& print)
+CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
     : QMenuBar(window),
-      fileMenu_(QStringLiteral("檔案"), this),
-      new_(QStringLiteral("開新案例"), this),
-      open_(QStringLiteral("開啟案例…"), this),
+      model_(model),
+      fileMenu_(tr("檔案"), this),
+      new_(tr("開新案例"), this),
+      open_(tr("開啟案例…"), this),
       recent_(this),
-      save_(QStringLiteral("儲存"), this),
-      saveAs_(QStringLiteral("另存新檔…"), this),
-      export_(QStringLiteral("匯出報告…"), this),
-      quit_(QStringLiteral("結束"), this),
-      caseMenu_(QStringLiteral("案例"), this),
-      edit_(QStringLiteral("案例資料…"), this) {
+      save_(tr("儲存"), this),
+      saveAs_(tr("另存新檔…"), this),
+      export_(tr("匯出報告…"), this),
+      quit_(tr("結束"), this),
+      caseMenu_(tr("案例"), this),
+      edit_(tr("案例資料…"), this) {
   setObjectName(QStringLiteral("caseMenuBar"));
   fileMenu_.setObjectName(QStringLiteral("fileMenu"));
   caseMenu_.setObjectName(QStringLiteral("caseMenu"));
@@ -81,7 +79,7 @@ CaseMenuBar::CaseMenuBar(QWidget* window, QAction& print)
   connect(&export_, &QAction::triggered, this, &CaseMenuBar::askAndExport);
   connect(&quit_, &QAction::triggered, window, &QWidget::close);
   connect(&edit_, &QAction::triggered, this, &CaseMenuBar::editCase);
-  connect(&document_, &CaseDocument::changed, this, &CaseMenuBar::updateTitle);
+  connect(&model_.document(), &CaseDocument::changed, this, &CaseMenuBar::updateTitle);
   followTheme();
 }
 
@@ -100,39 +98,11 @@ void CaseMenuBar::followTheme() {
   setPalette(own);
 }
 
-loshu::ChartChoice CaseMenuBar::recordChoice(loshu::ChartChoice shown) {
-  if (const std::optional<ClientCase>& open = document_.clientCase()) {
-    const loshu::ChartChoice own = choiceOf(*open, now(), zone());
-    // Where the window's chart agrees with the case's, the case says where it came from.
-    if (!shown.bearing && shown.sitting == own.sitting) shown.bearing = own.bearing;
-    if (!shown.built && shown.options.period == own.options.period) shown.built = own.built;
-    if (!shown.moment && shown.year == own.year) shown.moment = own.moment;
-    // 替卦 switched in the window is chosen by hand; else the case's own choice stands.
-    const std::optional<bool> byHand = shown.options.replacement == own.options.replacement
-                                           ? open->replacement
-                                           : std::optional<bool>(shown.options.replacement);
-    ClientCase changed = *open;
-    applyChoice(changed, shown, zone(), byHand);
-    document_.change(changed);
-  }
-  shown_ = shown;
-  return shown;
-}
-
 void CaseMenuBar::setChartActionsEnabled(bool enabled) { export_.setEnabled(enabled); }
-
-ClientCase CaseMenuBar::caseOrNew() const {
-  if (document_.clientCase()) return *document_.clientCase();
-  ClientCase fresh;
-  if (shown_) applyChoice(fresh, *shown_, zone());
-  return fresh;
-}
 
 void CaseMenuBar::newCase() {
   afterUnsavedChanges([this] {
-    ClientCase fresh;
-    if (shown_) applyChoice(fresh, *shown_, zone());
-    document_.start(std::move(fresh));
+    model_.startCase(model_.newCase());
     editCase();
   });
 }
@@ -142,66 +112,53 @@ void CaseMenuBar::openCase(const QString& path) {
   CaseReading reading = readCaseFile(path);
   if (!reading.clientCase) {
     if (!QFileInfo::exists(path)) recent_.remove(path);
-    tell(QStringLiteral("無法開啟案例。"), reading.error);
+    tell(tr("無法開啟案例。"), reading.error);
     return;
   }
   afterUnsavedChanges([this, path, opened = std::move(*reading.clientCase)] {
-    document_.start(opened, path);
-    recent_.add(document_.path());
-    showCase(false);
+    model_.openCase(opened, path);
+    recent_.add(document().path());
   });
 }
 
 QString CaseMenuBar::saveCaseAs(const QString& path) {
-  QString failure;
-  if (document_.clientCase()) {
-    failure = document_.saveAs(path);
-  } else {
-    // The chart shown becomes a case only once its file is written.
-    const ClientCase fresh = caseOrNew();
-    failure = writeCaseFile(fresh, path);
-    if (failure.isEmpty()) document_.start(fresh, path);
-  }
-  if (!failure.isEmpty()) {
-    tell(QStringLiteral("無法儲存案例。"), failure);
+  if (const QString failure = model_.saveCaseAs(path); !failure.isEmpty()) {
+    tell(tr("無法儲存案例。"), failure);
     return failure;
   }
-  recent_.add(document_.path());
+  recent_.add(document().path());
   return {};
 }
 
 QString CaseMenuBar::exportReport(const QString& path) {
-  if (!shown_) return QStringLiteral("no year is selected");
-  const ClientCase reported = caseOrNew();
+  const std::optional<loshu::ChartChoice>& shown = model_.choice();
+  if (!shown) return tr("no year is selected");
+  const ClientCase reported = model_.caseOrNew();
   QString why;
   QString failure = writeSafely(path, [&](QIODevice& out) {
-    why = writeClientReport(out, reported, *shown_, now());
+    why = writeClientReport(out, reported, *shown, model_.clock().now());
     return why.isEmpty();
   });
   // The writer's own reason, where it stopped, says more than the file's.
   if (!failure.isEmpty() && !why.isEmpty()) {
     failure = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
   }
-  if (!failure.isEmpty()) tell(QStringLiteral("無法匯出報告。"), failure);
+  if (!failure.isEmpty()) tell(tr("無法匯出報告。"), failure);
   return failure;
 }
 
 void CaseMenuBar::editCase() {
   if (!dialog_) {
     dialog_.emplace(window());
-    connect(&*dialog_, &QDialog::accepted, this, [this] {
-      if (!document_.clientCase()) document_.start(caseOrNew());
-      const std::optional<ClientCase> before = document_.clientCase();
-      document_.change(dialog_->clientCase());
-      if (document_.clientCase() != before) showCase(true);
-    });
+    connect(&*dialog_, &QDialog::accepted, this,
+            [this] { model_.editCase(dialog_->clientCase()); });
   }
-  dialog_->setCase(caseOrNew());
+  dialog_->setCase(model_.caseOrNew());
   dialog_->open();
 }
 
 bool CaseMenuBar::mayClose() {
-  if (closing_ || !document_.isModified()) return true;
+  if (closing_ || !document().isModified()) return true;
   afterUnsavedChanges([this] {
     closing_ = true;
     window()->close();
@@ -221,22 +178,22 @@ QString CaseMenuBar::caseFileIn(const QMimeData& data) {
 }
 
 void CaseMenuBar::afterUnsavedChanges(std::function<void()> then) {
-  if (!document_.isModified()) {
+  if (!document().isModified()) {
     then();
     return;
   }
   afterQuestion_ = std::move(then);
   if (!question_) {
-    question_.emplace(QMessageBox::Question, QStringLiteral("挨星"), QString(),
+    question_.emplace(QMessageBox::Question, tr("挨星"), QString(),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window());
     question_->setObjectName(QStringLiteral("unsavedQuestion"));
     question_->setDefaultButton(QMessageBox::Save);
-    question_->setInformativeText(QStringLiteral("不儲存的話，這些變更就會失去。"));
+    question_->setInformativeText(tr("不儲存的話，這些變更就會失去。"));
     // Once the box is closed, so that a save dialog does not open over it.
     connect(&*question_, &QDialog::finished, this,
             [this] { answered(question_->clickedButton()); });
   }
-  question_->setText(QStringLiteral("要儲存「%1」的變更嗎？").arg(document_.name()));
+  question_->setText(tr("要儲存「%1」的變更嗎？").arg(document().name()));
   question_->open();
 }
 
@@ -256,50 +213,38 @@ void CaseMenuBar::answered(QAbstractButton* button) {
 }
 
 bool CaseMenuBar::save() {
-  if (document_.path().isEmpty()) return askAndSaveAs();
-  return saveCaseAs(document_.path()).isEmpty();
+  if (document().path().isEmpty()) return askAndSaveAs();
+  return saveCaseAs(document().path()).isEmpty();
 }
 
 bool CaseMenuBar::askAndSaveAs() {
   const QString suggested =
-      QDir(startFolder()).filePath(document_.name() + QStringLiteral(".flystar"));
-  QString path =
-      QFileDialog::getSaveFileName(window(), QStringLiteral("另存新檔"), suggested, kCaseFilter);
+      QDir(startFolder()).filePath(document().name() + QStringLiteral(".flystar"));
+  QString path = QFileDialog::getSaveFileName(window(), tr("另存新檔"), suggested, caseFilter());
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".flystar");
   return saveCaseAs(path).isEmpty();
 }
 
 void CaseMenuBar::askAndOpen() {
-  const QString path = QFileDialog::getOpenFileName(window(), QStringLiteral("開啟案例"),
-                                                    startFolder(), kCaseFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(window(), tr("開啟案例"), startFolder(), caseFilter());
   if (!path.isEmpty()) openCase(path);
 }
 
 void CaseMenuBar::askAndExport() {
-  const QString suggested = QDir(startFolder()).filePath(document_.name() + QStringLiteral(".pdf"));
-  QString path = QFileDialog::getSaveFileName(window(), QStringLiteral("匯出報告"), suggested,
+  const QString suggested =
+      QDir(startFolder()).filePath(document().name() + QStringLiteral(".pdf"));
+  QString path = QFileDialog::getSaveFileName(window(), tr("匯出報告"), suggested,
                                               QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   exportReport(path);
 }
 
-void CaseMenuBar::showCase(bool keepYear) {
-  const std::optional<ClientCase>& open = document_.clientCase();
-  if (!open) return;
-  loshu::ChartChoice choice = choiceOf(*open, now(), zone());
-  if (keepYear && shown_ && shown_->year != choice.year) {
-    choice.year = shown_->year;
-    choice.moment.reset();
-  }
-  emit choiceToShow(choice);
-}
-
 void CaseMenuBar::tell(const QString& what, const QString& why) {
   if (!message_) {
-    message_.emplace(QMessageBox::Warning, QStringLiteral("挨星"), QString(), QMessageBox::Ok,
-                     window());
+    message_.emplace(QMessageBox::Warning, tr("挨星"), QString(), QMessageBox::Ok, window());
     message_->setObjectName(QStringLiteral("caseMessage"));
   }
   message_->setText(what);
@@ -308,12 +253,12 @@ void CaseMenuBar::tell(const QString& what, const QString& why) {
 }
 
 void CaseMenuBar::updateTitle() {
-  window()->setWindowTitle(document_.title());
-  window()->setWindowModified(document_.isModified());
+  window()->setWindowTitle(document().title());
+  window()->setWindowModified(document().isModified());
 }
 
 QString CaseMenuBar::startFolder() const {
-  if (!document_.path().isEmpty()) return QFileInfo(document_.path()).absolutePath();
+  if (!document().path().isEmpty()) return QFileInfo(document().path()).absolutePath();
   const QStringList recent = recent_.paths();
   if (!recent.isEmpty()) return QFileInfo(recent.front()).absolutePath();
   return QDir::homePath();

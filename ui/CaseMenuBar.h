@@ -9,15 +9,15 @@
 
 #include "CaseDialog.h"
 #include "CaseDocument.h"
-#include "ChartChoice.h"
 #include "RecentCases.h"
+#include "WindowModel.h"
 
 class QMimeData;
 
 // The window's menu bar, 檔案 and 案例, and the case it works on: starting, opening and saving
 // cases, the recent ones, the case's dialog and its report, with the questions and messages
-// that go with them. The window hands it each chart it shows (recordChoice), which changes the
-// open case, and shows the charts it asks for (choiceToShow).
+// that go with them. The case itself is the window's model's, which shows it and records
+// every change to its building into it.
 //
 // Nothing here waits in a nested event loop for a message or a question: each is a box of the
 // window opened with open(), and what follows an answer runs when it comes.
@@ -25,17 +25,12 @@ class CaseMenuBar final : public QMenuBar {
   Q_OBJECT
 
  public:
-  // window: whose title it keeps and where its keys act; print: the chart menu's own, offered
-  // in 檔案 too.
-  CaseMenuBar(QWidget* window, QAction& print);
+  // window: whose title it keeps and where its keys act; model: the window's, which holds the
+  // case; print: the chart menu's own, offered in 檔案 too.
+  CaseMenuBar(QWidget* window, WindowModel& model, QAction& print);
 
-  const CaseDocument& document() const noexcept { return document_; }
+  const CaseDocument& document() const noexcept { return model_.document(); }
 
-  // The chart the window shows, from its lists and its menu: completed with where the open
-  // case says its sitting and its period come from (the bearing, the building's date) wherever
-  // the two agree, and recorded into the case, which is modified when that changes it. With no
-  // case open, the chart as it came.
-  loshu::ChartChoice recordChoice(loshu::ChartChoice shown);
   // The report needs a chart, as copy and print do.
   void setChartActionsEnabled(bool enabled);
 
@@ -61,10 +56,6 @@ class CaseMenuBar final : public QMenuBar {
   // The first case file (a local file named *.flystar) a drag carries; empty when none.
   static QString caseFileIn(const QMimeData& data);
 
- signals:
-  // A chart the window is to show: that of a case opened, started or edited.
-  void choiceToShow(const loshu::ChartChoice& choice);
-
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -79,18 +70,13 @@ class CaseMenuBar final : public QMenuBar {
   bool askAndSaveAs();
   void askAndOpen();
   void askAndExport();
-  // The open case, or with none a new one of the chart shown.
-  ClientCase caseOrNew() const;
-  // The open case's chart, for the year shown when keepYear, else the year of now.
-  void showCase(bool keepYear);
   void tell(const QString& what, const QString& why);
   void updateTitle();
   // Where a file dialog starts: the case's folder, else the last case's.
   QString startFolder() const;
 
-  CaseDocument document_;
-  std::optional<loshu::ChartChoice> shown_;  // the chart the window shows, completed
-  bool closing_ = false;                     // the question has let the window close
+  WindowModel& model_;
+  bool closing_ = false;  // the question has let the window close
   std::function<void()> afterQuestion_;
 
   QMenu fileMenu_;

@@ -1,21 +1,20 @@
 #include "ChartMenu.h"
 
 #include <QKeySequence>
-#include <QSignalBlocker>
 
 #include "Heading.h"
 #include "Utf8.h"
 
 ChartMenu::ChartMenu(QWidget* window)
     : QMenu(window),
-      copy_(QStringLiteral("複製"), this),
-      save_(QStringLiteral("另存新檔…"), this),
-      print_(QStringLiteral("列印…"), this),
-      periodMenu_(QStringLiteral("元運"), this),
+      copy_(tr("複製"), this),
+      save_(tr("另存新檔…"), this),
+      print_(tr("列印…"), this),
+      periodMenu_(tr("元運"), this),
       periodGroup_(this),
-      periodByDate_(QStringLiteral("依日期…"), this),
-      replacement_(QStringLiteral("替卦"), this),
-      markMonth_(QStringLiteral("標示本月"), this) {
+      periodByDate_(tr("依日期…"), this),
+      replacement_(tr("替卦"), this),
+      markMonth_(tr("標示本月"), this) {
   setObjectName(QStringLiteral("chartMenu"));
   // Save As's key belongs to the case (檔案 ▸ 另存新檔…), as in every document program: the
   // picture is saved from this menu, without a key. Print is one action in both menus.
@@ -44,7 +43,7 @@ ChartMenu::ChartMenu(QWidget* window)
     QAction& action = periods_[period];
     action.setParent(this);
     // 隨年份 (follow the year), then 一運 to 九運.
-    action.setText(period == 0 ? QStringLiteral("隨年份")
+    action.setText(period == 0 ? tr("隨年份")
                                : fromUtf8(loshu::PeriodName(static_cast<int>(period))));
     action.setObjectName(QStringLiteral("period%1").arg(period));
     action.setCheckable(true);
@@ -54,10 +53,8 @@ ChartMenu::ChartMenu(QWidget* window)
     if (period == 0) periodMenu_.addSeparator();
   }
   periods_[0].setChecked(true);
-  connect(&periodGroup_, &QActionGroup::triggered, this, [this] {
-    emit periodChosen();
-    emit optionsChanged();
-  });
+  connect(&periodGroup_, &QActionGroup::triggered, this,
+          [this](QAction* period) { emit periodChosen(period->data().toInt()); });
   periodMenu_.addSeparator();
   periodByDate_.setObjectName(QStringLiteral("periodByDate"));
   periodMenu_.addAction(&periodByDate_);
@@ -66,37 +63,23 @@ ChartMenu::ChartMenu(QWidget* window)
   replacement_.setObjectName(QStringLiteral("replacement"));
   replacement_.setCheckable(true);
   addAction(&replacement_);
-  connect(&replacement_, &QAction::toggled, this, &ChartMenu::optionsChanged);
+  connect(&replacement_, &QAction::triggered, this, &ChartMenu::replacementChosen);
 
   addSeparator();
   markMonth_.setObjectName(QStringLiteral("markMonth"));
   markMonth_.setCheckable(true);
   addAction(&markMonth_);
-  connect(&markMonth_, &QAction::toggled, this, &ChartMenu::optionsChanged);
+  connect(&markMonth_, &QAction::triggered, this, &ChartMenu::monthMarkChosen);
 }
 
-loshu::ChartOptions ChartMenu::options() const {
-  const QAction* period = periodGroup_.checkedAction();
-  return loshu::ChartOptions{period ? period->data().toInt() : 0, replacement_.isChecked()};
-}
-
-void ChartMenu::showPeriod(int period) {
-  if (0 <= period && static_cast<std::size_t>(period) < periods_.size()) {
-    periods_[static_cast<std::size_t>(period)].setChecked(true);  // checked is not triggered
+// Checked from code, an action is not triggered: nothing is chosen again.
+void ChartMenu::showOptions(loshu::ChartOptions options, bool marksMonth, bool monthMarkEnabled) {
+  if (0 <= options.period && static_cast<std::size_t>(options.period) < periods_.size()) {
+    periods_[static_cast<std::size_t>(options.period)].setChecked(true);
   }
-}
-
-void ChartMenu::showReplacement(bool on) {
-  const QSignalBlocker quiet(&replacement_);
-  replacement_.setChecked(on);
-}
-
-void ChartMenu::setOptions(loshu::ChartOptions options) {
-  {
-    const QSignalBlocker quietGroup(periodGroup_);
-    showPeriod(options.period);
-  }
-  showReplacement(options.replacement);
+  replacement_.setChecked(options.replacement);
+  markMonth_.setChecked(marksMonth);
+  markMonth_.setEnabled(monthMarkEnabled);
 }
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {

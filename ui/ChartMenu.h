@@ -19,33 +19,26 @@ class ChartMenu final : public QMenu {
   // window: where the shortcuts act.
   explicit ChartMenu(QWidget* window);
 
-  // The period ticked and 替卦; the marked month is the window's to fill.
-  loshu::ChartOptions options() const;
-  // Shows the options of a chart chosen elsewhere (a case opened), without optionsChanged.
-  void setOptions(loshu::ChartOptions options);
+  // Shows how the chart is cast and drawn, as chosen anywhere: the period ticked (0 follows
+  // the year), 替卦, and 標示本月, which applies only to the chart of the current flying year and
+  // is enabled only there. Showing emits nothing.
+  void showOptions(loshu::ChartOptions options, bool marksMonth, bool monthMarkEnabled);
   // Print, which the window's 檔案 menu offers too: one action, so one Ctrl+P.
   QAction& printAction() noexcept { return print_; }
   // Copy, save and print need a chart to act on.
   void setChartActionsEnabled(bool enabled);
 
-  // Whether 標示本月 is ticked; it applies only to the chart of the current flying year, and is
-  // enabled only there.
-  bool marksMonth() const { return markMonth_.isChecked(); }
-  void setMonthMarkEnabled(bool enabled) { markMonth_.setEnabled(enabled); }
-  // Tick a period (0 follows the year) or 替卦 chosen elsewhere, by a building's date or a
-  // bearing, without optionsChanged.
-  void showPeriod(int period);
-  void showReplacement(bool on);
-
  signals:
   void copyRequested();
   void saveRequested();
   void printRequested();
-  // A period picked from the 元運 submenu by hand, just before its optionsChanged.
-  void periodChosen();
+  // The user's choices: a period from the 元運 submenu (0 follows the year), 替卦 and
+  // 標示本月 switched.
+  void periodChosen(int period);
+  void replacementChosen(bool on);
+  void monthMarkChosen(bool on);
   // 依日期… : the building's date is asked for.
   void builtDateRequested();
-  void optionsChanged();
 
  private:
   QAction copy_;

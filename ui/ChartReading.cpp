@@ -1,5 +1,7 @@
 #include "ChartReading.h"
 
+#include <QCoreApplication>
+
 #include "FlyingCalendar.h"
 #include "Moments.h"
 #include "Readings.h"
@@ -16,6 +18,6 @@ QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone) {
     const QDate date = localOf(utc, zone).date();
     return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());
   };
-  return QStringLiteral("%1月 %2–%3")
+  return QCoreApplication::translate("ChartReading", "%1月 %2–%3")
       .arg(fromUtf8(month.branch), day(month.from), day(month.until));
 }

@@ -13,7 +13,7 @@ QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(
 
 }  // namespace
 
-RecentCases::RecentCases(QWidget* parent) : QMenu(QStringLiteral("最近的案例"), parent) {
+RecentCases::RecentCases(QWidget* parent) : QMenu(tr("最近的案例"), parent) {
   setObjectName(QStringLiteral("recentCases"));
   setToolTipsVisible(true);
   connect(this, &QMenu::aboutToShow, this, &RecentCases::refill);

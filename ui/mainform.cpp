@@ -46,8 +46,6 @@
 
 namespace {
 
-constexpr int kFirstYear = 60;  // ROC years offered, to the last one drawn
-
 constexpr int kMenuBarHeight = 22;  // the least: a style's taller menus take more
 constexpr int kTopPanelHeight = 41;
 constexpr int kReadingLineHeight = 22;
@@ -81,40 +79,47 @@ void makePanel(QFrame& panel) {
   panel.setAutoFillBackground(true);
 }
 
-// The reason alone of SafeFile's "cannot write 'PATH': REASON", for a message that names the
-// file itself.
-QString reasonOnly(const QString& failure, const QString& path) {
-  const QString prefix = QStringLiteral("cannot write '%1': ").arg(QDir::toNativeSeparators(path));
-  return failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
-}
-
 }  // namespace
 
-TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
+TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
     : QWidget(parent),
+      clock_(std::move(now), std::move(zone)),
       Panel1(this),
-      Label1(QStringLiteral("年份"), &Panel1),
+      Label1(tr("年份"), &Panel1),
       cb(&Panel1),
-      Label2(QStringLiteral("坐山"), &Panel1),
+      Label2(tr("坐山"), &Panel1),
       cm(&Panel1),
-      bearingLabel_(QStringLiteral("向度"), &Panel1),
+      bearingLabel_(tr("向度"), &Panel1),
       bearing_(&Panel1),
       readingLine_(this),
       Label3(&readingLine_),
       era_(&readingLine_),
       month_(&readingLine_),
       Panel2(QStringLiteral("Panel2"), this),
-      p2(&Panel2),
-      zone_(std::move(zone)),
-      opened_(std::move(moment)) {
-  sinceOpened_.start();
-  setWindowTitle(QStringLiteral("挨星"));
+      p2(&Panel2) {
+  setWindowTitle(tr("挨星"));
   setFont(chartFont());
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
 
+  layOut();
+  FormCreate();
+  connectEdits();
+  setAcceptDrops(true);
+  // The keyboard's ways to the menu, wherever the focus is.
+  for (QShortcut* key : {&menuKey_, &shiftF10_}) {
+    connect(key, &QShortcut::activated, this,
+            [this] { openChartMenu(p2.mapToGlobal(p2.rect().center())); });
+  }
+
+  fitToScreens();
+}
+
+// The panels and their controls at their designed places, the chart's panel filling the rest,
+// and each control named for tests and screen readers.
+void TForm1::layOut() {
   makePanel(Panel1);
   makePanel(Panel2);
   makePanel(readingLine_);
@@ -146,7 +151,7 @@ TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
   cb.setGeometry(96, 12, 73, 21);
   Label2.setGeometry(220, 16, 33, 13);
   cm.setGeometry(248, 12, 73, 21);
-  for (int year = kFirstYear; year <= loshu::kLastRocYear; ++year) {
+  for (int year = WindowModel::kFirstYear; year <= WindowModel::kLastYear; ++year) {
     cb.addItem(QString::number(year));
   }
   for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
@@ -180,38 +185,12 @@ TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
   cb.setAccessibleName(Label1.text());
   cm.setAccessibleName(Label2.text());
   bearing_.setAccessibleName(bearingLabel_.text());
-  p2.setAccessibleName(QStringLiteral("飛星盤"));
+  p2.setAccessibleName(tr("飛星盤"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
+}
 
-  FormCreate(opened_);
-  choiceChanged();
-  // Each palace's reading where the mouse is, and the stars of this day and hour by the reading.
-  p2.setToolTipAt([this](QPoint pos) { return palaceToolTip(pos); });
-  Label3.setNote(
-      [this] { return readingNote(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone()); });
-
-  // A choice shows at once: it changes the chart, and the repaint it asks for redraws it.
-  connect(&cb, &QComboBox::currentIndexChanged, this, &TForm1::choiceChanged);
-  connect(&cm, &QComboBox::currentIndexChanged, this, &TForm1::sittingPicked);
-  connect(&bearing_, &BearingField::bearingEdited, this, &TForm1::bearingEdited);
-  connect(&chartMenu_, &ChartMenu::periodChosen, this, [this] { built_.reset(); });
-  connect(&chartMenu_, &ChartMenu::builtDateRequested, this, &TForm1::askBuiltDate);
-  connect(&chartMenu_, &ChartMenu::optionsChanged, this, &TForm1::choiceChanged);
-  connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
-  connect(&chartMenu_, &ChartMenu::copyRequested, this, &TForm1::copyChart);
-  connect(&chartMenu_, &ChartMenu::saveRequested, this, &TForm1::askAndSave);
-  connect(&chartMenu_, &ChartMenu::printRequested, this, &TForm1::askAndPrint);
-  connect(&caseMenus_, &CaseMenuBar::choiceToShow, this, &TForm1::showChoice);
-  monthEnds_.setSingleShot(true);
-  monthEnds_.setTimerType(Qt::VeryCoarseTimer);  // to the second, which is all now() counts
-  connect(&monthEnds_, &QTimer::timeout, this, &TForm1::choiceChanged);
-  setAcceptDrops(true);
-  // The keyboard's ways to the menu, wherever the focus is.
-  for (QShortcut* key : {&menuKey_, &shiftF10_}) {
-    connect(key, &QShortcut::activated, this,
-            [this] { openChartMenu(p2.mapToGlobal(p2.rect().center())); });
-  }
-
+// At the designed size in the middle of the screen, and never larger than the screens.
+void TForm1::fitToScreens() {
   resize(kDesignedClientSize + QSize(0, caseMenus_.height() - kMenuBarHeight));
   fitMaximumToScreens();
   for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
@@ -248,109 +227,81 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   if (bounded != event->size()) resize(bounded);
 }
 
-// The flying year turns at 立春, about 4 February: the weeks before it still belong to the
-// year before, whose stars are the ones in force (a Gregorian year would show the next year's).
-void TForm1::FormCreate(const QDateTime& now) {
-  const loshu::UtcSeconds utc = utcOf(now);
-  const QString rocYear =
-      loshu::InCalendarRange(utc) ? QString::number(loshu::FlyingDateOf(utc).year) : QString();
-  cb.setCurrentIndex(rocYear.isEmpty() ? -1 : cb.findText(rocYear));  // -1: no selection
-  cm.setCurrentIndex(cm.findText(fromUtf8(loshu::kDefaultSitting)));
+// Every edit goes to the model, and every change of the model shows: a choice shows at once,
+// the repaint it asks for redrawing the chart.
+void TForm1::connectEdits() {
+  connect(&model_, &WindowModel::changed, this, &TForm1::showModel);
+  connect(&cb, &QComboBox::currentIndexChanged, this, [this] {
+    bool isNumber = false;
+    const int year = cb.currentText().toInt(&isNumber);
+    model_.chooseYear(isNumber ? std::optional<int>(year) : std::nullopt);
+  });
+  connect(&cm, &QComboBox::currentIndexChanged, this,
+          [this] { model_.chooseSitting(cm.currentText().toStdString()); });
+  connect(&bearing_, &BearingField::bearingEntered, &model_, &WindowModel::chooseFacingBearing);
+  connect(&chartMenu_, &ChartMenu::periodChosen, &model_, &WindowModel::choosePeriod);
+  connect(&chartMenu_, &ChartMenu::replacementChosen, &model_, &WindowModel::chooseReplacement);
+  connect(&chartMenu_, &ChartMenu::monthMarkChosen, &model_, &WindowModel::markMonth);
+  connect(&chartMenu_, &ChartMenu::builtDateRequested, this, &TForm1::askBuiltDate);
+  connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
+  connect(&chartMenu_, &ChartMenu::copyRequested, &actions_, &ChartActions::copyChart);
+  connect(&chartMenu_, &ChartMenu::saveRequested, &actions_, &ChartActions::askAndSave);
+  connect(&chartMenu_, &ChartMenu::printRequested, &actions_, &ChartActions::askAndPrint);
+  // Each palace's reading where the mouse is, and the stars of this day and hour by the reading.
+  p2.setToolTipAt([this](QPoint pos) { return palaceToolTip(pos); });
+  Label3.setNote([this] { return readingNote(clock_.now(), clock_.zone()); });
 }
 
-void TForm1::choiceChanged() {
-  std::optional<loshu::UtcSeconds> monthEnds;
-  bool isNumber = false;
-  const int year = cb.currentText().toInt(&isNumber);
-  if (isNumber) {
-    const loshu::ChartOptions options = chartMenu_.options();
-    loshu::ChartChoice choice{year, cm.currentText().toStdString(), options};
-    if (const auto& bearing = bearing_.reading()) {
-      loshu::ChooseBearing(choice, *bearing);
-      choice.options.replacement = options.replacement;  // as the bearing set it, or a hand since
-    }
-    if (built_) loshu::ChooseBuilt(choice, *built_);
-    // The moment now is looked at on its own flying year's chart, which can mark its month.
-    if (const loshu::UtcSeconds at = now(); loshu::InCalendarRange(at)) {
-      if (const loshu::FlyingDate today = loshu::FlyingDateOf(at); today.year == year) {
-        loshu::ChooseMoment(choice, at);
-        if (chartMenu_.marksMonth()) choice.options.markedMonth = today.month.number;
-        monthEnds = today.month.until;
-      }
-    }
-    choice_ = caseMenus_.recordChoice(std::move(choice));
-    cast_.emplace(*choice_);
-    showReading(readingOf(*choice_, cast_->chart()), fromUtf8(loshu::Describe(*cast_)));
-  } else {
-    choice_.reset();
-    cast_.reset();
-    showReading(QStringLiteral("請選擇年份"), QString());
+// The model has preselected the flying year of now (it turns at 立春, about 4 February: the
+// weeks before it still belong to the year before, whose stars are in force) and "丙".
+void TForm1::FormCreate() { showModel(); }
+
+void TForm1::showModel() {
+  const std::optional<loshu::ChartChoice>& choice = model_.choice();
+  const loshu::BuildingInputs& building = model_.building();
+  {
+    const QSignalBlocker quietYears(cb);  // shown, not chosen
+    const QSignalBlocker quietMountains(cm);
+    const std::optional<int> year = model_.year();
+    cb.setCurrentIndex(year ? cb.findText(QString::number(*year)) : -1);  // -1: no selection
+    cm.setCurrentIndex(cm.findText(fromUtf8(building.sitting)));
   }
-  chartMenu_.setChartActionsEnabled(choice_.has_value());
-  caseMenus_.setChartActionsEnabled(choice_.has_value());
-  chartMenu_.setMonthMarkEnabled(choice_ && choice_->moment);
-  era_.setText(choice_ ? eraOf(choice_->year) : QString());
-  month_.setText(choice_ ? monthOf(*choice_, zone_) : QString());
+  bearing_.showFacing(building.bearing ? std::optional<double>(building.bearing->facingDegrees)
+                                       : std::nullopt);
+  const loshu::ChartOptions options = choice ? choice->options : loshu::ChartOptions{};
+  chartMenu_.showOptions(options, model_.marksMonth(), choice && choice->moment);
+  chartMenu_.setChartActionsEnabled(choice.has_value());
+  caseMenus_.setChartActionsEnabled(choice.has_value());
+  if (choice) {
+    Label3.setFullText(readingOf(*choice, *model_.chart()));
+    const QString description = fromUtf8(loshu::Describe(*model_.cast()));
+    // A screen reader hears of a change only when there is one.
+    if (p2.accessibleDescription() != description) p2.setAccessibleDescription(description);
+  } else {
+    Label3.setFullText(tr("請選擇年份"));
+    p2.setAccessibleDescription(QString());
+  }
+  era_.setText(choice ? eraOf(choice->year) : QString());
+  month_.setText(choice ? monthOf(*choice, clock_.zone()) : QString());
   month_.setVisible(!month_.text().isEmpty());
   p2.update();
-  waitForMonthEnd(monthEnds);
-}
-
-// A second past the 節, since now() counts whole seconds; a long wait is cut to a day and
-// taken again, as a timer's interval holds under 25 days.
-void TForm1::waitForMonthEnd(std::optional<loshu::UtcSeconds> end) {
-  if (!end) {
-    monthEnds_.stop();
-    return;
-  }
-  constexpr std::int64_t kLongestWaitMs = 24 * 3600 * 1000;
-  const std::int64_t waitMs = (*end - now() + 1) * 1000;
-  monthEnds_.start(static_cast<int>(std::clamp<std::int64_t>(waitMs, 0, kLongestWaitMs)));
-}
-
-void TForm1::sittingPicked() {
-  bearing_.setFacing(std::nullopt);
-  choiceChanged();
-}
-
-void TForm1::bearingEdited() {
-  if (const auto& bearing = bearing_.reading()) {
-    {
-      const QSignalBlocker quiet(&cm);  // not a mountain picked by hand
-      cm.setCurrentIndex(cm.findText(fromUtf8(bearing->mountain)));
-    }
-    chartMenu_.showReplacement(bearing->replacement);
-  }
-  choiceChanged();
 }
 
 void TForm1::chooseFacingBearing(std::optional<double> degrees) {
-  bearing_.setFacing(degrees);
-  bearingEdited();
+  model_.chooseFacingBearing(degrees);
 }
 
-bool TForm1::chooseBuilt(QDate date) {
-  if (!date.isValid()) return false;
-  const loshu::UtcSeconds utc = utcOf(QDateTime(date, QTime(0, 0), zone_));
-  if (!loshu::InCalendarRange(utc)) return false;
-  built_ = utc;
-  chartMenu_.showPeriod(loshu::NatalPeriodOf(utc));
-  choiceChanged();
-  return true;
-}
-
-// A window-modal dialog, opened and left: its answer comes back through accepted.
+// A window-modal dialog, opened and left: its answer comes back through accepted. It starts
+// from the building's date, else from today.
 void TForm1::askBuiltDate() {
   if (!builtDialog_) {
     builtDialog_.emplace(this);
     connect(&*builtDialog_, &QDialog::accepted, this,
-            [this] { chooseBuilt(builtDialog_->date()); });
+            [this] { model_.chooseBuilt(builtDialog_->date()); });
   }
-  builtDialog_->setDate(built_ ? localOf(*built_, zone_).date() : localOf(now(), zone_).date());
+  builtDialog_->setDate(model_.builtDate().value_or(clock_.now().date()));
   builtDialog_->open();
 }
-
-loshu::UtcSeconds TForm1::now() const { return utcOf(opened_) + sinceOpened_.elapsed() / 1000; }
 
 QSize TForm1::pictureSize() const {
   const QScreen* screen = p2.screen();
@@ -361,26 +312,20 @@ void TForm1::b1Click() {
   // The picture follows the image: made anew, white, whenever the image's size or pixel
   // density has changed, so no part of an older chart can stay in view.
   const QSize size = pictureSize();
+  const std::optional<loshu::CastChart>& cast = model_.cast();
   p2.picture().fit(size, p2.devicePixelRatioF());
   p2.picture().paint([&](loshu::ChartSurface& surface) {
-    if (choice_) {
-      LoPan = loshu::Redraw(surface, *cast_, size.width(), size.height());
+    if (cast) {
+      LoPan = loshu::Redraw(surface, *cast, size.width(), size.height());
     } else {
       loshu::ClearPicture(surface, size.width(), size.height());
     }
   });
-  if (!choice_) {
+  if (!cast) {
     reportBadYear(cb.currentText());
     return;
   }
   yearReported_ = false;
-}
-
-// The period in use and the chart's patterns above it, and the whole chart in words for a
-// screen reader, which hears of a change only when there is one.
-void TForm1::showReading(const QString& reading, const QString& description) {
-  Label3.setFullText(reading);
-  if (p2.accessibleDescription() != description) p2.setAccessibleDescription(description);
 }
 
 // The platform's standard report of a failed conversion, once until a year is picked (every
@@ -419,17 +364,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::openChartMenu(QPoint globalPos) { chartMenu_.popup(globalPos); }
 
-void TForm1::showChoice(const loshu::ChartChoice& choice) {
-  {
-    const QSignalBlocker quietYears(cb);
-    const QSignalBlocker quietMountains(cm);
-    cb.setCurrentIndex(cb.findText(QString::number(choice.year)));
-    cm.setCurrentIndex(cm.findText(fromUtf8(choice.sitting)));
-    chartMenu_.setOptions(choice.options);
-  }
-  choiceChanged();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!caseMenus_.mayClose()) event->ignore();
 }
@@ -445,113 +379,28 @@ void TForm1::dropEvent(QDropEvent* event) {
   caseMenus_.openCase(path);
 }
 
-// The chart as the screen shows it, at its device pixels, without the window's white margins:
-// what copy and save both give. The picture is redrawn first, so that it is the chart chosen
-// even where the window has not painted since (hidden, or minimised).
-QImage TForm1::shownChart() {
-  b1Click();
-  return chartSquareOf(p2.picture().image());
-}
-
-// The chart's square of the picture, in logical pixels: what vector files and pages are laid
-// out at, the same whatever the window's shape.
-QSize TForm1::chartSize() const { return chartSquare(pictureSize()).size(); }
-
-void TForm1::copyChart() {
-  if (!cast_) return;
-  auto data = std::make_unique<QMimeData>();
-  data->setImageData(shownChart());
-  data->setText(fromUtf8(loshu::PlainText(*cast_)));
-  QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
-}
-
-// Written through SafeFile, as every file: a regular file whole or not at all, a device or a
-// pipe straight into.
-QString TForm1::saveChart(const QString& path, const QString& format) {
-  const OutputKind* kind = outputNamed(format);
-  if (!choice_) return QStringLiteral("no year is selected");
-  if (!kind || kind->filter.empty()) return QStringLiteral("'%1' is not a format").arg(format);
-  const auto write = [&](QIODevice& out) {
-    if (kind->format == OutputFormat::Png) return writePngImage(out, shownChart());
-    return kind->write(out, loshu::ChartSeries::Of(*choice_), chartSize());
-  };
-  return reasonOnly(writeSafelyOrSayWhy(path, write), path);
-}
-
-// A suffix typed in the name chooses the format; else the dialog's file type does (saveTarget).
-void TForm1::askAndSave() {
-  if (!choice_) return;
-  QStringList filters;
-  for (const OutputKind& kind : kOutputs) {
-    if (!kind.filter.empty()) filters << fromUtf8(kind.filter);
-  }
-  QString selected = filters.front();
-  const QString suggested =
-      QStringLiteral("挨星-%1-%2.png").arg(choice_->year).arg(fromUtf8(choice_->sitting));
-  const QString typed = QFileDialog::getSaveFileName(this, QStringLiteral("另存新檔"), suggested,
-                                                     filters.join(QStringLiteral(";;")), &selected);
-  if (typed.isEmpty()) return;
-  const SaveTarget target = saveTarget(typed, selected);
-  const QString failure = saveChart(target.path, fromUtf8(target.kind->name));
-  if (!failure.isEmpty()) {
-    QMessageBox::warning(
-        this, QStringLiteral("另存新檔"),
-        QStringLiteral("無法儲存 %1：%2").arg(QDir::toNativeSeparators(target.path), failure));
-  }
-}
-
-// A page printed to a PDF file is written by the one PDF writer, which names the characters
-// right (QtWorkarounds), on the paper chosen; a printer gets the same pages through QPainter.
-QString TForm1::printChart(QPrinter& printer) {
-  if (!choice_) return QStringLiteral("no year is selected");
-  const loshu::ChartSeries charts = loshu::ChartSeries::Of(*choice_);
-  const QString file = printer.outputFileName();
-  if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-    const QPageLayout layout = printer.pageLayout();
-    const auto write = [&](QIODevice& out) { return writePdf(out, charts, chartSize(), layout); };
-    return reasonOnly(writeSafelyOrSayWhy(file, write), file);
-  }
-  QPainter painter;
-  if (!painter.begin(&printer)) return QStringLiteral("the printer did not take the job");
-  paintPages(painter, printer, charts, chartSize());
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    return QStringLiteral("the printer reported an error");
-  }
-  return {};
-}
-
-void TForm1::askAndPrint() {
-  if (!choice_) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(chartTitle(*cast_));
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const QString failure = printChart(printer);
-  if (!failure.isEmpty()) {
-    QMessageBox::warning(this, QStringLiteral("列印"), QStringLiteral("無法列印：%1").arg(failure));
-  }
-}
-
 QString TForm1::palaceToolTip(QPoint pos) const {
-  if (!cast_) return {};
+  const TLoPan* cast = model_.chart();
+  if (!cast) return {};
   const QSize size = pictureSize();
   const int palaceNo =
       loshu::PalaceAt(loshu::LayoutFor(size.width(), size.height()), pos.x(), pos.y());
   if (palaceNo == 0) return {};
-  const std::string reading = loshu::PalaceReadingOf(cast_->chart(), palaceNo);
+  const std::string reading = loshu::PalaceReadingOf(*cast, palaceNo);
   if (reading.empty()) return {};
-  return fromUtf8(loshu::Palace(palaceNo).name) + QStringLiteral("宮：") + fromUtf8(reading);
+  return fromUtf8(loshu::Palace(palaceNo).name) + tr("宮：") + fromUtf8(reading);
 }
 
 QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {
   const loshu::UtcSeconds utc = utcOf(now);
-  if (!choice_ || !loshu::InCalendarRange(utc) || loshu::FlyingDateOf(utc).year != choice_->year) {
+  const std::optional<loshu::ChartChoice>& choice = model_.choice();
+  if (!choice || loshu::FlyingYearAt(utc) != choice->year || !loshu::InCalendarRange(utc)) {
     return {};
   }
   const loshu::MomentStars stars = loshu::MomentStarsOf({utc, offsetOf(zone), true});
   const loshu::DayStar& day = stars.day;
   const loshu::HourStar& hour = *stars.hour;
-  return QStringLiteral("今日 %1 日星%2 %3；%4時 %5 時星%6 %7")
+  return tr("今日 %1 日星%2 %3；%4時 %5 時星%6 %7")
       .arg(fromUtf8(day.ganzhi.Name()))
       .arg(day.star)
       .arg(fromUtf8(loshu::DunName(day.dun)))

@@ -125,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplacementByHand,
                                          ReplacementCase{-1, std::nullopt, false},
                                          ReplacementCase{-1, true, true}));
 
-// What the window changes comes back from the case as it was chosen, and the rest of the case
-// stays.
-TEST(ApplyChoice, RecordsTheBearingDateAndReplacementOfAChoice) {
+// A building recorded into a case comes back from it as it was, and the rest of the case stays.
+TEST(RecordBuilding, RecordsTheBearingDateAndReplacementAndKeepsTheRest) {
   ClientCase original = caseFacing(202.4);
   original.built = QDate(2005, 6, 1);
   original.replacement = false;
+  const loshu::BuildingInputs building = buildingOf(original, kTaipei);
   ClientCase edited = caseSitting("午");
   edited.client = QStringLiteral("王小明");
   edited.notes = QStringLiteral("大門在東南");
-  applyChoice(edited, choiceOf(original, taipei(2026, 6, 1), kTaipei), kTaipei, false);
+  recordBuilding(edited, building, kTaipei);
   EXPECT_EQ(edited.orientation, original.orientation);
   EXPECT_EQ(edited.built, original.built);
   EXPECT_EQ(edited.replacement, std::optional<bool>(false));
@@ -142,37 +142,31 @@ TEST(ApplyChoice, RecordsTheBearingDateAndReplacementOfAChoice) {
   EXPECT_EQ(edited.notes, QStringLiteral("大門在東南"));
 }
 
-TEST(ApplyChoice, RecordsAMountainChosenFromTheListAndAPeriod) {
+TEST(RecordBuilding, RecordsAMountainAPeriodOrNeither) {
   ClientCase clientCase = caseFacing(187.2);
   clientCase.built = QDate(2005, 6, 1);
-  loshu::ChartChoice choice = choiceOf(clientCase, taipei(2026, 6, 1), kTaipei);
-  loshu::ChooseSitting(choice, "艮");
-  loshu::ChoosePeriod(choice, 7);
-  applyChoice(clientCase, choice, kTaipei);
+  loshu::BuildingInputs building;
+  building.sitting = "艮";
+  building.period = 7;
+  recordBuilding(clientCase, building, kTaipei);
   EXPECT_EQ(clientCase.orientation, (decltype(clientCase.orientation){SittingMountain{"艮"}}));
   EXPECT_EQ(clientCase.built, (decltype(clientCase.built){NatalPeriod{7}}));
   EXPECT_FALSE(clientCase.replacement.has_value());
 
-  loshu::ChoosePeriod(choice, 0);
-  applyChoice(clientCase, choice, kTaipei);
+  building.period = 0;
+  recordBuilding(clientCase, building, kTaipei);
   EXPECT_EQ(clientCase.built, (decltype(clientCase.built){std::monostate{}}));
 }
 
-// A bearing that called for 替卦, then a mountain from the list: a mountain calls for none, so
-// the 替卦 the chart still shows is recorded, and the case opens on the same chart.
-TEST(ApplyChoice, KeepsTheReplacementABearingCalledForWhenTheMountainIsChosen) {
-  ClientCase clientCase = caseFacing(202.4);
-  loshu::ChartChoice choice = choiceOf(clientCase, taipei(2026, 6, 1), kTaipei);
-  loshu::ChooseSitting(choice, "子");
-  applyChoice(clientCase, choice, kTaipei);
-  EXPECT_EQ(clientCase.replacement, std::optional<bool>(true));
-  EXPECT_TRUE(choiceOf(clientCase, taipei(2026, 6, 1), kTaipei).options.replacement);
-
-  // Back to a bearing that calls for it: following the bearing again.
-  loshu::ChooseBearing(choice, *loshu::ReadFacingBearing(202.4));
-  applyChoice(clientCase, choice, kTaipei);
-  EXPECT_FALSE(clientCase.replacement.has_value());
+// A bearing with 替卦 left to it is recorded as following the bearing (null), not as a hand's.
+TEST(RecordBuilding, LeavesTheReplacementToTheBearingUnlessAHandSetIt) {
+  loshu::BuildingInputs building;
+  building.bearing = loshu::ReadFacingBearing(202.4);
+  ClientCase clientCase;
+  recordBuilding(clientCase, building, kTaipei);
   EXPECT_EQ(clientCase.orientation, (decltype(clientCase.orientation){FacingBearing{202.4}}));
+  EXPECT_FALSE(clientCase.replacement.has_value());
+  EXPECT_TRUE(choiceOf(clientCase, taipei(2026, 6, 1), kTaipei).options.replacement);
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ class BearingInTheWindow : public testing::Test, protected ShownWindow {
     ASSERT_TRUE(field && replacement && voidWarning);
   }
 
+  // Typed and entered.
   void Type(const char* text) {
     field->setFocus();
     QTest::keyClicks(field, QString::fromLatin1(text));
+    QTest::keyClick(field, Qt::Key_Return);
     Settle();
   }
 
@@ -147,34 +149,11 @@ TEST_F(BearingInTheWindow, TheMenusReplacementStillTurnsByHandAfterABearing) {
   EXPECT_EQ(Sitting(), "癸");
 }
 
-// Not a bearing: what would make one is refused key by key, so the field always holds a
-// bearing, the start of one, or nothing.
-struct RefusedCase {
-  const char* typed;
-  const char* kept;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.typed; }
-
-class BearingsRefused : public BearingInTheWindow,
-                        public testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(BearingsRefused, KeepOnlyWhatMakesABearing) {
-  Type(GetParam().typed);
-  EXPECT_EQ(field->text(), QString::fromLatin1(GetParam().kept));
-}
-
-INSTANTIATE_TEST_SUITE_P(Typing, BearingsRefused,
-                         testing::Values(RefusedCase{"360", "36"}, RefusedCase{"400", "40"},
-                                         RefusedCase{"abc", ""}, RefusedCase{"-5", "5"},
-                                         RefusedCase{"1,5", "15"}, RefusedCase{"12.5.3", "12.53"},
-                                         RefusedCase{"1e2", "12"}, RefusedCase{"3600", "36"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
-
 TEST_F(BearingInTheWindow, AnEmptiedFieldLeavesTheMountainAndNoBearing) {
   Type("202.4");
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClick(field, Qt::Key_Return);
   Settle();
   EXPECT_TRUE(field->text().isEmpty());
   EXPECT_FALSE(form->choice()->bearing.has_value());

@@ -8,12 +8,12 @@
 QString CaseDocument::name() const {
   if (case_ && !case_->client.isEmpty()) return case_->client;
   if (!path_.isEmpty()) return QFileInfo(path_).completeBaseName();
-  return QStringLiteral("新案例");
+  return tr("新案例");
 }
 
 QString CaseDocument::title() const {
-  if (!case_) return QStringLiteral("挨星");
-  return QStringLiteral("%1 — 挨星 [*]").arg(name());
+  if (!case_) return tr("挨星");
+  return tr("%1 — 挨星 [*]").arg(name());
 }
 
 void CaseDocument::start(ClientCase clientCase, const QString& path) {
@@ -24,7 +24,7 @@ void CaseDocument::start(ClientCase clientCase, const QString& path) {
 }
 
 QString CaseDocument::saveAs(const QString& path) {
-  if (!case_) return QStringLiteral("no case is open");
+  if (!case_) return tr("no case is open");
   if (QString failure = writeCaseFile(*case_, path); !failure.isEmpty()) return failure;
   path_ = QFileInfo(path).absoluteFilePath();
   modified_ = false;

@@ -1,0 +1,157 @@
+#include "WindowModel.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "CaseChoice.h"
+#include "CaseFile.h"
+#include "FlyingCalendar.h"
+#include "Moments.h"
+
+WindowModel::WindowModel(Clock& clock, QObject* parent) : QObject(parent), clock_(clock) {
+  monthEnds_.setSingleShot(true);
+  monthEnds_.setTimerType(Qt::VeryCoarseTimer);  // to the second, which is all the clock counts
+  connect(&monthEnds_, &QTimer::timeout, this, &WindowModel::update);
+  connect(&clock_, &Clock::jumped, this, &WindowModel::update);
+  update();
+}
+
+std::optional<int> WindowModel::offered(int rocYear) const noexcept {
+  if (rocYear < kFirstYear || rocYear > kLastYear) return std::nullopt;
+  return rocYear;
+}
+
+ClientCase WindowModel::newCase() const {
+  ClientCase fresh;
+  recordBuilding(fresh, building_, clock_.zone());
+  return fresh;
+}
+
+ClientCase WindowModel::caseOrNew() const {
+  return document_.clientCase() ? *document_.clientCase() : newCase();
+}
+
+void WindowModel::chooseYear(std::optional<int> rocYear) {
+  followsClock_ = rocYear && *rocYear == loshu::FlyingYearAt(clock_.utcNow());
+  year_ = rocYear;
+  update();
+}
+
+void WindowModel::chooseSitting(const std::string& name) {
+  loshu::BuildingInputs building = building_;
+  if (building.bearing && !building.replacementByHand && building.bearing->replacement) {
+    building.replacementByHand = true;  // the chart stays as it was
+  }
+  building.bearing.reset();
+  building.sitting = name;
+  editBuilding(building);
+}
+
+void WindowModel::chooseFacingBearing(std::optional<double> degrees) {
+  loshu::BuildingInputs building = building_;
+  building.bearing = degrees ? loshu::ReadFacingBearing(*degrees) : std::nullopt;
+  if (building.bearing) {
+    building.sitting = std::string(building.bearing->mountain);
+    building.replacementByHand.reset();  // a new bearing decides 替卦 again
+  }
+  editBuilding(building);
+}
+
+void WindowModel::choosePeriod(int period) {
+  loshu::BuildingInputs building = building_;
+  building.period = period;
+  building.built.reset();
+  editBuilding(building);
+}
+
+bool WindowModel::chooseBuilt(QDate date) {
+  if (!date.isValid()) return false;
+  const loshu::UtcSeconds midnight = utcOf(QDateTime(date, QTime(0, 0), clock_.zone()));
+  if (!loshu::InCalendarRange(midnight)) return false;
+  loshu::BuildingInputs building = building_;
+  building.built = midnight;
+  building.period = 0;
+  editBuilding(building);
+  return true;
+}
+
+void WindowModel::chooseReplacement(bool on) {
+  loshu::BuildingInputs building = building_;
+  building.replacementByHand = on;
+  editBuilding(building);
+}
+
+void WindowModel::markMonth(bool on) {
+  marksMonth_ = on;
+  update();
+}
+
+void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
+  document_.start(clientCase, path);
+  building_ = buildingOf(clientCase, clock_.zone());
+  followsClock_ = true;
+  update();
+}
+
+void WindowModel::startCase(const ClientCase& clientCase) { openCase(clientCase, QString()); }
+
+void WindowModel::editCase(const ClientCase& edited) {
+  if (!document_.clientCase()) document_.start(caseOrNew());
+  document_.change(edited);
+  building_ = buildingOf(edited, clock_.zone());
+  update();
+}
+
+QString WindowModel::saveCaseAs(const QString& path) {
+  if (!document_.clientCase()) {
+    // The chart shown becomes a case only once its file is written.
+    const ClientCase fresh = caseOrNew();
+    if (QString failure = writeCaseFile(fresh, path); !failure.isEmpty()) return failure;
+    document_.start(fresh, path);
+    return {};
+  }
+  return document_.saveAs(path);
+}
+
+std::optional<QDate> WindowModel::builtDate() const {
+  if (!building_.built) return std::nullopt;
+  return localOf(*building_.built, clock_.zone()).date();
+}
+
+// The open case records every change to the building; unchanged, it stays unmodified.
+void WindowModel::editBuilding(const loshu::BuildingInputs& building) {
+  building_ = building;
+  if (const std::optional<ClientCase>& open = document_.clientCase()) {
+    ClientCase changed = *open;
+    recordBuilding(changed, building_, clock_.zone());
+    document_.change(changed);
+  }
+  update();
+}
+
+void WindowModel::update() {
+  const loshu::UtcSeconds now = clock_.utcNow();
+  if (followsClock_) year_ = offered(loshu::FlyingYearAt(now));
+  if (year_) {
+    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_}));
+    choice_ = cast_->choice();
+  } else {
+    choice_.reset();
+    cast_.reset();
+  }
+  waitForMonthEnd();
+  emit changed();
+}
+
+// A second past the 節, since the clock counts whole seconds; a long wait is cut to a day and
+// taken again, as a timer's interval holds under 25 days.
+void WindowModel::waitForMonthEnd() {
+  const loshu::UtcSeconds now = clock_.utcNow();
+  if (!loshu::InCalendarRange(now)) {
+    monthEnds_.stop();
+    return;
+  }
+  constexpr std::int64_t kLongestWaitMs = 24 * 3600 * 1000;
+  const std::int64_t waitMs = (loshu::FlyingDateOf(now).month.until - now + 1) * 1000;
+  monthEnds_.start(static_cast<int>(std::clamp<std::int64_t>(waitMs, 0, kLongestWaitMs)));
+}

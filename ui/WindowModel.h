@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "CaseDocument.h"
+#include "CastChart.h"
+#include "ChartChoice.h"
+#include "ChoiceInputs.h"
+#include "Clock.h"
+#include "RocYear.h"
+
+// The window's state, without widgets: the year looked at, the building (its sitting or facing
+// bearing, its period or date, 替卦 by hand), whether the month is marked, the open case, the
+// one clock, and the chart all that chooses, cast once. The widgets show it and hand their
+// edits to it; every edit that changes something emits changed() once, after which the chart,
+// the case and everything else here are current. The open case follows the building as it is
+// edited, so what the window shows is what a save writes.
+class WindowModel final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The ROC years the window offers, AD 1971 to 2100.
+  static constexpr int kFirstYear = 60;
+  static constexpr int kLastYear = loshu::kLastRocYear;
+
+  explicit WindowModel(Clock& clock, QObject* parent = nullptr);
+
+  Clock& clock() const noexcept { return clock_; }
+  // The year looked at; none when the flying year of now is not among those offered and no
+  // other was chosen.
+  std::optional<int> year() const noexcept { return year_; }
+  const loshu::BuildingInputs& building() const noexcept { return building_; }
+  bool marksMonth() const noexcept { return marksMonth_; }
+  // The chart chosen and cast; none while no year is looked at.
+  const std::optional<loshu::ChartChoice>& choice() const noexcept { return choice_; }
+  const std::optional<loshu::CastChart>& cast() const noexcept { return cast_; }
+  const TLoPan* chart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
+  const CaseDocument& document() const noexcept { return document_; }
+  // A new case of the building shown; the open case, or with none that new one.
+  ClientCase newCase() const;
+  ClientCase caseOrNew() const;
+
+  // The user's edits. A year that is the flying year of now follows the clock, on past 立春.
+  void chooseYear(std::optional<int> rocYear);
+  // A mountain by hand: no bearing any more; 替卦 that the bearing called for stays, by hand.
+  void chooseSitting(const std::string& name);
+  // The facing bearing measured: its mountain and 替卦 as it calls for them. nullopt drops the
+  // bearing and keeps the mountain it gave.
+  void chooseFacingBearing(std::optional<double> degrees);
+  // The natal period (0 follows the year), over a building's date.
+  void choosePeriod(int period);
+  // The building's date, at its local midnight: its natal period. False, changing nothing, for
+  // a date the calendar does not answer for.
+  bool chooseBuilt(QDate date);
+  void chooseReplacement(bool on);
+  void markMonth(bool on);
+
+  // The cases. A case opens on the flying year of now; editing it keeps the year looked at.
+  void openCase(const ClientCase& clientCase, const QString& path);
+  void startCase(const ClientCase& clientCase);
+  void editCase(const ClientCase& edited);
+  QString saveCaseAs(const QString& path);
+  // The building's date shown in the window's zone: the case's, else none.
+  std::optional<QDate> builtDate() const;
+
+ signals:
+  void changed();
+
+ private:
+  void editBuilding(const loshu::BuildingInputs& building);
+  void update();
+  void waitForMonthEnd();
+  std::optional<int> offered(int rocYear) const noexcept;
+
+  Clock& clock_;
+  std::optional<int> year_;
+  bool followsClock_ = true;
+  loshu::BuildingInputs building_;
+  bool marksMonth_ = false;
+  CaseDocument document_;
+  std::optional<loshu::ChartChoice> choice_;
+  std::optional<loshu::CastChart> cast_;
+  // Ends the month of now at its next 節, so the month's name, mark and year follow the clock
+  // while the window stays open.
+  QTimer monthEnds_;
+};
