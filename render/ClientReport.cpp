@@ -1,9 +1,7 @@
 #include "ClientReport.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -19,13 +17,14 @@
 #include "Moments.h"
 #include "PageChart.h"
 #include "Patterns.h"
+#include "PdfDocument.h"
 #include "QtWorkarounds.h"
 #include "Readings.h"
+#include "ReplacementWords.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr int kPdfDpi = 1200;
 constexpr qreal kMarginMm = 15;
 constexpr qreal kDotsPerMm = kPdfDpi / 25.4;
 // The chart's side on the page; the months stand beside it.
@@ -84,28 +83,6 @@ QString bearingWords(const loshu::ChartChoice& choice, const TLoPan& chart) {
     words += QStringLiteral("，犯") + fromUtf8(loshu::KongwangName(bearing.kongwang));
   }
   return words;
-}
-
-// Whether 替卦 is used, and why.
-QString replacementWords(const ClientCase& clientCase, const loshu::ChartChoice& choice,
-                         const TLoPan& chart) {
-  QString why;
-  if (clientCase.replacement) {
-    why = QStringLiteral("手動選定");
-  } else if (choice.bearing && choice.bearing->replacement) {
-    why = QStringLiteral("兼%1，須用替卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
-  } else if (choice.bearing && choice.bearing->lean != loshu::Lean::None) {
-    why = QStringLiteral("兼%1，用下卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
-  } else if (choice.bearing) {
-    why = QStringLiteral("不兼，用下卦");
-  } else if (chart.Replacement) {
-    why = QStringLiteral("所選");
-  } else {
-    why = QStringLiteral("未量度數，用下卦");
-  }
-  if (!chart.Replacement) return QStringLiteral("替卦：不用（%1）").arg(why);
-  if (chart.SameStarsAsOrdinary()) why += QStringLiteral("；替卦同下卦");
-  return QStringLiteral("替卦：用（%1）").arg(why);
 }
 
 QString patternWords(const TLoPan& chart) {
@@ -237,9 +214,10 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
 
   flow.line(QStringLiteral("解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
-  for (const QString& words : {periodWords(choice, chart, zone), bearingWords(choice, chart),
-                               replacementWords(clientCase, choice, chart), patternWords(chart),
-                               robberyAndGatesWords(chart)}) {
+  for (const QString& words :
+       {periodWords(choice, chart, zone), bearingWords(choice, chart),
+        fromUtf8(loshu::ReplacementReason(choice, chart, clientCase.replacement.has_value())),
+        patternWords(chart), robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));
@@ -251,21 +229,9 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
 
 QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                           const loshu::ChartChoice& choice, const QDateTime& now) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&buffer);
-  pdf.setResolution(kPdfDpi);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                QPageLayout::Millimeter));
-  pdf.setCreator(QStringLiteral("flystar"));
   const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
-  pdf.setTitle(client + chartTitle(choice));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
-  paintReport(painter, pdf, clientCase, choice, now);
-  if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
-  QByteArray bytes = buffer.buffer();
-  nameIdeographsNotRadicals(bytes);
-  return writeAll(out, bytes);
+  return writePdfDocument(out, a4Portrait(kMarginMm), client + chartTitle(choice),
+                          [&](QPainter& painter, QPdfWriter& pdf) {
+                            paintReport(painter, pdf, clientCase, choice, now);
+                          });
 }
