@@ -4,10 +4,10 @@
 
 #include "CaseChoice.h"
 #include "CaseFile.h"
-#include "ChartExport.h"
 #include "ClientReport.h"
 #include "JsonWriter.h"
 #include "Outputs.h"
+#include "SafeFile.h"
 
 QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
   // In the order the case file keeps them.

@@ -396,9 +396,9 @@ QByteArray caseJson(const ClientCase& clientCase) {
   return "{\n" + members.join(",\n") + "\n}\n";
 }
 
-QString writeCaseFile(const ClientCase& clientCase, const QString& path) {
+std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path) {
   if (QString problem = caseProblem(clientCase); !problem.isEmpty()) {
-    return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), problem);
+    return WriteFailure{path, problem};
   }
   const QByteArray json = caseJson(clientCase);
   return writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); });

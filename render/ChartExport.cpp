@@ -22,6 +22,7 @@
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "Redraw.h"
+#include "SafeFile.h"
 #include "Utf8.h"
 
 namespace {
@@ -56,15 +57,6 @@ void paintRobberyAndGates(QPainter& painter, const QRectF& area, const loshu::Ch
 }
 
 }  // namespace
-
-QString writeAll(QIODevice& out, const char* bytes, qint64 size) {
-  for (qint64 done = 0; done < size;) {
-    const qint64 written = out.write(bytes + done, size - done);
-    if (written <= 0) return out.errorString();
-    done += written;
-  }
-  return {};
-}
 
 QString chartTitle(const loshu::ChartChoice& choice) {
   return fromUtf8(loshu::HeadingOf(loshu::CastChart(choice).chart()));

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "ChartExport.h"
 #include "QtWorkarounds.h"
+#include "SafeFile.h"
 
 QPageLayout a4Portrait(qreal marginMm) {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

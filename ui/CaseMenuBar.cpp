@@ -159,8 +159,11 @@ QString CaseMenuBar::saveCaseAs(const QString& path) {
   } else {
     // The chart shown becomes a case only once its file is written.
     const ClientCase fresh = caseOrNew();
-    failure = writeCaseFile(fresh, path);
-    if (failure.isEmpty()) document_.start(fresh, path);
+    if (const auto why = writeCaseFile(fresh, path)) {
+      failure = why->message();
+    } else {
+      document_.start(fresh, path);
+    }
   }
   if (!failure.isEmpty()) {
     tell(QStringLiteral("無法儲存案例。"), failure);
@@ -174,16 +177,15 @@ QString CaseMenuBar::exportReport(const QString& path) {
   if (!shown_) return QStringLiteral("no year is selected");
   const ClientCase reported = caseOrNew();
   QString why;
-  QString failure = writeSafely(path, [&](QIODevice& out) {
+  std::optional<WriteFailure> failure = writeSafely(path, [&](QIODevice& out) {
     why = writeClientReport(out, reported, *shown_, now());
     return why.isEmpty();
   });
+  if (!failure) return {};
   // The writer's own reason, where it stopped, says more than the file's.
-  if (!failure.isEmpty() && !why.isEmpty()) {
-    failure = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
-  }
-  if (!failure.isEmpty()) tell(QStringLiteral("無法匯出報告。"), failure);
-  return failure;
+  if (!why.isEmpty()) failure->reason = why;
+  tell(QStringLiteral("無法匯出報告。"), failure->message());
+  return failure->message();
 }
 
 void CaseMenuBar::editCase() {

@@ -81,13 +81,6 @@ void makePanel(QFrame& panel) {
   panel.setAutoFillBackground(true);
 }
 
-// The reason alone of SafeFile's "cannot write 'PATH': REASON", for a message that names the
-// file itself.
-QString reasonOnly(const QString& failure, const QString& path) {
-  const QString prefix = QStringLiteral("cannot write '%1': ").arg(QDir::toNativeSeparators(path));
-  return failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
-}
-
 }  // namespace
 
 TForm1::TForm1(QDateTime moment, QTimeZone zone, QWidget* parent)
@@ -477,7 +470,8 @@ QString TForm1::saveChart(const QString& path, const QString& format) {
     if (kind->format == OutputFormat::Png) return writePngImage(out, shownChart());
     return kind->write(out, loshu::ChartSeries::Of(*choice_), chartSize());
   };
-  return reasonOnly(writeSafelyOrSayWhy(path, write), path);
+  const std::optional<WriteFailure> failure = writeSafelyOrSayWhy(path, write);
+  return failure ? failure->reason : QString();
 }
 
 // A suffix typed in the name chooses the format; else the dialog's file type does (saveTarget).
@@ -511,7 +505,8 @@ QString TForm1::printChart(QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
     const QPageLayout layout = printer.pageLayout();
     const auto write = [&](QIODevice& out) { return writePdf(out, charts, chartSize(), layout); };
-    return reasonOnly(writeSafelyOrSayWhy(file, write), file);
+    const std::optional<WriteFailure> failure = writeSafelyOrSayWhy(file, write);
+    return failure ? failure->reason : QString();
   }
   QPainter painter;
   if (!painter.begin(&printer)) return QStringLiteral("the printer did not take the job");
