@@ -1,30 +1,22 @@
 #include "CaseCommand.h"
 
 #include <QBuffer>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "CaseChoice.h"
 #include "CaseFile.h"
-#include "ChartExport.h"
 #include "ClientReport.h"
+#include "JsonWriter.h"
 #include "Outputs.h"
-
-namespace {
-
-// A string as JSON writes it, quotes and escapes included.
-QByteArray jsonString(const QString& text) {
-  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-  return array.mid(1, array.size() - 2);
-}
-
-}  // namespace
+#include "SafeFile.h"
 
 QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
-  // In the order the case file keeps them, which QJsonObject would sort.
-  const QByteArray fields = ",\"case\":{\"client\":" + jsonString(clientCase.client) +
-                            ",\"site\":" + jsonString(clientCase.site) +
-                            ",\"notes\":" + jsonString(clientCase.notes) + "}";
+  // In the order the case file keeps them.
+  std::string members;
+  loshu::JsonWriter json = loshu::JsonWriter::AfterMember(members);
+  json.Key("case").BeginObject().Key("client").String(clientCase.client.toStdString());
+  json.Key("site").String(clientCase.site.toStdString());
+  json.Key("notes").String(clientCase.notes.toStdString()).EndObject();
+  const QByteArray fields = QByteArray::fromStdString(members);
   QByteArray result;
   result.reserve(jsonLines.size() + jsonLines.count('\n') * fields.size());
   for (const QByteArray& line : jsonLines.split('\n')) {

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <string>
 
-#include "ChartExport.h"
 #include "DayFormats.h"
 #include "Moments.h"
+#include "SafeFile.h"
 #include "SolarTerms.h"
 
 std::variant<DaysRequest, QString> parseMonth(const QString& text) {

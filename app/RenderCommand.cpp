@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "CaseCommand.h"
-#include "ChartExport.h"
 #include "CommandLine.h"
 #include "DaysCommand.h"
 #include "Moments.h"
@@ -47,8 +46,12 @@ QString toStandardOutput(const std::function<QString(QIODevice&)>& write) {
 // a file through SafeFile, a regular one whole or not at all (a failed run leaves it as it
 // was), a device or a pipe straight into, never replaced.
 int writeOut(const QString& path, const std::function<QString(QIODevice&)>& write) {
-  const QString failure =
-      path.isEmpty() ? toStandardOutput(write) : writeSafelyOrSayWhy(path, write);
+  QString failure;
+  if (path.isEmpty()) {
+    failure = toStandardOutput(write);
+  } else if (const std::optional<WriteFailure> why = writeSafelyOrSayWhy(path, write)) {
+    failure = why->message();
+  }
   if (failure.isEmpty()) return kDone;
   reportError(failure);
   return kCannotWrite;

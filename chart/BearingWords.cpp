@@ -1,19 +1,16 @@
 #include "BearingWords.h"
 
+#include "ReplacementWords.h"
+
 namespace loshu {
 namespace {
 
-// The 替卦 chart's name as the period words give it: the same stars as the ordinary chart are
-// worth saying, since then the replacement changes nothing.
-std::string ReplacementName(const TLoPan& chart) {
-  return chart.SameStarsAsOrdinary() ? "替卦同下卦" : "替卦";
-}
-
 std::string ChartInUse(const BearingReading& reading, const TLoPan& chart) {
   if (reading.replacement) {
-    return chart.Replacement ? " → " + ReplacementName(chart) : std::string(" → 宜替卦 手選下卦");
+    return chart.Replacement ? " → " + std::string(ReplacementName(chart))
+                             : std::string(" → 宜替卦 手選下卦");
   }
-  return chart.Replacement ? " → 手選" + ReplacementName(chart) : std::string();
+  return chart.Replacement ? " → 手選" + std::string(ReplacementName(chart)) : std::string();
 }
 
 }  // namespace

@@ -23,15 +23,18 @@ std::vector<DayStar> DaysOfMonth(int year, int month, const UtcOffset& zone) {
   return days;
 }
 
-void AppendDayMembers(std::string& out, const DayStar& day) {
-  out += "\"ganzhi\":\"" + day.ganzhi.Name() + "\",\"star\":" + std::to_string(day.star) +
-         ",\"dun\":\"" + std::string(DunName(day.dun)) + '"';
+void DayMembers(JsonWriter& json, const DayStar& day) {
+  json.Key("ganzhi").String(day.ganzhi.Name()).Key("star").Int(day.star);
+  json.Key("dun").String(DunName(day.dun));
 }
 
 std::string DayJsonLine(const DayStar& day) {
-  std::string out = "{\"date\":\"" + IsoDate(day.date) + "\",";
-  AppendDayMembers(out, day);
-  return out + '}';
+  std::string out;
+  JsonWriter json(out);
+  json.BeginObject().Key("date").String(IsoDate(day.date));
+  DayMembers(json, day);
+  json.EndObject();
+  return out;
 }
 
 std::string DayTextLine(const DayStar& day) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DayHourStars.h"
+#include "JsonWriter.h"
 #include "LocalMoment.h"
 
 // The stars of the days and the hours as text, for scripts and terminals. All texts are UTF-8.
@@ -21,7 +22,7 @@ std::string DayJsonLine(const DayStar& day);
 std::string DayTextLine(const DayStar& day);
 
 // The day's fields as a JSON object's members, "ganzhi", "star" and "dun", without braces.
-void AppendDayMembers(std::string& out, const DayStar& day);
+void DayMembers(JsonWriter& json, const DayStar& day);
 
 // The day and the hour of a moment. From 23:00 the day is the next one (子初換日), as for the
 // hour; a date without a time has no hour.

@@ -5,13 +5,12 @@
 #include <cstddef>
 
 #include "LoShu.h"
+#include "RocYear.h"
 #include "SolarTerms.h"
 #include "UNPalace.h"
 
 namespace loshu {
 namespace {
-
-constexpr int kRocOffset = 1911;
 
 // The months' earthly branches, from 寅 for the month of 立春.
 constexpr std::array<std::string_view, 12> kMonthBranches{"寅", "卯", "辰", "巳", "午", "未",
@@ -52,11 +51,6 @@ void NextMonth(int& gregorian, int& month) noexcept {
 }
 
 }  // namespace
-
-bool InCalendarRange(UtcSeconds utc) noexcept {
-  return UtcMidnight({kFirstSolarYear, 1, 1}) <= utc &&
-         utc < UtcMidnight({kLastSolarYear + 1, 1, 1});
-}
 
 // Each month's end is the next one's start, and the year's last month ends at the next 立春.
 std::array<SolarMonth, 12> MonthsOfFlyingYear(int rocYear) {

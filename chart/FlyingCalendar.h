@@ -4,14 +4,19 @@
 #include <string_view>
 
 #include "Instants.h"
+#include "SolarTerms.h"
 
 // The flying-star calendar: the year turns at 立春 and the month at each 節, at their exact
 // instants, whatever the time zone.
 namespace loshu {
 
-// The instants the calendar answers for: 1900-01-01 00:00 UTC to 2100-12-31 23:59:59 UTC (the
-// months at either end reach into 1899 and 2101, which is fine).
-bool InCalendarRange(UtcSeconds utc) noexcept;
+// The instants the calendar answers for: 1900-01-01 00:00 UTC to 2100-12-31 23:59:59 UTC, the
+// years of the solar terms (the months at either end reach into 1899 and 2101, which is fine).
+inline constexpr UtcSeconds kFirstCalendarInstant = UtcMidnight({kFirstSolarYear, 1, 1});
+inline constexpr UtcSeconds kLastCalendarInstant = UtcMidnight({kLastSolarYear + 1, 1, 1}) - 1;
+constexpr bool InCalendarRange(UtcSeconds utc) noexcept {
+  return kFirstCalendarInstant <= utc && utc <= kLastCalendarInstant;
+}
 
 // One solar month: 1 寅月, from 立春, to 12 丑月, from 小寒 of the next Gregorian year.
 struct SolarMonth {

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 
+#include "CodePoints.h"
 #include "DayFormats.h"
 #include "FlyingCalendar.h"
 #include "Gates.h"
 #include "Heading.h"
 #include "IsoTime.h"
+#include "JsonWriter.h"
 #include "LoShu.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
@@ -19,51 +20,6 @@
 
 namespace loshu {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// The lead bytes of UTF-8 sequences of two, three and four bytes: the bits the lead byte
-// keeps and the smallest code point the length may carry (anything less is overlong).
-struct SequenceKind {
-  unsigned char firstLead;
-  unsigned char lastLead;
-  int length;
-  unsigned char leadBits;
-  char32_t smallest;
-};
-constexpr std::array<SequenceKind, 3> kSequenceKinds{{
-    {0xC2, 0xDF, 2, 0x1F, 0x80},
-    {0xE0, 0xEF, 3, 0x0F, 0x800},
-    {0xF0, 0xF4, 4, 0x07, 0x10000},
-}};
-
-// The code point that starts at `at`, moving `at` past it. A byte that starts no well-formed
-// sequence gives U+FFFD and is passed over on its own.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) noexcept {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) {
-    ++at;
-    return lead;
-  }
-  for (const SequenceKind& kind : kSequenceKinds) {
-    if (lead < kind.firstLead || lead > kind.lastLead) continue;
-    const auto length = static_cast<std::size_t>(kind.length);
-    if (text.size() - at < length) break;
-    char32_t code = lead & kind.leadBits;
-    bool wellFormed = true;
-    for (std::size_t i = 1; i < length; ++i) {
-      wellFormed = wellFormed && (byte(at + i) & 0xC0) == 0x80;
-      code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    const bool surrogate = 0xD800 <= code && code <= 0xDFFF;
-    if (!wellFormed || code < kind.smallest || code > 0x10FFFF || surrogate) break;
-    at += length;
-    return code;
-  }
-  ++at;
-  return kReplacementCharacter;
-}
 
 // The blocks of wide and fullwidth characters, which a terminal gives two columns.
 struct CodeRange {
@@ -93,66 +49,6 @@ int WidthOf(char32_t code) noexcept {
     if (range.first <= code && code <= range.last) return 2;
   }
   return 1;
-}
-
-// How JSON writes the control characters it has short escapes for.
-struct ShortEscape {
-  char32_t code;
-  std::string_view escape;
-};
-constexpr std::array<ShortEscape, 7> kShortEscapes{{
-    {'"', "\\\""},
-    {'\\', "\\\\"},
-    {'\b', "\\b"},
-    {'\f', "\\f"},
-    {'\n', "\\n"},
-    {'\r', "\\r"},
-    {'\t', "\\t"},
-}};
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t start = at;
-    const char32_t code = NextCodePoint(text, at);
-    const auto shortEscape = std::find_if(kShortEscapes.begin(), kShortEscapes.end(),
-                                          [code](const ShortEscape& e) { return e.code == code; });
-    if (shortEscape != kShortEscapes.end()) {
-      out += shortEscape->escape;
-    } else if (code < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[code >> 4];
-      out += kHex[code & 0xF];
-    } else if (code == kReplacementCharacter) {
-      out += "\xEF\xBF\xBD";  // also in place of bytes that are not UTF-8
-    } else {
-      out.append(text.substr(start, at - start));
-    }
-  }
-  out += '"';
-}
-
-template <typename Items, typename Append>
-void AppendJsonArray(std::string& out, const Items& items, Append append) {
-  out += '[';
-  bool first = true;
-  for (const auto& item : items) {
-    if (!first) out += ',';
-    first = false;
-    append(item);
-  }
-  out += ']';
-}
-
-void AppendNumber(std::string& out, int value) {
-  if (0 <= value && value <= 9) {  // every star
-    out += static_cast<char>('0' + value);
-    return;
-  }
-  std::array<char, 12> digits;  // the longest int, "-2147483648"
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 int YearOf(const TLoPan& chart) { return chart.Palaces[kCentre].Year; }
@@ -203,132 +99,109 @@ std::string DirectionOf(int palaceNo) {
 
 // The deeper readings in the JSON line, after the chart's own fields.
 
-void AppendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
-
 // A name or label, or null when there is none.
-void AppendNameOrNull(std::string& out, std::string_view label) {
+void NameOrNull(JsonWriter& json, std::string_view label) {
   if (label.empty()) {
-    out += "null";
+    json.Null();
   } else {
-    AppendJsonString(out, label);
+    json.String(label);
   }
+}
+
+void Strings(JsonWriter& json, const std::vector<std::string_view>& texts) {
+  json.Array(texts, [](JsonWriter& w, std::string_view text) { w.String(text); });
 }
 
 // Each palace's "labels" and "timely", inside its object.
-void AppendPalaceReadings(std::string& out, const TPalace& palace) {
-  out += ",\"labels\":";
-  AppendJsonArray(out, PalaceLabelsOf(palace),
-                  [&](std::string_view label) { AppendJsonString(out, label); });
+void PalaceReadings(JsonWriter& json, const TPalace& palace) {
+  json.Key("labels");
+  Strings(json, PalaceLabelsOf(palace));
   const Timely timely = TimelyOf(palace);
-  out += ",\"timely\":{\"mountain\":";
-  AppendNameOrNull(out, timely.mountain);
-  out += ",\"facing\":";
-  AppendNameOrNull(out, timely.facing);
-  out += '}';
+  json.Key("timely").BeginObject().Key("mountain");
+  NameOrNull(json, timely.mountain);
+  json.Key("facing");
+  NameOrNull(json, timely.facing);
+  json.EndObject();
 }
 
 // "robbery" and "gates", after the palaces.
-void AppendChartReadings(std::string& out, const TLoPan& chart) {
-  out += ",\"robbery\":";
+void ChartReadings(JsonWriter& json, const TLoPan& chart) {
+  json.Key("robbery");
   if (const std::optional<Robbery> robbery = RobberyOf(chart)) {
-    out += "{\"kind\":";
-    AppendJsonString(out, robbery->kind);
-    out += ",\"palaces\":";
-    AppendJsonArray(out, robbery->palaces, [&](int palaceNo) { AppendNumber(out, palaceNo); });
-    out += ",\"group\":";
-    AppendJsonString(out, robbery->group);
-    out += ",\"applies\":";
-    AppendJsonBool(out, robbery->applies);
-    out += ",\"fanyin\":";
-    AppendJsonBool(out, robbery->fanyin);
-    out += '}';
+    json.BeginObject().Key("kind").String(robbery->kind).Key("palaces");
+    json.Array(robbery->palaces, [](JsonWriter& w, int palaceNo) { w.Int(palaceNo); });
+    json.Key("group").String(robbery->group);
+    json.Key("applies").Bool(robbery->applies).Key("fanyin").Bool(robbery->fanyin).EndObject();
   } else {
-    out += "null";
+    json.Null();
   }
-  out += ",\"gates\":";
-  AppendJsonArray(out, GatesOf(chart), [&](const Gate& gate) {
-    out += "{\"gate\":";
-    AppendJsonString(out, gate.gate);
-    out += ",\"palace\":";
-    AppendNumber(out, gate.palace);
-    out += ",\"mountain\":";
-    AppendJsonString(out, gate.mountain);
-    out += ",\"star\":";
-    AppendNumber(out, gate.star);
-    out += ",\"arriving\":";
-    AppendNumber(out, gate.arriving);
-    out += ",\"usable\":";
-    AppendJsonBool(out, gate.usable);
-    out += '}';
+  json.Key("gates").Array(GatesOf(chart), [](JsonWriter& w, const Gate& gate) {
+    w.BeginObject().Key("gate").String(gate.gate).Key("palace").Int(gate.palace);
+    w.Key("mountain").String(gate.mountain).Key("star").Int(gate.star);
+    w.Key("arriving").Int(gate.arriving).Key("usable").Bool(gate.usable).EndObject();
   });
 }
 
 // "day", and "hour" when the moment has a time of day.
-void AppendMomentStars(std::string& out, const LocalMoment& moment) {
+void MomentStarsMembers(JsonWriter& json, const LocalMoment& moment) {
   const MomentStars stars = MomentStarsOf(moment);
-  out += ",\"day\":{";
-  AppendDayMembers(out, stars.day);
-  out += '}';
+  json.Key("day").BeginObject();
+  DayMembers(json, stars.day);
+  json.EndObject();
   if (stars.hour) {
-    out += ",\"hour\":{\"ganzhi\":\"" + stars.hour->ganzhi.Name() + "\",\"star\":";
-    AppendNumber(out, stars.hour->star);
-    out += '}';
+    json.Key("hour").BeginObject().Key("ganzhi").String(stars.hour->ganzhi.Name());
+    json.Key("star").Int(stars.hour->star).EndObject();
   }
+}
+
+// The chart's own members, from "year" to the deeper readings.
+void ChartMembers(JsonWriter& json, const TLoPan& chart,
+                  const std::optional<LocalMoment>& lookedAt) {
+  json.Key("year").Int(YearOf(chart));
+  json.Key("sitting").String(chart.Sitting).Key("facing").String(chart.FacingMountain());
+  json.Key("period").Int(chart.Period).Key("replacement").Bool(chart.Replacement);
+  json.Key("patterns");
+  Strings(json, PatternsOf(chart));
+  json.Key("palaces").Array(chart.Palaces, [](JsonWriter& w, const TPalace& palace) {
+    w.BeginObject().Key("palace").Int(palace.PalaceNo);
+    w.Key("trigram").String(TrigramOf(palace.PalaceNo));
+    w.Key("period").Int(palace.PeriodStar).Key("mountain").Int(palace.MountainStar);
+    w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
+    w.Key("months").Array(palace.MonthStars, [](JsonWriter& m, int star) { m.Int(star); });
+    PalaceReadings(w, palace);
+    w.EndObject();
+  });
+  ChartReadings(json, chart);
+  if (lookedAt) MomentStarsMembers(json, *lookedAt);
 }
 
 // What a chart's choice came from, after the chart's own fields in its JSON line.
 
-// Degrees to 12 decimals at most, trailing zeros dropped: a bearing is read to a tenth of a
-// degree at best, and a sitting worked out as facing − 180 (7.199999999999989 for 187.2) is
-// then written as it was meant (7.2).
-void AppendDegrees(std::string& out, double degrees) {
-  std::array<char, 32> digits;
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), degrees,
-                                    std::chars_format::fixed, 12);
-  std::string_view text(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
-  if (text.find('.') != std::string_view::npos) {
-    text = text.substr(0, text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.remove_suffix(1);
-  }
-  out += text == "-0" ? "0" : text;
+void Bearing(JsonWriter& json, const BearingReading& reading) {
+  json.Key("bearing").BeginObject();
+  json.Key("facing_degrees").Decimal(reading.facingDegrees);
+  json.Key("sitting_degrees").Decimal(reading.sittingDegrees);
+  json.Key("mountain").String(reading.mountain).Key("offset").Decimal(reading.offset);
+  json.Key("leans_to");
+  NameOrNull(json, reading.leansTo);
+  json.Key("lean");
+  NameOrNull(json, LeanName(reading.lean));
+  json.Key("replacement").Bool(reading.replacement).Key("kongwang");
+  NameOrNull(json, KongwangName(reading.kongwang));
+  json.EndObject();
 }
 
-void AppendBearing(std::string& out, const BearingReading& reading) {
-  out += ",\"bearing\":{\"facing_degrees\":";
-  AppendDegrees(out, reading.facingDegrees);
-  out += ",\"sitting_degrees\":";
-  AppendDegrees(out, reading.sittingDegrees);
-  out += ",\"mountain\":";
-  AppendJsonString(out, reading.mountain);
-  out += ",\"offset\":";
-  AppendDegrees(out, reading.offset);
-  out += ",\"leans_to\":";
-  AppendNameOrNull(out, reading.leansTo);
-  out += ",\"lean\":";
-  AppendNameOrNull(out, LeanName(reading.lean));
-  out += ",\"replacement\":";
-  AppendJsonBool(out, reading.replacement);
-  out += ",\"kongwang\":";
-  AppendNameOrNull(out, KongwangName(reading.kongwang));
-  out += '}';
-}
-
-void AppendMonth(std::string& out, const TLoPan& chart, UtcSeconds moment, const UtcOffset& zone) {
+void Month(JsonWriter& json, const TLoPan& chart, UtcSeconds moment, const UtcOffset& zone) {
   const SolarMonth month = FlyingDateOf(moment).month;
-  out += ",\"month\":{\"number\":";
-  AppendNumber(out, month.number);
-  out += ",\"branch\":";
-  AppendJsonString(out, month.branch);
-  out += ",\"term\":";
-  AppendJsonString(out, month.term);
-  out += ",\"from\":";
-  AppendJsonString(out, IsoLocal(month.from, zone));
-  out += ",\"until\":";
-  AppendJsonString(out, IsoLocal(month.until, zone));
-  out += ",\"centre\":";
-  AppendNumber(out, chart.Palaces[kCentre].MonthStars[month.number]);
-  out += '}';
+  json.Key("month").BeginObject().Key("number").Int(month.number);
+  json.Key("branch").String(month.branch).Key("term").String(month.term);
+  json.Key("from").String(IsoLocal(month.from, zone));
+  json.Key("until").String(IsoLocal(month.until, zone));
+  json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]).EndObject();
 }
+
+// A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
+constexpr std::size_t kLineBytes = 2048;
 
 }  // namespace
 
@@ -339,41 +212,12 @@ int DisplayWidth(std::string_view utf8) noexcept {
 }
 
 std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& lookedAt) {
-  // A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
   std::string out;
-  out.reserve(2048);
-  const auto number = [&out](std::string_view key, int value) {
-    out += key;
-    AppendNumber(out, value);
-  };
-  number("{\"year\":", YearOf(chart));
-  out += ",\"sitting\":";
-  AppendJsonString(out, chart.Sitting);
-  out += ",\"facing\":";
-  AppendJsonString(out, chart.FacingMountain());
-  number(",\"period\":", chart.Period);
-  out += ",\"replacement\":";
-  out += chart.Replacement ? "true" : "false";
-  out += ",\"patterns\":";
-  AppendJsonArray(out, PatternsOf(chart),
-                  [&](std::string_view pattern) { AppendJsonString(out, pattern); });
-  out += ",\"palaces\":";
-  AppendJsonArray(out, chart.Palaces, [&](const TPalace& palace) {
-    number("{\"palace\":", palace.PalaceNo);
-    out += ",\"trigram\":";
-    AppendJsonString(out, TrigramOf(palace.PalaceNo));
-    number(",\"period\":", palace.PeriodStar);
-    number(",\"mountain\":", palace.MountainStar);
-    number(",\"facing\":", palace.FacingStar);
-    number(",\"year\":", palace.YearStar);
-    out += ",\"months\":";
-    AppendJsonArray(out, palace.MonthStars, [&](int star) { AppendNumber(out, star); });
-    AppendPalaceReadings(out, palace);
-    out += '}';
-  });
-  AppendChartReadings(out, chart);
-  if (lookedAt) AppendMomentStars(out, *lookedAt);
-  out += '}';
+  out.reserve(kLineBytes);
+  JsonWriter json(out);
+  json.BeginObject();
+  ChartMembers(json, chart, lookedAt);
+  json.EndObject();
   return out;
 }
 
@@ -382,11 +226,14 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   const TLoPan& chart = cast.chart();
   std::optional<LocalMoment> lookedAt;
   if (choice.moment) lookedAt.emplace(*choice.moment, zone, timeOfDay);
-  std::string out = JsonLine(chart, lookedAt);
-  out.pop_back();  // the chart's closing brace: the choice's fields follow its own
-  if (choice.bearing) AppendBearing(out, *choice.bearing);
-  if (choice.moment) AppendMonth(out, chart, *choice.moment, zone);
-  out += '}';
+  std::string out;
+  out.reserve(kLineBytes);
+  JsonWriter json(out);
+  json.BeginObject();
+  ChartMembers(json, chart, lookedAt);
+  if (choice.bearing) Bearing(json, *choice.bearing);
+  if (choice.moment) Month(json, chart, *choice.moment, zone);
+  json.EndObject();
   return out;
 }
 

@@ -1,13 +1,17 @@
 #include "SolarTermLines.h"
 
 #include "IsoTime.h"
+#include "JsonWriter.h"
 
 namespace loshu {
 
-// The term's name comes from the table of 節, plain Chinese characters with nothing to escape.
 std::string TermJsonLine(const TermInstant& term, const UtcOffset& zone) {
-  return "{\"year\":" + std::to_string(term.year) + ",\"term\":\"" + std::string(term.name) +
-         "\",\"utc\":\"" + IsoUtc(term.utc) + "\",\"local\":\"" + IsoLocal(term.utc, zone) + "\"}";
+  std::string out;
+  JsonWriter json(out);
+  json.BeginObject().Key("year").Int(term.year).Key("term").String(term.name);
+  json.Key("utc").String(IsoUtc(term.utc)).Key("local").String(IsoLocal(term.utc, zone));
+  json.EndObject();
+  return out;
 }
 
 std::string TermTextLine(const TermInstant& term, const UtcOffset& zone) {

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The earliest and latest instants the calendar answers for. A case's dates lie from 1900 to
-// 2100, and local midnight of 1 January 1900 east of Greenwich falls a few hours before the
-// first; it lies long before 立春, in the same flying year, so the nearest end gives its period.
-constexpr loshu::UtcSeconds kFirstInstant = loshu::UtcMidnight({1900, 1, 1});
-constexpr loshu::UtcSeconds kLastInstant = loshu::UtcMidnight({2101, 1, 1}) - 1;
 
 }  // namespace
 
@@ -26,7 +21,11 @@ loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& 
   }
   if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
     const loshu::UtcSeconds midnight = utcOf(QDateTime(*date, QTime(0, 0), zone));
-    building.built = std::clamp(midnight, kFirstInstant, kLastInstant);
+    // A case's dates lie in the calendar's years, and local midnight of its first day east of
+    // Greenwich falls a few hours before its first instant; it lies long before 立春, in the
+    // same flying year, so the nearest end gives its period.
+    building.built =
+        std::clamp(midnight, loshu::kFirstCalendarInstant, loshu::kLastCalendarInstant);
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
     building.period = natal->period;
   }

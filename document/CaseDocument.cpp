@@ -25,7 +25,7 @@ void CaseDocument::start(ClientCase clientCase, const QString& path) {
 
 QString CaseDocument::saveAs(const QString& path) {
   if (!case_) return tr("no case is open");
-  if (QString failure = writeCaseFile(*case_, path); !failure.isEmpty()) return failure;
+  if (const auto failure = writeCaseFile(*case_, path)) return failure->message();
   path_ = QFileInfo(path).absoluteFilePath();
   modified_ = false;
   emit changed();

@@ -17,6 +17,7 @@
 
 #include "LoPan.h"
 #include "SafeFile.h"
+#include "SolarTerms.h"
 
 namespace {
 
@@ -122,10 +123,16 @@ QString wrongType(QLatin1String key, const char* wanted, const QJsonValue& value
 constexpr char kBearingRange[] = "a bearing of at least 0 and below 360";
 constexpr char kPeriodRange[] = "a whole number from 1 to 9";
 constexpr char kDateForm[] = "a date (YYYY-MM-DD)";
-// The years the solar calendar answers for, which give a building's period.
-constexpr int kFirstBuiltYear = 1900;
-constexpr int kLastBuiltYear = 2100;
-constexpr char kBuiltYears[] = "a date from 1900 to 2100";
+// A building's period comes from the solar calendar, so its date lies in the calendar's years.
+bool isBuiltYear(int year) {
+  return loshu::kFirstSolarYear <= year && year <= loshu::kLastSolarYear;
+}
+QByteArray builtYears() {
+  return QStringLiteral("a date from %1 to %2")
+      .arg(loshu::kFirstSolarYear)
+      .arg(loshu::kLastSolarYear)
+      .toLatin1();
+}
 constexpr char kMountains[] = "one of the 24 mountains";
 
 // "\"notes\" holds 50001 characters, more than the 50000 a case's notes hold"; empty when
@@ -261,8 +268,8 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
     if (!kIsoDate.match(text).hasMatch() || !date.isValid()) {
       return notInRange(kBuiltKey, shown(built), kDateForm);
     }
-    if (date.year() < kFirstBuiltYear || date.year() > kLastBuiltYear) {
-      return notInRange(kBuiltKey, shown(built), kBuiltYears);
+    if (!isBuiltYear(date.year())) {
+      return notInRange(kBuiltKey, shown(built), builtYears().constData());
     }
     result.built = date;
   } else if (isSet(period)) {
@@ -369,8 +376,8 @@ QString caseProblem(const ClientCase& clientCase) {
     if (!date->isValid()) {
       return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kDateForm);
     }
-    if (date->year() < kFirstBuiltYear || date->year() > kLastBuiltYear) {
-      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kBuiltYears);
+    if (!isBuiltYear(date->year())) {
+      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), builtYears().constData());
     }
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
     if (natal->period < kFirstPeriod || natal->period > kLastPeriod) {
@@ -413,14 +420,14 @@ QByteArray caseJson(const ClientCase& clientCase) {
   return "{\n" + members.join(",\n") + "\n}\n";
 }
 
-QString writeCaseFile(const ClientCase& clientCase, const QString& path) {
+std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path) {
   if (QString problem = caseProblem(clientCase); !problem.isEmpty()) {
-    return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), problem);
+    return WriteFailure{path, problem};
   }
   const QByteArray json = caseJson(clientCase);
   // Refused before the file is touched: a case written larger would never open again.
   if (json.size() > kMostCaseFileBytes) {
-    return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), tooLarge());
+    return WriteFailure{path, tooLarge()};
   }
   return writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); });
 }

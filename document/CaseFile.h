@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ClientCase.h"
+#include "WriteFailure.h"
 
 // The case file: a small UTF-8 JSON document (extension .flystar), for example
 //   {"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
@@ -40,7 +41,7 @@ QString caseProblem(const ClientCase& clientCase);
 // The case as its file holds it: the known fields in their order, then the other fields kept.
 // For a case without a problem.
 QByteArray caseJson(const ClientCase& clientCase);
-// Writes the case to `path`, whole or not at all (see SafeFile): empty when it is written,
-// else one line saying why; a case with a problem, or larger than the reader takes, is not
-// written and the file stays as it was.
-QString writeCaseFile(const ClientCase& clientCase, const QString& path);
+// Writes the case to `path`, whole or not at all (see SafeFile): nothing when it is written,
+// else why not; a case with a problem, or larger than the reader takes, is not written and the
+// file stays as it was.
+std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path);

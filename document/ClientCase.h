@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include "ChartChoice.h"
+
 // The facing of a building in degrees clockwise from north, 0 <= degrees < 360.
 struct FacingBearing {
   double degrees = 0;
@@ -36,7 +38,8 @@ struct ClientCase {
   QString client;
   QString site;  // the address
   // Where the building faces: a bearing, or else its sitting mountain.
-  std::variant<FacingBearing, SittingMountain> orientation{SittingMountain{QStringLiteral("丙")}};
+  std::variant<FacingBearing, SittingMountain> orientation{SittingMountain{QString::fromUtf8(
+      loshu::kDefaultSitting.data(), static_cast<qsizetype>(loshu::kDefaultSitting.size()))}};
   // What gives the building's period: its date, its natal period, or neither (the year's own).
   std::variant<std::monostate, QDate, NatalPeriod> built;
   // 替卦 chosen by hand (true or false), or unset to follow the bearing.

@@ -1,6 +1,5 @@
 #include "SafeFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
 #include <array>
@@ -74,23 +73,21 @@ SafeFile::SafeFile(QString path)
       replacesWhole_(isReplacedWhole(path_)),
       isFolder_(QFileInfo(path_).isDir()) {}
 
-QString SafeFile::open() {
+std::optional<WriteFailure> SafeFile::open() {
   cancel();
-  if (path_.isEmpty()) return QStringLiteral("cannot write a file without a name");
-  if (isFolder_) {
-    return QStringLiteral("cannot write '%1': it is a folder").arg(QDir::toNativeSeparators(path_));
-  }
+  if (path_.isEmpty()) return WriteFailure{path_, QStringLiteral("the file has no name")};
+  if (isFolder_) return WriteFailure{path_, QStringLiteral("it is a folder")};
   if (replacesWhole_) {
     whole_.emplace(path_);
-    if (whole_->open(QIODevice::WriteOnly)) return {};
-    const QString why = failure(*whole_);
+    if (whole_->open(QIODevice::WriteOnly)) return std::nullopt;
+    WriteFailure why = failure(*whole_);
     whole_.reset();
     return why;
   }
   // Unbuffered, so that every write reaches the device at once and fails with its reason.
   direct_.emplace(path_);
-  if (direct_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {};
-  const QString why = failure(*direct_);
+  if (direct_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return std::nullopt;
+  WriteFailure why = failure(*direct_);
   direct_.reset();
   return why;
 }
@@ -100,8 +97,8 @@ QIODevice& SafeFile::device() noexcept {
   return *direct_;
 }
 
-QString SafeFile::commit() {
-  QString why;
+std::optional<WriteFailure> SafeFile::commit() {
+  std::optional<WriteFailure> why;
   if (whole_) {
     if (!whole_->commit()) why = failure(*whole_);
     whole_.reset();
@@ -109,11 +106,10 @@ QString SafeFile::commit() {
     direct_->flush();
     if (direct_->error() != QFileDevice::NoError) why = failure(*direct_);
     direct_->close();
-    if (why.isEmpty() && direct_->error() != QFileDevice::NoError) why = failure(*direct_);
+    if (!why && direct_->error() != QFileDevice::NoError) why = failure(*direct_);
     direct_.reset();
   } else {
-    why =
-        QStringLiteral("cannot write '%1': it was not opened").arg(QDir::toNativeSeparators(path_));
+    why = WriteFailure{path_, QStringLiteral("it was not opened")};
   }
   return why;
 }
@@ -125,35 +121,43 @@ void SafeFile::cancel() noexcept {
   direct_.reset();
 }
 
-QString SafeFile::writeFailure() const {
+std::optional<WriteFailure> SafeFile::writeFailure() const {
   const QFileDevice* file = whole_    ? static_cast<const QFileDevice*>(&*whole_)
                             : direct_ ? static_cast<const QFileDevice*>(&*direct_)
                                       : nullptr;
-  if (!file || file->error() == QFileDevice::NoError) return {};
+  if (!file || file->error() == QFileDevice::NoError) return std::nullopt;
   return failure(*file);
 }
 
-QString SafeFile::failure(const QFileDevice& file) const {
-  return QStringLiteral("cannot write '%1': %2")
-      .arg(QDir::toNativeSeparators(path_), failureReason(file));
+WriteFailure SafeFile::failure(const QFileDevice& file) const {
+  return {path_, failureReason(file)};
 }
 
-QString writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write) {
+std::optional<WriteFailure> writeSafely(const QString& path,
+                                        const std::function<bool(QIODevice&)>& write) {
   return writeSafelyOrSayWhy(path, [&](QIODevice& out) {
     return write(out) ? QString() : QStringLiteral("the content could not be made");
   });
 }
 
-QString writeSafelyOrSayWhy(const QString& path, const std::function<QString(QIODevice&)>& write) {
+std::optional<WriteFailure> writeSafelyOrSayWhy(const QString& path,
+                                                const std::function<QString(QIODevice&)>& write) {
   SafeFile file(path);
-  if (QString why = file.open(); !why.isEmpty()) return why;
+  if (std::optional<WriteFailure> why = file.open()) return why;
   const QString failure = write(file.device());
   if (failure.isEmpty()) return file.commit();
   // The device's own error says why, when the writer stopped because a write failed.
-  QString why = file.writeFailure();
+  std::optional<WriteFailure> why = file.writeFailure();
   file.cancel();
-  if (why.isEmpty()) {
-    why = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), failure);
-  }
+  if (!why) why = WriteFailure{path, failure};
   return why;
+}
+
+QString writeAll(QIODevice& out, const char* bytes, qint64 size) {
+  for (qint64 done = 0; done < size;) {
+    const qint64 written = out.write(bytes + done, size - done);
+    if (written <= 0) return out.errorString();
+    done += written;
+  }
+  return {};
 }

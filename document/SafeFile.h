@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "WriteFailure.h"
 
 class QIODevice;
 
@@ -16,8 +19,7 @@ class QIODevice;
 // would get nothing. A symbolic link to a regular file is written through: the link stays and
 // its target gets the new content.
 //
-// Every failure comes back as one line naming the file and the system's reason:
-// "cannot write '/x/y.png': No space left on device".
+// Every failure comes back as a WriteFailure: the file and the system's reason.
 class SafeFile {
  public:
   explicit SafeFile(QString path);
@@ -26,24 +28,24 @@ class SafeFile {
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
 
-  // Opens the file for writing: empty when it is open, else why not. Opening a FIFO waits for
-  // its reader, as a shell's redirection does.
-  [[nodiscard]] QString open();
+  // Opens the file for writing: nothing when it is open, else why not. Opening a FIFO waits
+  // for its reader, as a shell's redirection does.
+  [[nodiscard]] std::optional<WriteFailure> open();
   // Where the content goes, once open() succeeded.
   QIODevice& device() noexcept;
   // Whether commit() puts the content in place whole (a regular file), rather than the writes
   // going straight to a device or pipe. Known from the constructor on.
   bool replacesWhole() const noexcept { return replacesWhole_; }
-  // Finishes the file: empty when everything written reached it, else why not. A regular file
-  // then keeps its old content.
-  [[nodiscard]] QString commit();
+  // Finishes the file: nothing when everything written reached it, else why not. A regular
+  // file then keeps its old content.
+  [[nodiscard]] std::optional<WriteFailure> commit();
   // Gives up: a regular file keeps its old content. What already went to a device stays sent.
   void cancel() noexcept;
-  // Why a write to device() failed, empty while none has: for a writer that stopped.
-  QString writeFailure() const;
+  // Why a write to device() failed, nothing while none has: for a writer that stopped.
+  std::optional<WriteFailure> writeFailure() const;
 
  private:
-  QString failure(const QFileDevice& file) const;
+  WriteFailure failure(const QFileDevice& file) const;
 
   QString path_;
   bool replacesWhole_;
@@ -53,14 +55,22 @@ class SafeFile {
 };
 
 // Opens `path`, lets `write` stream the content into it and commits when `write` returns true;
-// cancels when it returns false. Empty when the file was written, else one line saying why.
-QString writeSafely(const QString& path, const std::function<bool(QIODevice&)>& write);
+// cancels when it returns false. Nothing when the file was written, else why not.
+std::optional<WriteFailure> writeSafely(const QString& path,
+                                        const std::function<bool(QIODevice&)>& write);
 
 // The same for a writer that says why it stopped, or returns an empty text when it wrote
-// everything: a failed write gives the device's own reason, anything else the writer's, in the
-// same one line "cannot write 'PATH': REASON".
-QString writeSafelyOrSayWhy(const QString& path, const std::function<QString(QIODevice&)>& write);
+// everything: a failed write gives the device's own reason, anything else the writer's.
+std::optional<WriteFailure> writeSafelyOrSayWhy(const QString& path,
+                                                const std::function<QString(QIODevice&)>& write);
 
 // The reason a file operation failed, for a message: the device's own text when it says
 // something, else a plain description of its error code (never "Unknown error").
 QString failureReason(const QFileDevice& file);
+
+// Writes all of `bytes`, going on after a short write: empty when all went out, else the
+// device's own reason.
+QString writeAll(QIODevice& out, const char* bytes, qint64 size);
+inline QString writeAll(QIODevice& out, const QByteArray& bytes) {
+  return writeAll(out, bytes.constData(), bytes.size());
+}

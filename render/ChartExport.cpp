@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QIODevice>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,16 +18,15 @@
 #include "PageChart.h"
 #include "PainterSurface.h"
 #include "Patterns.h"
+#include "PdfDocument.h"
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "Redraw.h"
+#include "SafeFile.h"
 #include "Utf8.h"
 
 namespace {
 
-// Vector pages at this resolution: the surface's snapping to device pixels moves nothing by
-// more than 1/1200 inch.
-constexpr int kPdfDpi = 1200;
 constexpr qreal kPageMarginMm = 15;
 constexpr int kTitlePoints = 14;
 // The reading and the legend under a chart on a page.
@@ -59,15 +57,6 @@ void paintRobberyAndGates(QPainter& painter, const QRectF& area, const TLoPan& c
 }
 
 }  // namespace
-
-QString writeAll(QIODevice& out, const char* bytes, qint64 size) {
-  for (qint64 done = 0; done < size;) {
-    const qint64 written = out.write(bytes + done, size - done);
-    if (written <= 0) return out.errorString();
-    done += written;
-  }
-  return {};
-}
 
 QString chartTitle(const loshu::CastChart& cast) {
   return fromUtf8(loshu::HeadingOf(cast.chart()));
@@ -115,31 +104,18 @@ QString writeSvg(QIODevice& out, const loshu::CastChart& cast, QSize size) {
 }
 
 QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
-  return writePdf(out, charts, size,
-                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                              QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                              QPageLayout::Millimeter));
+  return writePdf(out, charts, size, a4Portrait(kPageMarginMm));
 }
 
 QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size,
                  const QPageLayout& layout) {
   if (charts.Count() < 1) return QStringLiteral("there is no chart to write");
   if (size.isEmpty()) return QStringLiteral("the picture is empty");
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&buffer);
-  pdf.setResolution(kPdfDpi);
-  pdf.setPageLayout(layout);
-  pdf.setCreator(QStringLiteral("flystar"));
-  pdf.setTitle(charts.Count() == 1 ? chartTitle(loshu::CastChart(charts.First()))
-                                   : QStringLiteral("挨星"));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
-  paintPages(painter, pdf, charts, size);
-  if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
-  QByteArray bytes = buffer.buffer();
-  nameIdeographsNotRadicals(bytes);
-  return writeAll(out, bytes);
+  const QString title = charts.Count() == 1 ? chartTitle(loshu::CastChart(charts.First()))
+                                            : QStringLiteral("挨星");
+  return writePdfDocument(out, layout, title, [&](QPainter& painter, QPdfWriter& pdf) {
+    paintPages(painter, pdf, charts, size);
+  });
 }
 
 void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::ChartSeries& charts,

@@ -49,9 +49,3 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
 // patterns, loshu::ReadingOf) and the legend (chartLegend), each after a blank half line.
 // Returns the height they take.
 qreal paintChartLines(QPainter& painter, const loshu::CastChart& cast, const QRectF& area);
-
-// Writes all of `bytes`, going on after a short write; the device's own reason when it fails.
-QString writeAll(QIODevice& out, const char* bytes, qint64 size);
-inline QString writeAll(QIODevice& out, const QByteArray& bytes) {
-  return writeAll(out, bytes.constData(), bytes.size());
-}

@@ -1,9 +1,7 @@
 #include "ClientReport.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -19,13 +17,14 @@
 #include "Moments.h"
 #include "PageChart.h"
 #include "Patterns.h"
+#include "PdfDocument.h"
 #include "QtWorkarounds.h"
 #include "Readings.h"
+#include "ReplacementWords.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr int kPdfDpi = 1200;
 constexpr qreal kMarginMm = 15;
 constexpr qreal kDotsPerMm = kPdfDpi / 25.4;
 // The chart's side on the page; the months stand beside it.
@@ -88,29 +87,6 @@ QString bearingWords(const loshu::CastChart& cast) {
     words += QStringLiteral("，犯") + fromUtf8(loshu::KongwangName(bearing.kongwang));
   }
   return words;
-}
-
-// Whether 替卦 is used, and why.
-QString replacementWords(const ClientCase& clientCase, const loshu::CastChart& cast) {
-  const loshu::ChartChoice& choice = cast.choice();
-  const TLoPan& chart = cast.chart();
-  QString why;
-  if (clientCase.replacement) {
-    why = QStringLiteral("手動選定");
-  } else if (choice.bearing && choice.bearing->replacement) {
-    why = QStringLiteral("兼%1，須用替卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
-  } else if (choice.bearing && choice.bearing->lean != loshu::Lean::None) {
-    why = QStringLiteral("兼%1，用下卦").arg(fromUtf8(loshu::LeanName(choice.bearing->lean)));
-  } else if (choice.bearing) {
-    why = QStringLiteral("不兼，用下卦");
-  } else if (chart.Replacement) {
-    why = QStringLiteral("所選");
-  } else {
-    why = QStringLiteral("未量度數，用下卦");
-  }
-  if (!chart.Replacement) return QStringLiteral("替卦：不用（%1）").arg(why);
-  if (chart.SameStarsAsOrdinary()) why += QStringLiteral("；替卦同下卦");
-  return QStringLiteral("替卦：用（%1）").arg(why);
 }
 
 QString patternWords(const TLoPan& chart) {
@@ -242,7 +218,9 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(QStringLiteral("解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
   for (const QString& words :
-       {periodWords(cast, zone), bearingWords(cast), replacementWords(clientCase, cast),
+       {periodWords(cast, zone), bearingWords(cast),
+        fromUtf8(loshu::ReplacementReason(cast.choice(), cast.chart(),
+                                          clientCase.replacement.has_value())),
         patternWords(chart), robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }
@@ -255,22 +233,10 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
 
 QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                           const loshu::ChartChoice& choice, const QDateTime& now) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&buffer);
-  pdf.setResolution(kPdfDpi);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                QPageLayout::Millimeter));
-  pdf.setCreator(QStringLiteral("flystar"));
   const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
   const loshu::CastChart cast(choice);
-  pdf.setTitle(client + chartTitle(cast));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
-  paintReport(painter, pdf, clientCase, cast, now);
-  if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
-  QByteArray bytes = buffer.buffer();
-  nameIdeographsNotRadicals(bytes);
-  return writeAll(out, bytes);
+  return writePdfDocument(out, a4Portrait(kMarginMm), client + chartTitle(cast),
+                          [&](QPainter& painter, QPdfWriter& pdf) {
+                            paintReport(painter, pdf, clientCase, cast, now);
+                          });
 }

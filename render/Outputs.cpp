@@ -8,6 +8,7 @@
 #include "CastChart.h"
 #include "ChartExport.h"
 #include "Formats.h"
+#include "SafeFile.h"
 #include "Utf8.h"
 
 namespace {

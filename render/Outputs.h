@@ -9,9 +9,11 @@
 
 class QIODevice;
 
-// The ways a chart leaves the program as a file or a stream. A new format is one more row of
-// kOutputs (and its writer): the command line's --format and extensions, its run and the
-// window's save dialog all read that table.
+// The formats a series of charts is written in, as a file or a stream. A new format is one more
+// row of kOutputs (and its writer): the command line's --format, its extensions and its run, and
+// the file types of the window's save dialog (rows with a filter) read that table. Not from it:
+// --help's list of formats and extensions (written out in app/CommandLine.cpp), the window's PNG
+// (the picture it shows, writePngImage), printing, the clipboard and the client's report.
 enum class OutputFormat { Png, Svg, Pdf, Json, Text };
 
 // How many charts one output holds.

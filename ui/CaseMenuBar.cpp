@@ -135,16 +135,15 @@ QString CaseMenuBar::exportReport(const QString& path) {
   if (!shown) return tr("no year is selected");
   const ClientCase reported = model_.caseOrNew();
   QString why;
-  QString failure = writeSafely(path, [&](QIODevice& out) {
+  std::optional<WriteFailure> failure = writeSafely(path, [&](QIODevice& out) {
     why = writeClientReport(out, reported, *shown, model_.clock().now());
     return why.isEmpty();
   });
+  if (!failure) return {};
   // The writer's own reason, where it stopped, says more than the file's.
-  if (!failure.isEmpty() && !why.isEmpty()) {
-    failure = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
-  }
-  if (!failure.isEmpty()) tell(tr("無法匯出報告。"), failure);
-  return failure;
+  if (!why.isEmpty()) failure->reason = why;
+  tell(tr("無法匯出報告。"), failure->message());
+  return failure->message();
 }
 
 void CaseMenuBar::editCase() {

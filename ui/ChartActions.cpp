@@ -25,17 +25,6 @@
 #include "Utf8.h"
 #include "WindowModel.h"
 
-namespace {
-
-// The reason alone of SafeFile's "cannot write 'PATH': REASON", for a message that names the
-// file itself.
-QString reasonOnly(const QString& failure, const QString& path) {
-  const QString prefix = QStringLiteral("cannot write '%1': ").arg(QDir::toNativeSeparators(path));
-  return failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
-}
-
-}  // namespace
-
 ChartActions::ChartActions(const WindowModel& model, const ChartImage& image, QWidget* window)
     : QObject(window), model_(model), image_(image), window_(window) {}
 
@@ -74,7 +63,8 @@ QString ChartActions::saveChart(const QString& path, const QString& format) cons
     if (kind->format == OutputFormat::Png) return writePngImage(out, shownChart());
     return kind->write(out, loshu::ChartSeries::Of(*model_.choice()), chartSize());
   };
-  return reasonOnly(writeSafelyOrSayWhy(path, write), path);
+  const std::optional<WriteFailure> failure = writeSafelyOrSayWhy(path, write);
+  return failure ? failure->reason : QString();
 }
 
 // A suffix typed in the name chooses the format; else the dialog's file type does (saveTarget).
@@ -107,7 +97,8 @@ QString ChartActions::printChart(QPrinter& printer) const {
   if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
     const QPageLayout layout = printer.pageLayout();
     const auto write = [&](QIODevice& out) { return writePdf(out, charts, chartSize(), layout); };
-    return reasonOnly(writeSafelyOrSayWhy(file, write), file);
+    const std::optional<WriteFailure> failure = writeSafelyOrSayWhy(file, write);
+    return failure ? failure->reason : QString();
   }
   QPainter painter;
   if (!painter.begin(&printer)) return tr("the printer did not take the job");

@@ -106,7 +106,7 @@ QString WindowModel::saveCaseAs(const QString& path) {
   if (!document_.clientCase()) {
     // The chart shown becomes a case only once its file is written.
     const ClientCase fresh = caseOrNew();
-    if (QString failure = writeCaseFile(fresh, path); !failure.isEmpty()) return failure;
+    if (const auto failure = writeCaseFile(fresh, path)) return failure->message();
     document_.start(fresh, path);
     return {};
   }

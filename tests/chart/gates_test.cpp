@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChartText.h"
+#include "Charts.h"
 #include "Gates.h"
 #include "LoPan.h"
 #include "LoShu.h"
@@ -16,12 +17,6 @@
 namespace {
 
 using namespace loshu;
-
-TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
-             bool replacement = false) {
-  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
-                471, 471);
-}
 
 // A gate as one line: "正城門 4 巽 8 順 7 不可用" (順 forward, 逆 backward).
 std::string Text(const Gate& gate) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChartText.h"
+#include "Charts.h"
 #include "LoPan.h"
 #include "LoShu.h"
 #include "PalaceLabels.h"
@@ -19,25 +20,6 @@
 namespace {
 
 using namespace loshu;
-
-TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
-             bool replacement = false) {
-  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
-                471, 471);
-}
-
-std::string Joined(const std::vector<std::string_view>& labels) {
-  std::string text;
-  for (const std::string_view label : labels) {
-    if (!text.empty()) text += ' ';
-    text += label;
-  }
-  return text;
-}
-
-bool Has(const std::vector<std::string_view>& labels, std::string_view label) {
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
 
 struct LabelCase {
   int period;
@@ -140,37 +122,33 @@ TEST(PalaceLabels, AgreeWithTheWholePlatePatternsOverEveryChart) {
       {"向星合十", "運向合十", true},
   }};
   RecordingSurface surface;
-  for (const bool replacement : {false, true}) {
-    for (int period = 1; period <= 9; ++period) {
-      for (const std::string_view sitting : kMountainsClockwise) {
-        SCOPED_TRACE("period " + std::to_string(period) + " " + std::string(sitting) +
-                     (replacement ? " 替卦" : ""));
-        const TLoPan chart = Chart(surface, period, sitting, replacement);
-        const std::vector<std::string_view> patterns = PatternsOf(chart);
-        for (const Whole& whole : kWhole) {
-          bool everywhere = true;
-          for (const TPalace& palace : chart.Palaces) {
-            if (palace.PalaceNo == kCentre && !whole.withCentre) continue;
-            everywhere = everywhere && Has(PalaceLabelsOf(palace), whole.label);
-          }
-          EXPECT_EQ(everywhere, Has(patterns, whole.pattern)) << whole.pattern;
-        }
-        for (const TPalace& palace : chart.Palaces) {
-          const std::vector<std::string_view> labels = PalaceLabelsOf(palace);
-          std::size_t next = 0;  // labels come from kOrder, each once and in its order
-          for (const std::string_view label : labels) {
-            const auto at =
-                std::find(kOrder.begin() + static_cast<std::ptrdiff_t>(next), kOrder.end(), label);
-            ASSERT_NE(at, kOrder.end()) << Joined(labels);
-            next = static_cast<std::size_t>(at - kOrder.begin()) + 1;
-          }
-          if (palace.PalaceNo == kCentre) {
-            for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(Has(labels, kOrder[i]));
-          }
-        }
+  ForEveryChart(true, [&](int period, std::string_view sitting, bool replacement) {
+    SCOPED_TRACE("period " + std::to_string(period) + " " + std::string(sitting) +
+                 (replacement ? " 替卦" : ""));
+    const TLoPan chart = Chart(surface, period, sitting, replacement);
+    const std::vector<std::string_view> patterns = PatternsOf(chart);
+    for (const Whole& whole : kWhole) {
+      bool everywhere = true;
+      for (const TPalace& palace : chart.Palaces) {
+        if (palace.PalaceNo == kCentre && !whole.withCentre) continue;
+        everywhere = everywhere && Has(PalaceLabelsOf(palace), whole.label);
+      }
+      EXPECT_EQ(everywhere, Has(patterns, whole.pattern)) << whole.pattern;
+    }
+    for (const TPalace& palace : chart.Palaces) {
+      const std::vector<std::string_view> labels = PalaceLabelsOf(palace);
+      std::size_t next = 0;  // labels come from kOrder, each once and in its order
+      for (const std::string_view label : labels) {
+        const auto at =
+            std::find(kOrder.begin() + static_cast<std::ptrdiff_t>(next), kOrder.end(), label);
+        ASSERT_NE(at, kOrder.end()) << Joined(labels);
+        next = static_cast<std::size_t>(at - kOrder.begin()) + 1;
+      }
+      if (palace.PalaceNo == kCentre) {
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(Has(labels, kOrder[i]));
       }
     }
-  }
+  });
 }
 
 }  // namespace

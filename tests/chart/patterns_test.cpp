@@ -10,21 +10,13 @@
 
 #include "CastChart.h"
 #include "ChartText.h"
+#include "Charts.h"
 #include "LoPan.h"
 #include "Patterns.h"
 
 namespace {
 
 using namespace loshu;
-
-std::string Joined(const std::vector<std::string_view>& labels) {
-  std::string text;
-  for (const std::string_view label : labels) {
-    if (!text.empty()) text += ' ';
-    text += label;
-  }
-  return text;
-}
 
 struct PatternCase {
   int year;

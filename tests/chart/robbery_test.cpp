@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartText.h"
+#include "Charts.h"
 #include "LoPan.h"
 #include "LoShu.h"
 #include "Patterns.h"
@@ -20,17 +21,6 @@
 namespace {
 
 using namespace loshu;
-
-// ROC 113 carries the year; the natal period chooses the chart's stars.
-TLoPan Chart(RecordingSurface& surface, int period, std::string_view sitting,
-             bool replacement = false) {
-  return Redraw(surface, CastChart({113, std::string(sitting), ChartOptions{period, replacement}}),
-                471, 471);
-}
-
-bool Has(const std::vector<std::string_view>& labels, std::string_view label) {
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
 
 struct RobberyCase {
   int period;
@@ -153,13 +143,10 @@ TEST(Robbery, OrdinaryChartsHaveTwentyOneTrueAndTwentyOneFalseThatApply) {
   RecordingSurface surface;
   int trueRobberies = 0;
   int falseRobberies = 0;
-  for (int period = 1; period <= 9; ++period) {
-    for (const std::string_view sitting : kMountainsClockwise) {
-      const std::optional<Robbery> robbery = RobberyOf(Chart(surface, period, sitting));
-      if (!robbery || !robbery->applies) continue;
-      ++(robbery->kind == "真打劫" ? trueRobberies : falseRobberies);
-    }
-  }
+  ForEveryChart(false, [&](int period, std::string_view sitting, bool) {
+    const std::optional<Robbery> robbery = RobberyOf(Chart(surface, period, sitting));
+    if (robbery && robbery->applies) ++(robbery->kind == "真打劫" ? trueRobberies : falseRobberies);
+  });
   EXPECT_EQ(trueRobberies, 21);
   EXPECT_EQ(falseRobberies, 21);
 }
@@ -169,35 +156,31 @@ TEST(Robbery, OrdinaryChartsHaveTwentyOneTrueAndTwentyOneFalseThatApply) {
 // whole-plate patterns; and every 雙星到向 facing 離 震 乾 坎 巽 兌 is one.
 TEST(Robbery, AgreesWithThePatternsOverEveryChart) {
   RecordingSurface surface;
-  for (const bool replacement : {false, true}) {
-    for (int period = 1; period <= 9; ++period) {
-      for (const std::string_view sitting : kMountainsClockwise) {
-        SCOPED_TRACE("period " + std::to_string(period) + " " + std::string(sitting) +
-                     (replacement ? " 替卦" : ""));
-        const TLoPan chart = Chart(surface, period, sitting, replacement);
-        const std::vector<std::string_view> patterns = PatternsOf(chart);
-        const int facing = Opposite(chart.SittingPalace());
-        const bool kunOrGen = facing == 2 || facing == 8;
-        const std::optional<Robbery> robbery = RobberyOf(chart);
-        EXPECT_EQ(robbery.has_value(), Has(patterns, "雙星到向") && !kunOrGen);
-        if (!robbery) continue;
-        EXPECT_NE(std::find(robbery->palaces.begin(), robbery->palaces.end(), facing),
-                  robbery->palaces.end());
-        EXPECT_EQ(robbery->kind, facing % 3 == 0 ? "真打劫" : "假打劫");
-        EXPECT_NE(robbery->group.find(static_cast<char>('0' + period)), std::string_view::npos);
-        EXPECT_EQ(robbery->applies, !Has(patterns, "山星伏吟") && !Has(patterns, "向星伏吟"));
-        EXPECT_EQ(robbery->fanyin, Has(patterns, "山星反吟") || Has(patterns, "向星反吟"));
-        EXPECT_TRUE(robbery->applies == robbery->fuyinPlate.empty());
-        EXPECT_TRUE(robbery->fanyin != robbery->fanyinPlate.empty());
-        if (!robbery->applies) {
-          EXPECT_TRUE(Has(patterns, robbery->fuyinPlate));
-        }
-        if (robbery->fanyin) {
-          EXPECT_TRUE(Has(patterns, robbery->fanyinPlate));
-        }
-      }
+  ForEveryChart(true, [&](int period, std::string_view sitting, bool replacement) {
+    SCOPED_TRACE("period " + std::to_string(period) + " " + std::string(sitting) +
+                 (replacement ? " 替卦" : ""));
+    const TLoPan chart = Chart(surface, period, sitting, replacement);
+    const std::vector<std::string_view> patterns = PatternsOf(chart);
+    const int facing = Opposite(chart.SittingPalace());
+    const bool kunOrGen = facing == 2 || facing == 8;
+    const std::optional<Robbery> robbery = RobberyOf(chart);
+    EXPECT_EQ(robbery.has_value(), Has(patterns, "雙星到向") && !kunOrGen);
+    if (!robbery) return;
+    EXPECT_NE(std::find(robbery->palaces.begin(), robbery->palaces.end(), facing),
+              robbery->palaces.end());
+    EXPECT_EQ(robbery->kind, facing % 3 == 0 ? "真打劫" : "假打劫");
+    EXPECT_NE(robbery->group.find(static_cast<char>('0' + period)), std::string_view::npos);
+    EXPECT_EQ(robbery->applies, !Has(patterns, "山星伏吟") && !Has(patterns, "向星伏吟"));
+    EXPECT_EQ(robbery->fanyin, Has(patterns, "山星反吟") || Has(patterns, "向星反吟"));
+    EXPECT_TRUE(robbery->applies == robbery->fuyinPlate.empty());
+    EXPECT_TRUE(robbery->fanyin != robbery->fanyinPlate.empty());
+    if (!robbery->applies) {
+      EXPECT_TRUE(Has(patterns, robbery->fuyinPlate));
     }
-  }
+    if (robbery->fanyin) {
+      EXPECT_TRUE(Has(patterns, robbery->fanyinPlate));
+    }
+  });
 }
 
 // Period 5 sitting 辰 faces palace 6; the period stars are the palace numbers. Its ordinary chart

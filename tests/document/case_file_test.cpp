@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CaseFile.h"
+#include "Written.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(CaseFileTest, ACaseBuiltOnTheCalendarsFirstOrLastDayOpens) {
 TEST_F(CaseFileTest, ASavedCaseOpensWithTheSameFields) {
   const QString path = pathOf(QStringLiteral("case.flystar"));
   for (const ClientCase& saved : casesToKeep()) {
-    ASSERT_EQ(writeCaseFile(saved, path), QString());
+    ASSERT_EQ(said(writeCaseFile(saved, path)), QString());
     const CaseReading reading = readCaseFile(path);
     ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
     EXPECT_TRUE(*reading.clientCase == saved) << contentOf(path).toStdString();
@@ -131,7 +132,7 @@ TEST_F(CaseFileTest, ASavedCaseOpensWithTheSameFields) {
 // no value, and the other fields as they were.
 TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
   const QString path = pathOf(QStringLiteral("case.flystar"));
-  ASSERT_EQ(writeCaseFile(fullCase(), path), QString());
+  ASSERT_EQ(said(writeCaseFile(fullCase(), path)), QString());
   QJsonObject expected = jsonObjectOf(
       R"({"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
           "facing_bearing": 187.2, "sitting": null, "built": "2005-06-01", "period": null,
@@ -142,7 +143,7 @@ TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
   ClientCase bySitting;
   bySitting.orientation = SittingMountain{QStringLiteral("子")};
   bySitting.built = NatalPeriod{8};
-  ASSERT_EQ(writeCaseFile(bySitting, path), QString());
+  ASSERT_EQ(said(writeCaseFile(bySitting, path)), QString());
   expected = jsonObjectOf(
       R"({"format": "flystar-case", "version": 1, "client": "", "site": "",
           "facing_bearing": null, "sitting": "子", "built": null, "period": 8,
@@ -200,7 +201,7 @@ TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
   const CaseReading reading = readCaseFile(path);
   ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
 
-  ASSERT_EQ(writeCaseFile(*reading.clientCase, path), QString());
+  ASSERT_EQ(said(writeCaseFile(*reading.clientCase, path)), QString());
 
   EXPECT_EQ(jsonObjectOf(contentOf(path)), jsonObjectOf(original)) << contentOf(path).toStdString();
 }
@@ -405,7 +406,7 @@ TEST_F(CaseFileTest, EveryCaseTheProgramWritesOpensAgainAndALargerOneIsNotWritte
   ASSERT_EQ(put(QStringLiteral("case.flystar"), kExample), path);
   ClientCase over = fits;
   over.notes = QString(static_cast<qsizetype>(kMostCaseFileBytes - size) + 40, QLatin1Char('b'));
-  EXPECT_EQ(writeCaseFile(over, path),
+  EXPECT_EQ(said(writeCaseFile(over, path)),
             QStringLiteral("cannot write '%1': too large for a case (over 64 MiB)").arg(path));
   EXPECT_EQ(contentOf(path), QByteArray(kExample));
 }
@@ -423,7 +424,7 @@ TEST_F(CaseFileTest, NotesPastTheirLimitAreNeitherReadNorWritten) {
 
   ClientCase over = full;
   over.notes += QLatin1Char('!');
-  EXPECT_EQ(writeCaseFile(over, path),
+  EXPECT_EQ(said(writeCaseFile(over, path)),
             QStringLiteral("cannot write '%1': \"notes\" holds 50001 characters, more than the "
                            "50000 a case's notes hold")
                 .arg(path));
@@ -467,7 +468,7 @@ TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {
   };
   for (const Unsaveable& bad : unsaveable) {
     SCOPED_TRACE(bad.problem);
-    EXPECT_EQ(writeCaseFile(bad.clientCase, path),
+    EXPECT_EQ(said(writeCaseFile(bad.clientCase, path)),
               QStringLiteral("cannot write '%1': %2").arg(path, QString::fromUtf8(bad.problem)));
     EXPECT_EQ(contentOf(path), QByteArray(kExample));
   }
@@ -475,7 +476,7 @@ TEST_F(CaseFileTest, ACaseWithAValueOutOfRangeIsNotSavedAndTheOldFileStays) {
 
 TEST_F(CaseFileTest, ASaveIntoAFolderThatDoesNotExistSaysWhy) {
   const QString nowhere = pathOf(QStringLiteral("no such folder/case.flystar"));
-  EXPECT_EQ(writeCaseFile(fullCase(), nowhere),
+  EXPECT_EQ(said(writeCaseFile(fullCase(), nowhere)),
             QStringLiteral("cannot write '%1': %2").arg(nowhere, systemReason(ENOENT)));
 }
 
@@ -485,7 +486,7 @@ TEST_F(CaseFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   const QString path = put(QStringLiteral("locked/case.flystar"), kExample);
   const QString locked = pathOf(QStringLiteral("locked"));
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  const QString why = writeCaseFile(fullCase(), path);
+  const QString why = said(writeCaseFile(fullCase(), path));
   QFile::setPermissions(locked,
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(why, QStringLiteral("cannot write '%1': %2").arg(path, systemReason(EACCES)));

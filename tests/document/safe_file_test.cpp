@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "SafeFile.h"
+#include "Written.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ TEST_F(SafeFileTest, ReplacesARegularFileWholeWithANewFile) {
 
   SafeFile file(path);
   EXPECT_TRUE(file.replacesWhole());
-  ASSERT_EQ(file.open(), QString());
+  ASSERT_EQ(said(file.open()), QString());
   file.device().write("the new ");
   // Until the commit, the old file is there as it was.
   EXPECT_EQ(contentOf(path), "the old chart\n");
   file.device().write("chart\n");
-  EXPECT_EQ(file.commit(), QString());
+  EXPECT_EQ(said(file.commit()), QString());
 
   EXPECT_EQ(contentOf(path), "the new chart\n");
   // A new file took the old one's name, rather than the old one being overwritten in place.
@@ -76,7 +77,8 @@ TEST_F(SafeFileTest, ReplacesARegularFileWholeWithANewFile) {
 
 TEST_F(SafeFileTest, WritesAFileThatDidNotExist) {
   const QString path = pathOf(QStringLiteral("new.txt"));
-  EXPECT_EQ(writeSafely(path, [](QIODevice& out) { return out.write("見") == 3; }), QString());
+  EXPECT_EQ(said(writeSafely(path, [](QIODevice& out) { return out.write("見") == 3; })),
+            QString());
   EXPECT_EQ(contentOf(path), "見");
 }
 
@@ -84,10 +86,10 @@ TEST_F(SafeFileTest, AWriterThatFailsMidwayLeavesTheOldFileAndSaysWhy) {
   const QString path = pathOf(QStringLiteral("chart.txt"));
   putFile(path, "the old chart\n");
 
-  const QString why = writeSafely(path, [](QIODevice& out) {
+  const QString why = said(writeSafely(path, [](QIODevice& out) {
     out.write("half of a new");
     return false;  // as a writer whose picture could not be made
-  });
+  }));
 
   EXPECT_TRUE(why.startsWith(QStringLiteral("cannot write '%1': ").arg(path))) << why.toStdString();
   EXPECT_FALSE(why.contains(QStringLiteral("Unknown error"))) << why.toStdString();
@@ -99,20 +101,20 @@ TEST_F(SafeFileTest, AWriterThatFailsMidwayLeavesTheOldFileAndSaysWhy) {
 // empty, nor a temporary file beside it.
 TEST_F(SafeFileTest, AWriterThatFailsWhereNoFileWasLeavesNoFile) {
   const QString path = pathOf(QStringLiteral("new.txt"));
-  const QString why = writeSafely(path, [](QIODevice& out) {
+  const QString why = said(writeSafely(path, [](QIODevice& out) {
     out.write("half of a new");
     return false;
-  });
+  }));
   EXPECT_TRUE(why.startsWith(QStringLiteral("cannot write '%1': ").arg(path))) << why.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(entries(), QStringList());
 
   // And a writer that says why it stopped.
-  const QString said = writeSafelyOrSayWhy(path, [](QIODevice& out) {
+  const QString reason = said(writeSafelyOrSayWhy(path, [](QIODevice& out) {
     out.write("half");
     return QStringLiteral("the picture could not be made");
-  });
-  EXPECT_EQ(said, QStringLiteral("cannot write '%1': the picture could not be made").arg(path));
+  }));
+  EXPECT_EQ(reason, QStringLiteral("cannot write '%1': the picture could not be made").arg(path));
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(entries(), QStringList());
 }
@@ -122,13 +124,13 @@ TEST_F(SafeFileTest, CancelledOrNeverCommittedLeavesTheOldFile) {
   putFile(path, "the old chart\n");
   {
     SafeFile cancelled(path);
-    ASSERT_EQ(cancelled.open(), QString());
+    ASSERT_EQ(said(cancelled.open()), QString());
     cancelled.device().write("cancelled");
     cancelled.cancel();
   }
   {
     SafeFile abandoned(path);
-    ASSERT_EQ(abandoned.open(), QString());
+    ASSERT_EQ(said(abandoned.open()), QString());
     abandoned.device().write("abandoned");
   }
   EXPECT_EQ(contentOf(path), "the old chart\n");
@@ -137,8 +139,13 @@ TEST_F(SafeFileTest, CancelledOrNeverCommittedLeavesTheOldFile) {
 
 TEST_F(SafeFileTest, AFolderThatDoesNotExistIsNamedWithTheSystemsReason) {
   const QString path = pathOf(QStringLiteral("no such folder/chart.txt"));
-  const QString why = writeSafely(path, [](QIODevice& out) { return out.write("x") == 1; });
-  EXPECT_EQ(why, QStringLiteral("cannot write '%1': %2").arg(path, systemReason(ENOENT)));
+  const auto failure = writeSafely(path, [](QIODevice& out) { return out.write("x") == 1; });
+  ASSERT_TRUE(failure);
+  // The parts apart, for a window that names the file itself, and the sentence whole.
+  EXPECT_EQ(failure->path, path);
+  EXPECT_EQ(failure->reason, systemReason(ENOENT));
+  EXPECT_EQ(failure->message(),
+            QStringLiteral("cannot write '%1': %2").arg(path, systemReason(ENOENT)));
   EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("no such folder"))));
 }
 
@@ -150,7 +157,7 @@ TEST_F(SafeFileTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
   ASSERT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("locked")),
                                     QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-  const QString why = writeSafely(path, [](QIODevice& out) { return out.write("new") == 3; });
+  const QString why = said(writeSafely(path, [](QIODevice& out) { return out.write("new") == 3; }));
 
   QFile::setPermissions(pathOf(QStringLiteral("locked")),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -160,7 +167,7 @@ TEST_F(SafeFileTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(SafeFileTest, AFolderAsTheTargetIsRefusedAndLeftAlone) {
   const QString why =
-      writeSafely(folder_.path(), [](QIODevice& out) { return out.write("x") == 1; });
+      said(writeSafely(folder_.path(), [](QIODevice& out) { return out.write("x") == 1; }));
   EXPECT_EQ(why, QStringLiteral("cannot write '%1': it is a folder").arg(folder_.path()));
   EXPECT_TRUE(QFileInfo(folder_.path()).isDir());
   EXPECT_TRUE(entries().isEmpty());
@@ -172,7 +179,8 @@ TEST_F(SafeFileTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
   putFile(target, "old");
   ASSERT_TRUE(QFile::link(target, link));
 
-  EXPECT_EQ(writeSafely(link, [](QIODevice& out) { return out.write("new") == 3; }), QString());
+  EXPECT_EQ(said(writeSafely(link, [](QIODevice& out) { return out.write("new") == 3; })),
+            QString());
 
   EXPECT_TRUE(S_ISLNK(statOf(link, false).st_mode));
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -206,16 +214,16 @@ TEST_F(SafeFileTest, AFifoIsWrittenStraightToItsReaderAndStaysAFifo) {
 
   SafeFile file(path);
   const bool replacesWhole = file.replacesWhole();
-  QString why = file.open();
+  std::optional<WriteFailure> why = file.open();
   ::close(heldWriteEnd);
-  if (why.isEmpty()) {
+  if (!why) {
     EXPECT_EQ(file.device().write(sent), sent.size());
     why = file.commit();
   }
   reader.join();
 
   EXPECT_FALSE(replacesWhole);
-  EXPECT_EQ(why, QString());
+  EXPECT_EQ(said(why), QString());
   EXPECT_EQ(received.size(), sent.size());
   EXPECT_TRUE(received == sent);
   EXPECT_TRUE(S_ISFIFO(statOf(path).st_mode));
@@ -233,9 +241,9 @@ TEST(SafeFileDevice, AFullDeviceSaysItIsFullAndStaysADevice) {
 
   SafeFile file(path);
   ASSERT_FALSE(file.replacesWhole());
-  ASSERT_EQ(file.open(), QString());
+  ASSERT_EQ(said(file.open()), QString());
   EXPECT_EQ(file.device().write("113 坐丙向壬\n"), -1);
-  const QString why = file.commit();
+  const QString why = said(file.commit());
 
   EXPECT_EQ(why, QStringLiteral("cannot write '/dev/full': %1").arg(systemReason(ENOSPC)));
   const struct stat after = statOf(path);
@@ -255,10 +263,44 @@ TEST(SafeFileDevice, AFileAlreadyOpenThroughProcGetsTheWritesItself) {
   const QString path = QStringLiteral("/proc/self/fd/%1").arg(held.handle());
   if (!QFileInfo::exists(path)) GTEST_SKIP() << "no /proc here";
 
-  EXPECT_EQ(writeSafely(path, [](QIODevice& out) { return out.write("new") == 3; }), QString());
+  EXPECT_EQ(said(writeSafely(path, [](QIODevice& out) { return out.write("new") == 3; })),
+            QString());
 
   ASSERT_TRUE(held.seek(0));
   EXPECT_EQ(held.readAll(), "new");
+}
+
+// A writer that stops says why in its own words, unless a write to the file failed: then the
+// file's own reason is the truer one.
+TEST_F(SafeFileTest, AWriterThatStopsGivesItsOwnReasonAndTheOldFileStays) {
+  const QString path = pathOf(QStringLiteral("chart.png"));
+  putFile(path, "the old chart\n");
+  const auto failure = writeSafelyOrSayWhy(path, [](QIODevice& out) {
+    out.write("half");
+    return QStringLiteral("the PNG cannot be encoded");
+  });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->path, path);
+  EXPECT_EQ(failure->reason, QStringLiteral("the PNG cannot be encoded"));
+  EXPECT_EQ(contentOf(path), "the old chart\n");
+}
+
+TEST(SafeFileDevice, AFailedWriteGivesTheDevicesReasonOverTheWriters) {
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  const auto failure = writeSafelyOrSayWhy(QStringLiteral("/dev/full"), [](QIODevice& out) {
+    return out.write("113 坐丙向壬\n") < 0 ? QStringLiteral("stopped") : QString();
+  });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, systemReason(ENOSPC));
+}
+
+// The sentence every way out shows, worded once.
+TEST(WriteFailureMessage, NamesTheFileThenTheReason) {
+  EXPECT_EQ((WriteFailure{QStringLiteral("/x/挨星.png"), QStringLiteral("No space left on device")}
+                 .message()),
+            QStringLiteral("cannot write '/x/挨星.png': No space left on device"));
+  EXPECT_EQ((WriteFailure{QString(), QStringLiteral("the file has no name")}.message()),
+            QStringLiteral("cannot write a file without a name"));
 }
 
 // A device whose error carries no text of the system's still gets a reason.

@@ -1,0 +1,74 @@
+#include "JsonWriter.h"
+
+#include "CodePoints.h"
+
+namespace loshu {
+namespace {
+
+// JSON's short escapes for the control characters that have one, by code; 0 for the others,
+// which are written as \u00XX.
+constexpr std::array<char, 0x20> kShortEscapes = [] {
+  std::array<char, 0x20> escapes{};
+  escapes['\b'] = 'b';
+  escapes['\f'] = 'f';
+  escapes['\n'] = 'n';
+  escapes['\r'] = 'r';
+  escapes['\t'] = 't';
+  return escapes;
+}();
+
+}  // namespace
+
+void JsonWriter::AppendString(std::string_view text) {
+  out_ += '"';
+  // Runs of characters that need nothing are copied whole.
+  std::size_t run = 0;
+  const auto flush = [&](std::size_t end) { out_.append(text.substr(run, end - run)); };
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x80) {
+      const std::size_t start = at;
+      if (NextCodePoint(text, at) == kReplacementCharacter) {
+        flush(start);
+        out_ += "\xEF\xBF\xBD";  // also in place of bytes that are not UTF-8
+        run = at;
+      }
+      continue;
+    }
+    if (byte >= 0x20 && byte != '"' && byte != '\\') {
+      ++at;
+      continue;
+    }
+    flush(at);
+    out_ += '\\';
+    if (byte == '"' || byte == '\\') {
+      out_ += static_cast<char>(byte);
+    } else if (const char escape = kShortEscapes[byte]) {
+      out_ += escape;
+    } else {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out_ += "u00";
+      out_ += kHex[byte >> 4];
+      out_ += kHex[byte & 0xF];
+    }
+    run = ++at;
+  }
+  flush(text.size());
+  out_ += '"';
+}
+
+JsonWriter& JsonWriter::Decimal(double value) {
+  Separate();
+  std::array<char, 32> digits;
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                    std::chars_format::fixed, 12);
+  std::string_view text(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+  if (text.find('.') != std::string_view::npos) {
+    text = text.substr(0, text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.remove_suffix(1);
+  }
+  out_ += text == "-0" ? "0" : text;
+  return *this;
+}
+
+}  // namespace loshu

@@ -1,0 +1,134 @@
+#include "JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CastChart.h"
+#include "ChartChoice.h"
+#include "Formats.h"
+
+namespace {
+
+using loshu::JsonWriter;
+
+std::string Quoted(std::string_view text) {
+  std::string out;
+  JsonWriter(out).String(text);
+  return out;
+}
+
+struct Escape {
+  std::string_view text;
+  std::string_view json;
+};
+
+class JsonStringTest : public testing::TestWithParam<Escape> {};
+
+// JSON escapes the quote, the backslash and every control character below U+0020 (the five
+// with short forms as \b \f \n \r \t, the rest as \u00XX); everything else, DEL and Chinese
+// included, is written as it is, and a byte that starts no UTF-8 character becomes U+FFFD.
+TEST_P(JsonStringTest, EscapesWhatJsonRequires) {
+  EXPECT_EQ(Quoted(GetParam().text), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, JsonStringTest,
+    testing::Values(
+        Escape{"", R"("")"}, Escape{"丙", R"("丙")"}, Escape{R"(王 "小明")", R"("王 \"小明\"")"},
+        Escape{R"(C:\case\)", R"("C:\\case\\")"},
+        Escape{"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
+        Escape{std::string_view("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
+        Escape{"\x7f~", "\"\x7f~\""}, Escape{"大門\"在\\東南\n", R"("大門\"在\\東南\n")"},
+        Escape{"a\xff"
+               "b",
+               "\"a\xEF\xBF\xBD"
+               "b\""},
+        Escape{"\xE4\xB8", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // a cut 丙
+        Escape{"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // overlong '/'
+        Escape{"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}));  // surrogate
+
+// Commas go between members and between an array's items, at every depth, and nowhere else.
+TEST(JsonWriterTest, SeparatesMembersAndItemsAtEveryDepth) {
+  std::string out;
+  JsonWriter json(out);
+  json.BeginObject().Key("a").Int(-12).Key("b").BeginArray().EndArray();
+  json.Key("c").Array(std::vector<int>{1, 10, 100}, [](JsonWriter& w, int n) { w.Int(n); });
+  json.Key("d").BeginObject().Key("e").Null().Key("f").Bool(true).EndObject();
+  json.Key("g").BeginArray().BeginObject().EndObject().BeginObject().Key("h").Bool(false);
+  json.EndObject().EndArray().EndObject();
+  EXPECT_EQ(out, R"({"a":-12,"b":[],"c":[1,10,100],"d":{"e":null,"f":true},"g":[{},{"h":false}]})");
+}
+
+// Decimals to twelve places with the trailing zeros dropped: 187.2 − 180 is written 7.2.
+TEST(JsonWriterTest, WritesDecimalsAsMeant) {
+  std::string out;
+  JsonWriter json(out);
+  json.BeginArray().Decimal(187.2 - 180).Decimal(0).Decimal(-0.0).Decimal(359.95);
+  json.Decimal(15).Decimal(-1e-13).EndArray();
+  EXPECT_EQ(out, "[7.2,0,0,359.95,15,0]");
+}
+
+// A writer taken up after an object's last member adds its own with a comma before it.
+TEST(JsonWriterTest, GoesOnAfterAnObjectsMembers) {
+  std::string out = R"({"year":113)";
+  JsonWriter::AfterMember(out).Key("case").BeginObject().Key("notes").String("").EndObject();
+  out += '}';
+  EXPECT_EQ(out, R"({"year":113,"case":{"notes":""}})");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kTaipei = 8 * 3600;  // Asia/Taipei, which keeps no summer time
+
+loshu::UtcSeconds TaipeiTime(const loshu::CivilDate& date, int hour, int minute) {
+  return loshu::UtcMidnight(date) - kTaipei + hour * 3600 + minute * 60;
+}
+
+struct ChartLine {
+  const char* what;  // the command line that wrote the expected line
+  loshu::ChartChoice choice;
+  bool timeOfDay;
+};
+
+std::vector<ChartLine> ChartLines() {
+  loshu::ChartChoice replacement{60, "子", {8, true}};
+  loshu::ChartChoice bearing;
+  loshu::ChooseMoment(bearing, TaipeiTime({2026, 12, 15}, 10, 30));
+  loshu::ChooseBearing(bearing, *loshu::ReadFacingBearing(187.2));
+  loshu::ChartChoice built;
+  loshu::ChooseMoment(built, TaipeiTime({2026, 12, 15}, 0, 0));
+  loshu::ChooseBearing(built, *loshu::ReadSittingBearing(22.5));
+  loshu::ChooseBuilt(built, TaipeiTime({1995, 6, 1}, 0, 0));
+  return {
+      {"--year 113 --sitting 丙", {113, "丙"}, false},
+      {"--year 60 --sitting 子 --period 8 --replacement", replacement, false},
+      {"--date 2026-12-15T10:30 --facing-bearing 187.2 --tz Asia/Taipei", bearing, true},
+      {"--date 2026-12-15 --sitting-bearing 22.5 --built 1995-06-01 --tz Asia/Taipei", built,
+       false},
+      {"--year 189 --sitting 亥", {189, "亥"}, false},
+  };
+}
+
+// The JSON lines of a few charts, one of each kind of member, are byte for byte the lines the
+// program wrote before its JSON had one writer (json-lines.jsonl, from `flystar ... --format
+// json` with each of the command lines above).
+TEST(JsonLinesTest, StayAsTheProgramWroteThem) {
+  std::ifstream file(FLYSTAR_JSON_LINES);
+  ASSERT_TRUE(file) << FLYSTAR_JSON_LINES;
+  for (const ChartLine& chart : ChartLines()) {
+    std::string expected;
+    ASSERT_TRUE(std::getline(file, expected)) << chart.what;
+    EXPECT_EQ(loshu::JsonLine(loshu::CastChart(chart.choice), loshu::FixedOffset(kTaipei),
+                              chart.timeOfDay),
+              expected)
+        << chart.what;
+  }
+}
+
+}  // namespace
