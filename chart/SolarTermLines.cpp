@@ -1,13 +1,56 @@
 #include "SolarTermLines.h"
 
+#include <algorithm>
+#include <array>
+
 #include "IsoTime.h"
 
 namespace loshu {
+namespace {
 
-// The term's name comes from the table of 節, plain Chinese characters with nothing to escape.
+// The 12 中氣, each 15° after the 節 of the same place in kJie.
+constexpr std::array<SolarTerm, 12> kZhongqi{{
+    {"大寒", 300},
+    {"雨水", 330},
+    {"春分", 0},
+    {"穀雨", 30},
+    {"小滿", 60},
+    kSummerSolstice,
+    {"大暑", 120},
+    {"處暑", 150},
+    {"秋分", 180},
+    {"霜降", 210},
+    {"小雪", 240},
+    kWinterSolstice,
+}};
+
+bool IsJie(std::string_view name) noexcept {
+  return std::any_of(kJie.begin(), kJie.end(),
+                     [name](const SolarTerm& term) { return term.name == name; });
+}
+
+}  // namespace
+
+std::vector<TermInstant> TermsOfYears(int firstYear, int lastYear, bool allTerms) {
+  std::vector<TermInstant> terms = JieOfYears(firstYear, lastYear);
+  if (!allTerms) return terms;
+  std::vector<TermInstant> all;
+  all.reserve(terms.size() * 2);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    all.push_back(terms[i]);
+    const SolarTerm& zhongqi = kZhongqi[i % kZhongqi.size()];
+    all.push_back(
+        {terms[i].year, zhongqi.name, SolarLongitudeInstant(terms[i].year, zhongqi.longitude)});
+  }
+  return all;
+}
+
+// The term's name comes from the tables of terms, plain Chinese characters with nothing to
+// escape.
 std::string TermJsonLine(const TermInstant& term, const UtcOffset& zone) {
   return "{\"year\":" + std::to_string(term.year) + ",\"term\":\"" + std::string(term.name) +
-         "\",\"utc\":\"" + IsoUtc(term.utc) + "\",\"local\":\"" + IsoLocal(term.utc, zone) + "\"}";
+         "\",\"utc\":\"" + IsoUtc(term.utc) + "\",\"local\":\"" + IsoLocal(term.utc, zone) +
+         "\",\"kind\":\"" + (IsJie(term.name) ? "節" : "中氣") + "\"}";
 }
 
 std::string TermTextLine(const TermInstant& term, const UtcOffset& zone) {
