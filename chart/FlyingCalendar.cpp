@@ -99,6 +99,10 @@ FlyingDate FlyingDateOf(UtcSeconds utc) {
   }
 }
 
+int FlyingYearAt(UtcSeconds utc) {
+  return InCalendarRange(utc) ? FlyingDateOf(utc).year : UtcDate(utc).year - kRocOffset;
+}
+
 // The chart's own palaces hold the month stars; the centre's is read from them.
 int MonthCentreStar(int rocYear, int month) {
   NullSurface surface;

@@ -31,6 +31,11 @@ struct FlyingDate {
 // 1 January and 立春 belongs to the previous Gregorian year, in its 子月 or 丑月.
 FlyingDate FlyingDateOf(UtcSeconds utc);
 
+// The flying year (a ROC year) of an instant: FlyingDateOf's inside the calendar's range, and
+// outside it the ROC year of its UTC date, the nearest answer there is. Every "year of now"
+// asks this.
+int FlyingYearAt(UtcSeconds utc);
+
 // The twelve months of a flying year (ROC year; Gregorian 1900 to 2100), month 1 first.
 std::array<SolarMonth, 12> MonthsOfFlyingYear(int rocYear);
 
