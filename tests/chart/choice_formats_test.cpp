@@ -167,8 +167,12 @@ TEST(SolarTermLines, AllTermsAreTheTwentyFourOfTheYearInTimeOrder) {
     SCOPED_TRACE(names[i]);
     EXPECT_EQ(all[i].name, names[i]);
     EXPECT_EQ(all[i].year, 2026);
-    if (i > 0) EXPECT_GT(all[i].utc, all[i - 1].utc);
-    if (i % 2 == 0) EXPECT_EQ(all[i].utc, jie[i / 2].utc);
+    if (i > 0) {
+      EXPECT_GT(all[i].utc, all[i - 1].utc);
+    }
+    if (i % 2 == 0) {
+      EXPECT_EQ(all[i].utc, jie[i / 2].utc);
+    }
   }
   EXPECT_EQ(IsoUtc(all[11].utc).substr(0, 10), "2026-06-21");  // 夏至
   EXPECT_EQ(IsoUtc(all[23].utc).substr(0, 10), "2026-12-21");  // 冬至
