@@ -412,6 +412,9 @@ std::optional<CommandLine> readListing(const QCommandLineParser& parser,
     if (auto* error = std::get_if<UsageError>(&terms)) return *error;
     return std::get<SolarTermsRequest>(terms);
   }
+  if (asksForAllTermsAlone(parser)) {
+    return UsageError{QStringLiteral("--all-terms lists with --solar-terms; give the years.")};
+  }
   return std::nullopt;
 }
 

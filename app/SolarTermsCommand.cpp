@@ -50,6 +50,10 @@ QList<QCommandLineOption> solarTermsOptions() {
 
 bool asksForSolarTerms(const QCommandLineParser& parser) { return parser.isSet(kSolarTerms); }
 
+bool asksForAllTermsAlone(const QCommandLineParser& parser) {
+  return parser.isSet(kAllTerms) && !parser.isSet(kSolarTerms);
+}
+
 std::variant<SolarTermsRequest, UsageError> parseSolarTerms(const QCommandLineParser& parser,
                                                             OutputFormat format,
                                                             const QString& output,

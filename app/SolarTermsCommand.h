@@ -25,7 +25,9 @@ struct SolarTermsRequest {
 // --solar-terms and --all-terms, for the parser and its help.
 QList<QCommandLineOption> solarTermsOptions();
 
+// Whether --solar-terms was given; --all-terms alone asks for nothing and is refused.
 bool asksForSolarTerms(const QCommandLineParser& parser);
+bool asksForAllTermsAlone(const QCommandLineParser& parser);
 
 // The terms --solar-terms asks for, written in `format` to `output` in `zone` as the rest of the
 // command line read them; or why not (an option that draws a chart given beside it, a format

@@ -334,4 +334,19 @@ TEST(CommandLineDays, TakeTheMonthsFrom1900To2100) {
   }
 }
 
+// --all-terms widens --solar-terms; alone it lists nothing and says so.
+TEST(CommandLineSolarTerms, AllTermsGoWithTheSolarTerms) {
+  const CommandLine all =
+      parseCommandLine({"flystar", "--solar-terms", "2026", "--all-terms"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<SolarTermsRequest>(all));
+  EXPECT_TRUE(std::get<SolarTermsRequest>(all).allTerms);
+  const CommandLine jie = parseCommandLine({"flystar", "--solar-terms", "2026"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<SolarTermsRequest>(jie));
+  EXPECT_FALSE(std::get<SolarTermsRequest>(jie).allTerms);
+  const CommandLine alone = parseCommandLine({"flystar", "--all-terms"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(alone));
+  EXPECT_EQ(std::get<UsageError>(alone).message,
+            QStringLiteral("--all-terms lists with --solar-terms; give the years."));
+}
+
 }  // namespace
