@@ -26,39 +26,48 @@ QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
   return result;
 }
 
+namespace {
+
+// The case's chart written as the table of outputs writes it; a JSON line then ends with the
+// case.
+QString writeCaseChart(QIODevice& out, const RenderRequest& request, const ClientCase& clientCase) {
+  const OutputKind& kind = outputOf(request.format);
+  if (kind.format != OutputFormat::Json) return kind.write(out, request.charts(), request.size);
+  QBuffer lines;
+  lines.open(QIODevice::WriteOnly);
+  const QString failure = kind.write(lines, request.charts(), request.size);
+  if (!failure.isEmpty()) return failure;
+  return writeAll(out, withCase(lines.data(), clientCase));
+}
+
+}  // namespace
+
 std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
                                                 const QDateTime& now) {
   const CaseReading reading = readCaseFile(request.casePath);
   if (!reading.clientCase) return UsageError{reading.error};
   const ClientCase clientCase = *reading.clientCase;
   loshu::ChartChoice choice = choiceOf(clientCase, now, now.timeZone());
-  CaseOutput output{request, {}};
-  RenderRequest& filled = output.request;
   if (request.yearsChosen) {
     choice.year = request.firstYear;
     choice.moment.reset();  // the year was chosen, not looked at now
-  } else {
-    filled.firstYear = filled.lastYear = choice.year;
   }
+  CaseOutput output{request, {}};
+  RenderRequest& filled = output.request;
+  // The case's chart is the chart of its choice, bearing and building's date included, for the
+  // year alone, as --year gives it: the moment of now names no month in its outputs.
+  loshu::ChartChoice ofTheYear = choice;
+  ofTheYear.moment.reset();
+  filled.take(ofTheYear);
   filled.sittings = {choice.sitting};
-  filled.options = choice.options;
+  if (!request.yearsChosen) filled.firstYear = filled.lastYear = choice.year;
   if (filled.report) {
     output.write = [clientCase, choice, now](QIODevice& out) {
       return writeClientReport(out, clientCase, choice, now);
     };
-  } else if (filled.format == OutputFormat::Json) {
-    output.write = [clientCase, filled](QIODevice& out) {
-      QBuffer lines;
-      lines.open(QIODevice::WriteOnly);
-      const QString failure =
-          outputOf(OutputFormat::Json).write(lines, filled.charts(), filled.size);
-      if (!failure.isEmpty()) return failure;
-      const QByteArray bytes = withCase(lines.data(), clientCase);
-      return writeAll(out, bytes);
-    };
   } else {
-    output.write = [filled](QIODevice& out) {
-      return outputOf(filled.format).write(out, filled.charts(), filled.size);
+    output.write = [clientCase, filled](QIODevice& out) {
+      return writeCaseChart(out, filled, clientCase);
     };
   }
   return output;

@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "ChoiceOptions.h"
+#include "DaysCommand.h"
 #include "FlyingCalendar.h"
+#include "Listings.h"
+#include "LoPan.h"
 #include "Moments.h"
 #include "Mountains.h"
 #include "RocYear.h"
+#include "SolarTermsCommand.h"
 #include "Utf8.h"
 
 namespace {
@@ -24,10 +29,6 @@ constexpr int kLargestSide = 10000;
 // bound keeps a slip of the range, such as 1..100000, from exhausting memory.
 constexpr qint64 kMostPages = 10000;
 
-// The report is no row of kOutputs: it is written from a case, not from a series of charts,
-// and the window's save dialog, which offers the table's formats for the chart on screen, has
-// no case to make it from.
-constexpr QLatin1String kReportFormat("report");
 constexpr QLatin1String kCaseSuffix(".flystar");
 
 // The options that a case file takes the place of: it holds the bearing or the sitting, the
@@ -144,81 +145,82 @@ QString description() {
       "  flystar lin.flystar                         # the window, on the case");
 }
 
-// The flying year of a moment, as the window opens on it; the ROC year of its date outside the
-// solar calendar's two centuries.
-int flyingYearOf(const QDateTime& now) {
-  const loshu::UtcSeconds utc = utcOf(now);
-  return loshu::InCalendarRange(utc) ? loshu::FlyingDateOf(utc).year
-                                     : now.date().year() - loshu::kRocOffset;
+// What --help adds after a format's name.
+constexpr std::array<std::pair<OutputFormat, std::string_view>, 1> kFormatNotes{
+    {{OutputFormat::Json, "JSON Lines, one chart a line"}}};
+
+// "png, svg, pdf, json (JSON Lines, one chart a line) or text", from the table of outputs.
+QString formatsForHelp() {
+  QStringList names;
+  for (const OutputKind& kind : kOutputs) {
+    QString name = fromUtf8(kind.name);
+    for (const auto& [format, note] : kFormatNotes) {
+      if (format == kind.format) name += QStringLiteral(" (%1)").arg(fromUtf8(note));
+    }
+    names << name;
+  }
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-}  // namespace
+// ".png .svg .pdf .json .jsonl .txt", from the table of outputs.
+QString extensionsForHelp() {
+  QStringList extensions;
+  for (const OutputKind& kind : kOutputs) {
+    for (const std::string_view extension : kind.extensions) {
+      if (!extension.empty()) extensions << QLatin1Char('.') + fromUtf8(extension);
+    }
+  }
+  return extensions.join(QLatin1Char(' '));
+}
 
-CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
-                             const QTimeZone& localZone) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(description());
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help."));
-  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the program's version."));
-  const QCommandLineOption yearOption(
-      QStringLiteral("year"),
-      QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
-                     "Default: the year now, which turns at 立春.")
-          .arg(loshu::kRocOffset),
-      QStringLiteral("year"));
-  const QCommandLineOption sittingOption(
-      QStringLiteral("sitting"),
-      QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
-                     "Default: %2.")
-          .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
-      QStringLiteral("mountain"));
-  const QCommandLineOption periodOption(
-      QStringLiteral("period"),
-      QStringLiteral("The natal period, 1 to 9, of the period, mountain and facing stars. "
-                     "Default: the year's."),
-      QStringLiteral("n"));
-  const QCommandLineOption replacementOption(QStringLiteral("replacement"),
-                                             QStringLiteral("The replacement chart (替卦)."));
-  const QCommandLineOption formatOption(
-      QStringLiteral("format"),
-      QStringLiteral("png, svg, pdf, json (JSON Lines, one chart a line) or text; with a case "
-                     "also report. Default: from the output's extension (.png .svg .pdf .json "
-                     ".jsonl .txt; .pdf with a case: report), else text."),
-      QStringLiteral("format"));
-  const QCommandLineOption outputOption(
-      QStringList{QStringLiteral("o"), QStringLiteral("output")},
-      QStringLiteral("The file to write, or - for standard output (json and text only). "
-                     "Default: standard output."),
-      QStringLiteral("file"));
-  const QCommandLineOption sizeOption(
-      QStringLiteral("size"),
-      QStringLiteral("The picture's size in pixels for png, svg and pdf, each side 1 to %1. "
-                     "Default: 472x471.")
-          .arg(kLargestSide),
-      QStringLiteral("WxH"));
-  // The days of a month and their stars, in a time zone.
-  const QCommandLineOption daysOption(
-      QStringLiteral("days"),
-      QStringLiteral("Lists the days of a month with their 干支 and day star (日家紫白), one a "
-                     "line, as text or JSON Lines (--format json), instead of charts."),
-      QStringLiteral("YYYY-MM"));
-  const ChoiceOptions choiceOptions;
-  const QList<QCommandLineOption> options =
-      QList<QCommandLineOption>{help,         version,           yearOption,   sittingOption,
-                                periodOption, replacementOption, formatOption, outputOption,
-                                sizeOption,   daysOption} +
-      choiceOptions.options();
-  parser.addOptions(options);
-  parser.addPositionalArgument(
-      QStringLiteral("case"),
-      QStringLiteral("A case file (.flystar), in place of --sitting, --period and --replacement: "
-                     "alone, the window opens on it; with --output, its report or its chart."),
-      QStringLiteral("[case]"));
+QString formatHelp() {
+  const Listing& report = listingOf(ListingKind::Report);
+  return QStringLiteral(
+             "%1; with a case also %2. Default: from the output's extension (%3; .%4 "
+             "with a case: %2), else text.")
+      .arg(formatsForHelp(), fromUtf8(report.name), extensionsForHelp(),
+           fromUtf8(report.extension));
+}
 
-  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
-  // Qt takes the last of an option given twice; which one the user meant is not known.
+// The program's own options, in the order --help lists them.
+QList<QCommandLineOption> programOptions() {
+  const QList<QCommandLineOption> own{
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
+      {{QStringLiteral("v"), QStringLiteral("version")},
+       QStringLiteral("Shows the program's version.")},
+      {QStringLiteral("year"),
+       QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
+                      "Default: the year now, which turns at 立春.")
+           .arg(loshu::kRocOffset),
+       QStringLiteral("year")},
+      {QStringLiteral("sitting"),
+       QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
+                      "Default: %2.")
+           .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
+       QStringLiteral("mountain")},
+      {QStringLiteral("period"),
+       QStringLiteral("The natal period, 1 to 9, of the period, mountain and facing stars. "
+                      "Default: the year's."),
+       QStringLiteral("n")},
+      {QStringLiteral("replacement"), QStringLiteral("The replacement chart (替卦).")},
+      {QStringLiteral("format"), formatHelp(), QStringLiteral("format")},
+      {{QStringLiteral("o"), QStringLiteral("output")},
+       QStringLiteral("The file to write, or - for standard output (json and text only). "
+                      "Default: standard output."),
+       QStringLiteral("file")},
+      {QStringLiteral("size"),
+       QStringLiteral("The picture's size in pixels for png, svg and pdf, each side 1 to %1. "
+                      "Default: 472x471.")
+           .arg(kLargestSide),
+       QStringLiteral("WxH")},
+  };
+  return own + daysOptions() + choiceOptions() + solarTermsOptions();
+}
+
+// Qt takes the last of an option given twice; which one the user meant is not known.
+std::optional<UsageError> givenTwice(const QCommandLineParser& parser,
+                                     const QList<QCommandLineOption>& options) {
   const QStringList given = parser.optionNames();
   for (const QCommandLineOption& option : options) {
     const auto times = std::count_if(given.begin(), given.end(), [&](const QString& name) {
@@ -230,47 +232,70 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                             .arg(times)};
     }
   }
-  if (parser.isSet(help)) {
+  return std::nullopt;
+}
+
+// --help and --version, which answer at once.
+std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser) {
+  if (parser.isSet(QStringLiteral("help"))) {
     // Qt's help begins with a usage line naming the running executable, which may be none.
     return PrintText{QStringLiteral("Usage: flystar [options]\n") +
                      parser.helpText().section(QLatin1Char('\n'), 1)};
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(QStringLiteral("version"))) {
     return PrintText{QStringLiteral("flystar %1\n").arg(QCoreApplication::applicationVersion())};
   }
+  return std::nullopt;
+}
+
+// The case file given as the one argument: alone it opens the window; beside options it takes
+// the place of those that choose the chart.
+std::optional<CommandLine> readCase(const QCommandLineParser& parser, RenderRequest& request) {
   const QStringList positional = parser.positionalArguments();
+  const QStringList given = parser.optionNames();
   if (positional.size() > 1 ||
       (positional.size() == 1 && given.isEmpty() && !positional.front().endsWith(kCaseSuffix))) {
     return UsageError{QStringLiteral("unexpected argument '%1'; see flystar --help.")
                           .arg(positional.constLast())};
   }
-  RenderRequest request;
-  if (positional.size() == 1) {
-    if (given.isEmpty()) return OpenCase{positional.front()};
-    for (const std::string_view name : kCaseOptions) {
-      if (given.contains(fromUtf8(name))) {
-        return UsageError{QStringLiteral("--%1 cannot be given with a case file: the case holds "
-                                         "the bearing or sitting, the period and 替卦.")
-                              .arg(fromUtf8(name))};
-      }
+  if (positional.isEmpty()) return std::nullopt;
+  if (given.isEmpty()) return OpenCase{positional.front()};
+  for (const std::string_view name : kCaseOptions) {
+    if (given.contains(fromUtf8(name))) {
+      return UsageError{QStringLiteral("--%1 cannot be given with a case file: the case holds "
+                                       "the bearing or sitting, the period and 替卦.")
+                            .arg(fromUtf8(name))};
     }
-    request.casePath = positional.front();
   }
-  request.yearsChosen = parser.isSet(yearOption);
-  if (parser.isSet(yearOption)) {
-    const auto years = parseYears(parser.value(yearOption));
-    if (const auto* error = std::get_if<UsageError>(&years)) return *error;
-    request.firstYear = std::get<Years>(years).first;
-    request.lastYear = std::get<Years>(years).last;
-  } else {
-    request.firstYear = request.lastYear = flyingYearOf(now);
-  }
+  request.casePath = positional.front();
+  return std::nullopt;
+}
 
-  auto sittings = parseSitting(parser.isSet(sittingOption) ? parser.value(sittingOption)
-                                                           : fromUtf8(loshu::kDefaultSitting));
+// --year, or the flying year of now.
+std::optional<UsageError> readYears(const QCommandLineParser& parser, const QDateTime& now,
+                                    RenderRequest& request) {
+  // The flying year of now turns at 立春, so the weeks after New Year still take the year before.
+  request.yearsChosen = parser.isSet(QStringLiteral("year"));
+  if (!request.yearsChosen) {
+    request.firstYear = request.lastYear = loshu::FlyingYearAt(utcOf(now));
+    return std::nullopt;
+  }
+  const auto years = parseYears(parser.value(QStringLiteral("year")));
+  if (const auto* error = std::get_if<UsageError>(&years)) return *error;
+  request.firstYear = std::get<Years>(years).first;
+  request.lastYear = std::get<Years>(years).last;
+  return std::nullopt;
+}
+
+// --sitting, --period and --replacement.
+std::optional<UsageError> readChart(const QCommandLineParser& parser, RenderRequest& request) {
+  const QString sitting = QStringLiteral("sitting");
+  auto sittings = parseSitting(parser.isSet(sitting) ? parser.value(sitting)
+                                                     : fromUtf8(loshu::kDefaultSitting));
   if (const auto* error = std::get_if<UsageError>(&sittings)) return *error;
   request.sittings = std::move(std::get<std::vector<std::string>>(sittings));
 
+  const QString periodOption = QStringLiteral("period");
   if (parser.isSet(periodOption)) {
     bool ok = false;
     const int period = parser.value(periodOption).toInt(&ok);
@@ -280,81 +305,80 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
     }
     request.options.period = period;
   }
-  request.options.replacement = parser.isSet(replacementOption);
-  if (const auto error = choiceOptions.apply(parser, localZone, request)) return *error;
+  request.options.replacement = parser.isSet(QStringLiteral("replacement"));
+  return std::nullopt;
+}
 
-  const QString output = parser.value(outputOption);
+// The format an output's name asks for: its last suffix decides (charts.2024.json is JSON); a
+// name without one is text, and one the program does not write is a slip it would otherwise
+// fill with text. A case written to a PDF file is its report.
+std::optional<UsageError> formatOfOutput(RenderRequest& request) {
+  const QString suffix = QFileInfo(request.output).suffix();
+  const OutputKind* kind = outputForExtension(suffix);
+  if (!kind && !suffix.isEmpty()) {
+    return UsageError{QStringLiteral("'%1': the program does not write .%2 files; name the "
+                                     "output %3, or give --format.")
+                          .arg(request.output, suffix, outputExtensions())};
+  }
+  request.format = kind ? kind->format : OutputFormat::Text;
+  const Listing& report = listingOf(ListingKind::Report);
+  request.report = !request.casePath.isEmpty() &&
+                   suffix.compare(fromUtf8(report.extension), Qt::CaseInsensitive) == 0;
+  return std::nullopt;
+}
+
+// --output and --format, or the format the output's name asks for.
+std::optional<UsageError> readOutput(const QCommandLineParser& parser, RenderRequest& request) {
+  const QString output = parser.value(QStringLiteral("output"));
   if (output != QLatin1String("-")) request.output = output;
-
-  if (parser.value(formatOption) == kReportFormat) {
+  const QString formatOption = QStringLiteral("format");
+  const Listing& report = listingOf(ListingKind::Report);
+  if (parser.value(formatOption) == fromUtf8(report.name)) {
     if (request.casePath.isEmpty()) {
       return UsageError{QStringLiteral("report is written from a case file; give one.")};
     }
     request.report = true;
-    request.format = OutputFormat::Pdf;
-  } else if (parser.isSet(formatOption)) {
+    request.format = report.formats.front();
+    return std::nullopt;
+  }
+  if (parser.isSet(formatOption)) {
     const OutputKind* kind = outputNamed(parser.value(formatOption));
     if (!kind) {
       return UsageError{QStringLiteral("'%1' is not a format; give %2.")
                             .arg(parser.value(formatOption), outputNames())};
     }
     request.format = kind->format;
-  } else if (!request.output.isEmpty()) {
-    // The last suffix decides (charts.2024.json is JSON); a name without one is text, and one
-    // the program does not write is a slip it would otherwise fill with text.
-    const QString suffix = QFileInfo(request.output).suffix();
-    const OutputKind* kind = outputForExtension(suffix);
-    if (!kind && !suffix.isEmpty()) {
-      return UsageError{QStringLiteral("'%1': the program does not write .%2 files; name the "
-                                       "output %3, or give --format.")
-                            .arg(request.output, suffix, outputExtensions())};
-    }
-    request.format = kind ? kind->format : OutputFormat::Text;
-    // A case written to a PDF file is its report.
-    request.report = !request.casePath.isEmpty() && request.format == OutputFormat::Pdf;
+    return std::nullopt;
   }
+  if (request.output.isEmpty()) return std::nullopt;
+  return formatOfOutput(request);
+}
 
-  if (parser.isSet(daysOption)) {
-    auto days = parseMonth(parser.value(daysOption));
-    if (const auto* error = std::get_if<QString>(&days)) return UsageError{*error};
-    DaysRequest& listing = std::get<DaysRequest>(days);
-    listing.zone = request.zone;
-    if (request.format != OutputFormat::Json && request.format != OutputFormat::Text) {
-      return UsageError{
-          QStringLiteral("--days writes json or text, not %1.").arg(formatName(request.format))};
-    }
-    listing.format = request.format;
-    listing.output = request.output;
-    return listing;
+std::optional<UsageError> readSize(const QCommandLineParser& parser, RenderRequest& request) {
+  const QString sizeOption = QStringLiteral("size");
+  if (!parser.isSet(sizeOption)) return std::nullopt;
+  const auto size = parseSize(parser.value(sizeOption));
+  if (!size) {
+    return UsageError{QStringLiteral("'%1' is not a valid size; give WIDTHxHEIGHT in pixels, "
+                                     "each 1 to %2.")
+                          .arg(parser.value(sizeOption))
+                          .arg(kLargestSide)};
   }
+  request.size = *size;
+  return std::nullopt;
+}
 
-  if (parser.isSet(sizeOption)) {
-    const auto size = parseSize(parser.value(sizeOption));
-    if (!size) {
-      return UsageError{QStringLiteral("'%1' is not a valid size; give WIDTHxHEIGHT in pixels, "
-                                       "each 1 to %2.")
-                            .arg(parser.value(sizeOption))
-                            .arg(kLargestSide)};
-    }
-    request.size = *size;
-  }
-
-  if (choiceOptions.asksForSolarTerms(parser)) {
-    auto terms = choiceOptions.solarTerms(parser, localZone, request);
-    if (auto* error = std::get_if<UsageError>(&terms)) return *error;
-    return std::get<SolarTermsRequest>(terms);
-  }
-
+// Whether the report or the charts can go where they are asked to.
+std::optional<UsageError> checkFits(const RenderRequest& request) {
   if (request.report) {
     if (request.output.isEmpty()) {
       return UsageError{
-          QStringLiteral("report is not written to standard output; give --output "
-                         "FILE.")};
+          QStringLiteral("report is not written to standard output; give --output FILE.")};
     }
     if (request.firstYear != request.lastYear) {
       return UsageError{QStringLiteral("a report is of one year; give one year.")};
     }
-    return request;
+    return std::nullopt;
   }
   const Holds holds = outputOf(request.format).holds;
   if (holds != Holds::Lines && request.output.isEmpty()) {
@@ -373,7 +397,67 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                           .arg(kMostPages)
                           .arg(request.chartCount())};
   }
+  return std::nullopt;
+}
+
+// The listings that take the place of charts: --days and --solar-terms.
+std::optional<CommandLine> readListing(const QCommandLineParser& parser,
+                                       const RenderRequest& request) {
+  if (asksForDays(parser)) {
+    auto days = parseDays(parser, request.format, request.output, request.zone);
+    if (auto* error = std::get_if<UsageError>(&days)) return *error;
+    return std::get<DaysRequest>(days);
+  }
+  if (asksForSolarTerms(parser)) {
+    auto terms = parseSolarTerms(parser, request.format, request.output, request.zone);
+    if (auto* error = std::get_if<UsageError>(&terms)) return *error;
+    return std::get<SolarTermsRequest>(terms);
+  }
+  if (asksForAllTermsAlone(parser)) {
+    return UsageError{QStringLiteral("--all-terms lists with --solar-terms; give the years.")};
+  }
+  return std::nullopt;
+}
+
+// What the parsed options ask for, each part read in turn; the first that cannot be taken says
+// why.
+CommandLine requestOf(const QCommandLineParser& parser, const QDateTime& now,
+                      const QTimeZone& localZone) {
+  RenderRequest request;
+  if (auto answer = readCase(parser, request)) return *answer;
+  if (auto error = readYears(parser, now, request)) return *error;
+  if (auto error = readChart(parser, request)) return *error;
+  if (auto error = applyChoiceOptions(parser, localZone, request)) return *error;
+  if (auto error = readOutput(parser, request)) return *error;
+  if (asksForDays(parser)) return *readListing(parser, request);
+  if (auto error = readSize(parser, request)) return *error;
+  if (auto listing = readListing(parser, request)) return *listing;
+  if (auto error = checkFits(request)) return *error;
   return request;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
+                             const QTimeZone& localZone) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(description());
+  const QList<QCommandLineOption> options = programOptions();
+  parser.addOptions(options);
+  parser.addPositionalArgument(
+      QStringLiteral("case"),
+      QStringLiteral("A case file (.flystar), in place of --sitting, --period and --replacement: "
+                     "alone, the window opens on it; with --output, its report or its chart."),
+      QStringLiteral("[case]"));
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (auto error = givenTwice(parser, options)) return *error;
+  if (auto answer = immediateAnswer(parser)) return *answer;
+  return requestOf(parser, now, localZone);
+}
+
+void nameTheProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("flystar"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
 }
 
 QStringList argumentsOf(int argc, const char* const* argv) {

@@ -17,6 +17,7 @@
 #include "Instants.h"
 #include "Moments.h"
 #include "Outputs.h"
+#include "SolarTermsCommand.h"
 
 // The charts a command line asks for and where they go: every year from firstYear to
 // lastYear, ascending, and for each year every sitting in order.
@@ -45,6 +46,17 @@ struct RenderRequest {
   QTimeZone zone = QTimeZone::systemTimeZone();
   bool timeOfDay = false;  // the moment came with a time of day, which names its hour
 
+  // Takes what a chart choice decided: its options and where they came from, the sitting when
+  // a bearing gave it and the year when a moment did.
+  void take(const loshu::ChartChoice& choice) {
+    options = choice.options;
+    bearing = choice.bearing;
+    moment = choice.moment;
+    built = choice.built;
+    if (choice.bearing) sittings = {choice.sitting};
+    if (choice.moment) firstYear = lastYear = choice.year;
+  }
+
   loshu::ChartSeries charts() const {
     loshu::ChartSeries series{firstYear, lastYear, sittings, options};
     series.bearing = bearing;
@@ -72,22 +84,13 @@ struct OpenCase {
   QString path;
 };
 
-// The solar terms of Gregorian years firstYear to lastYear, as json or text, told in a zone.
-struct SolarTermsRequest {
-  int firstYear = 0;
-  int lastYear = 0;
-  OutputFormat format = OutputFormat::Text;
-  QString output;  // a file; empty for standard output
-  QTimeZone zone;
-};
-
 using CommandLine =
     std::variant<RenderRequest, PrintText, UsageError, OpenCase, DaysRequest, SolarTermsRequest>;
 
-// Reads the program's arguments, its own name first. The year defaults to the flying year of
-// `now` (which turns at 立春, so the weeks after New Year still take the year before), the
-// sitting to 丙, as in the window; dates are local times of `localZone` unless --tz names
-// another.
+// Reads the program's arguments, its own name first, once: main runs what they ask for. The year
+// defaults to the flying year of `now` (which turns at 立春, so the weeks after New Year still take
+// the year before), the sitting to 丙, as in the window; dates are local times of `localZone`
+// unless --tz names another.
 CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                              const QTimeZone& localZone = QTimeZone::systemTimeZone());
 
@@ -98,6 +101,9 @@ QStringList argumentsOf(int argc, const char* const* argv);
 // platform left to choose its display, and none set), with how to render a chart to a file
 // instead; empty when there may be one.
 QString missingDisplayMessage();
+
+// Names the program and its version, which --version prints, before its arguments are read.
+void nameTheProgram();
 
 // Prints "flystar: <message>" as one line on standard error, UTF-8 whatever the locale says.
 void reportError(const QString& message);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QTimeZone>
 #include <variant>
@@ -7,6 +10,7 @@
 #include "Outputs.h"
 
 class QIODevice;
+struct UsageError;
 
 // --days YYYY-MM: the days of one month with their 干支 and day star, for choosing dates.
 struct DaysRequest {
@@ -16,6 +20,17 @@ struct DaysRequest {
   OutputFormat format = OutputFormat::Text;      // json (JSON Lines) or text, a day a line
   QString output;                                // a file; empty for standard output
 };
+
+// --days, for the parser and its help.
+QList<QCommandLineOption> daysOptions();
+
+bool asksForDays(const QCommandLineParser& parser);
+
+// The month --days asks for, written in `format` to `output`, its solstices dated in `zone`; or
+// why not, in one line.
+std::variant<DaysRequest, UsageError> parseDays(const QCommandLineParser& parser,
+                                                OutputFormat format, const QString& output,
+                                                const QTimeZone& zone);
 
 // The year and month of a --days value "2026-12", or why it is none, in one line.
 std::variant<DaysRequest, QString> parseMonth(const QString& text);

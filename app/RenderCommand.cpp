@@ -8,18 +8,18 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <variant>
 
 #include "CaseCommand.h"
 #include "CommandLine.h"
 #include "DaysCommand.h"
+#include "Listings.h"
 #include "Moments.h"
 #include "Outputs.h"
-#include "QtArguments.h"
 #include "SafeFile.h"
-#include "SolarTermLines.h"
-#include "SolarTerms.h"
+#include "SolarTermsCommand.h"
 
 namespace {
 
@@ -57,22 +57,70 @@ int writeOut(const QString& path, const std::function<QString(QIODevice&)>& writ
   return kCannotWrite;
 }
 
-// Writes what `write` streams into the request's output.
-int render(const RenderRequest& request, const std::function<QString(QIODevice&)>& write) {
-  return writeOut(request.output, write);
+// What a request writes and where: a file, or standard output when `output` is empty.
+struct Writing {
+  QString output;
+  std::function<QString(QIODevice&)> write;
+};
+using Work = std::variant<Writing, UsageError>;
+
+Work workOf(const RenderRequest& request, const QDateTime& now) {
+  if (request.casePath.isEmpty()) {
+    return Writing{request.output, [request](QIODevice& out) {
+                     return outputOf(request.format).write(out, request.charts(), request.size);
+                   }};
+  }
+  // A case file that cannot be read is a bad argument: nothing is written.
+  auto fromCase = caseOutput(request, now.toTimeZone(QTimeZone::systemTimeZone()));
+  if (auto* error = std::get_if<UsageError>(&fromCase)) return *error;
+  CaseOutput& output = std::get<CaseOutput>(fromCase);
+  return Writing{output.request.output, std::move(output.write)};
 }
 
-// The 節 of the years asked for, one a line; a few thousand lines at most, written at once.
-int listSolarTerms(const SolarTermsRequest& request) {
-  const loshu::UtcOffset zone = offsetOf(request.zone);
-  std::string lines;
-  for (const loshu::TermInstant& term : loshu::JieOfYears(request.firstYear, request.lastYear)) {
-    lines += request.format == OutputFormat::Json ? loshu::TermJsonLine(term, zone) + '\n'
-                                                  : loshu::TermTextLine(term, zone);
+Work workOf(const DaysRequest& days, const QDateTime&) {
+  return Writing{days.output, [days](QIODevice& out) { return writeDays(out, days); }};
+}
+
+Work workOf(const SolarTermsRequest& terms, const QDateTime&) {
+  return Writing{terms.output, [terms](QIODevice& out) { return writeSolarTerms(out, terms); }};
+}
+
+Work workOf(const PrintText& text, const QDateTime&) {
+  return Writing{{}, [text](QIODevice& out) { return writeAll(out, text.text.toUtf8()); }};
+}
+
+Work workOf(const UsageError& error, const QDateTime&) { return error; }
+
+// main() shows a case given alone in the window; this entry writes files only.
+Work workOf(const OpenCase& open, const QDateTime&) {
+  return UsageError{QStringLiteral("'%1' alone opens in the window; give --output FILE to write "
+                                   "its report.")
+                        .arg(open.path)};
+}
+
+// Whether the request writes files or streams, which takes a Qt application (help, version
+// and usage errors take none), and whether it draws, which takes a QGuiApplication.
+bool writesOutput(const CommandLine& line) {
+  return std::holds_alternative<RenderRequest>(line) || std::holds_alternative<DaysRequest>(line) ||
+         std::holds_alternative<SolarTermsRequest>(line);
+}
+
+bool draws(const CommandLine& line) {
+  if (const auto* request = std::get_if<RenderRequest>(&line)) {
+    return request->report ? listingOf(ListingKind::Report).drawn : outputOf(request->format).drawn;
   }
-  return writeOut(request.output, [&](QIODevice& device) {
-    return writeAll(device, lines.data(), static_cast<qint64>(lines.size()));
-  });
+  if (std::holds_alternative<DaysRequest>(line)) return listingOf(ListingKind::Days).drawn;
+  return listingOf(ListingKind::SolarTerms).drawn;
+}
+
+// The application an output needs, which sees none of the arguments: they are all the
+// program's own. Pictures and pages are drawn off screen: no display needed.
+std::unique_ptr<QCoreApplication> applicationFor(bool drawn, int& argc, char** argv) {
+  if (!drawn) return std::make_unique<QCoreApplication>(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  }
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // Qt's notes that tell a user of the command line nothing: that a locale whose characters are
@@ -95,70 +143,21 @@ void withoutQuietNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
-int runCommandLine(int argc, char* argv[]) {
-  QCoreApplication::setApplicationName(QStringLiteral("flystar"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
-  // Qt's standard arguments are left to Qt; the program reads only its own.
-  const CommandLine line =
-      parseCommandLine(withoutQtArguments(argumentsOf(argc, argv)), QDateTime::currentDateTime());
-  if (const auto* text = std::get_if<PrintText>(&line)) {
-    const QString failure =
-        toStandardOutput([&](QIODevice& out) { return writeAll(out, text->text.toUtf8()); });
-    if (failure.isEmpty()) return kDone;
-    reportError(failure);
-    return kCannotWrite;
-  }
-  if (const auto* error = std::get_if<UsageError>(&line)) {
+int runRequest(const CommandLine& line, const QDateTime& now) {
+  const Work work = std::visit([&now](const auto& request) { return workOf(request, now); }, line);
+  if (const auto* error = std::get_if<UsageError>(&work)) {
     reportError(error->message);
     return kUsageError;
   }
-  // main() shows a case given alone in the window; this entry writes files only.
-  if (const auto* open = std::get_if<OpenCase>(&line)) {
-    reportError(QStringLiteral("'%1' alone opens in the window; give --output FILE to write its "
-                               "report.")
-                    .arg(open->path));
-    return kUsageError;
-  }
-  qInstallMessageHandler(withoutQuietNotes);
-  if (const auto* days = std::get_if<DaysRequest>(&line)) {
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    const QCoreApplication app(appArgc, appArgv);
-    return writeOut(days->output, [&](QIODevice& device) { return writeDays(device, *days); });
-  }
-  if (const auto* terms = std::get_if<SolarTermsRequest>(&line)) {
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    const QCoreApplication app(appArgc, appArgv);
-    return listSolarTerms(*terms);
-  }
-  RenderRequest request = std::get<RenderRequest>(line);
-  std::function<QString(QIODevice&)> write = [&request](QIODevice& out) {
-    return outputOf(request.format).write(out, request.charts(), request.size);
-  };
-  if (!request.casePath.isEmpty()) {
-    // A case file that cannot be read is a bad argument: nothing is written.
-    auto fromCase =
-        caseOutput(request, QDateTime::currentDateTime().toTimeZone(QTimeZone::systemTimeZone()));
-    if (const auto* error = std::get_if<UsageError>(&fromCase)) {
-      reportError(error->message);
-      return kUsageError;
-    }
-    request = std::get<CaseOutput>(fromCase).request;
-    write = std::move(std::get<CaseOutput>(fromCase).write);
-  }
+  const Writing& writing = std::get<Writing>(work);
+  return writeOut(writing.output, writing.write);
+}
 
-  // The application sees none of the arguments, which are all the program's own.
-  int appArgc = 1;
-  char* appArgv[] = {argv[0], nullptr};
-  if (outputOf(request.format).drawn) {
-    // Pictures and pages are drawn off screen: no display needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    }
-    const QGuiApplication app(appArgc, appArgv);
-    return render(request, write);
-  }
-  const QCoreApplication app(appArgc, appArgv);
-  return render(request, write);
+int runCommandLine(const CommandLine& line, const QDateTime& now, char* program) {
+  if (!writesOutput(line)) return runRequest(line, now);
+  qInstallMessageHandler(withoutQuietNotes);
+  int argc = 1;
+  char* argv[] = {program, nullptr};
+  const auto application = applicationFor(draws(line), argc, argv);
+  return runRequest(line, now);
 }

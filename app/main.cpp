@@ -13,14 +13,15 @@ int main(int argc, char* argv[]) {
   // With arguments of its own the program renders charts and shows no window; Qt's standard
   // arguments (-platform, -style, -session, ...) are the window's.
   const QStringList arguments = argumentsOf(argc, argv);
-  // A case file alone opens in the window (the command line's own reading of its arguments
-  // says so); any other argument of the program's own asks for the command line.
+  // The arguments are read once: a case file alone opens in the window, anything else of the
+  // program's own is the command line's.
   QString caseFile;
   if (asksForCommandLine(arguments)) {
-    const CommandLine line =
-        parseCommandLine(withoutQtArguments(arguments), QDateTime::currentDateTime());
+    nameTheProgram();
+    const QDateTime now = QDateTime::currentDateTime();
+    const CommandLine line = parseCommandLine(withoutQtArguments(arguments), now);
     const auto* open = std::get_if<OpenCase>(&line);
-    if (!open) return runCommandLine(argc, argv);
+    if (!open) return runCommandLine(line, now, argv[0]);
     caseFile = open->path;
   }
   if (platformArgument(arguments).isEmpty()) {

@@ -9,10 +9,9 @@
 #include <variant>
 
 #include "CaseCommand.h"
-#include "CastChart.h"
 #include "CommandLine.h"
-#include "Formats.h"
 #include "Pdf.h"
+#include "RenderCommand.h"
 #include "RunFlystar.h"
 
 namespace {
@@ -77,19 +76,74 @@ TEST_F(CaseOnTheCommandLine, GivesTheCasesChartInTheOtherFormats) {
   EXPECT_FALSE(page.contains(QStringLiteral("客戶")));
 }
 
+// The case's facing 202.4° is the sitting 22.4°: in 癸 (7.5° to 22.5°, centre 15°), 7.4° toward
+// 丑, which lies in 艮 rather than 坎 (出卦), 0.1° from the line between them (大空亡); a lean out
+// of the palace calls for 替卦.
+constexpr char kCaseBearing[] =
+    R"("bearing":{"facing_degrees":202.4,"sitting_degrees":22.4,"mountain":"癸","offset":7.4,)"
+    R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})";
+const QStringList kCaseOnTheCommandLine{"--facing-bearing", "202.4", "--built", "2005-06-01"};
+
 // The chart's JSON line, then the case: client, site and notes in that order, as JSON strings.
+// The chart's part is the line of the case's bearing and building's date given as options.
 TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
   const Ran ran = run({"lin.flystar", "--year", "115..116", "--format", "json"});
   ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const Ran options =
+      run(kCaseOnTheCommandLine + QStringList{"--year", "115..116", "--format", "json"});
+  ASSERT_EQ(options.status, 0) << options.err.toStdString();
   const QByteArray caseFields =
       R"(,"case":{"client":"王小明","site":"台北市大安區","notes":"大門在東南\n\"路沖\""}})";
-  QByteArray expected;
-  for (int year : {115, 116}) {
-    const std::string line = loshu::JsonLine(loshu::CastChart({year, "癸", {8, true}}).chart());
-    ASSERT_EQ(line.back(), '}');
-    expected += QByteArray::fromStdString(line.substr(0, line.size() - 1)) + caseFields + "\n";
+  const QList<QByteArray> lines = ran.out.split('\n');
+  const QList<QByteArray> optionLines = options.out.split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  ASSERT_EQ(optionLines.size(), 3);
+  for (int i = 0; i < 2; ++i) {
+    // 八運 from 2005, 替卦 as the bearing calls for it.
+    EXPECT_TRUE(
+        lines[i].startsWith(QByteArray(R"({"year":)") + QByteArray::number(115 + i) +
+                            R"(,"sitting":"癸","facing":"丁","period":8,"replacement":true,)"))
+        << lines[i].toStdString();
+    EXPECT_TRUE(lines[i].endsWith(QByteArray(",") + kCaseBearing + caseFields))
+        << lines[i].toStdString();
+    EXPECT_EQ(lines[i], optionLines[i].chopped(1) + caseFields);
   }
-  EXPECT_EQ(ran.out, expected);
+}
+
+// Its bearing reaches every writer: the text's reading is the bearing's, as with the options.
+TEST_F(CaseOnTheCommandLine, ReadsTheCaseAsItsBearingGivenOnTheCommandLine) {
+  const Ran ran = run({"lin.flystar", "--year", "115", "--format", "text"});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const Ran options = run(kCaseOnTheCommandLine + QStringList{"--year", "115", "--format", "text"});
+  ASSERT_EQ(options.status, 0) << options.err.toStdString();
+  EXPECT_EQ(ran.out.split('\n').value(1),
+            QByteArray("八運 癸山丁向兼丑未 出卦 大空亡 → 替卦 向星合十 正城門巽"));
+  EXPECT_EQ(ran.out, options.out);
+}
+
+// The clock is set, not read: on a day of ROC 119 (2030), --year 113 is ROC 113's report, and
+// without --year the report is of the year of the clock, 119. Run in this process, so that the
+// moment is the one the run is given.
+TEST_F(CaseOnTheCommandLine, AReportIsOfTheYearGivenWhateverTheClockSays) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const QDateTime now(QDate(2030, 6, 1), QTime(12, 0), QTimeZone("Asia/Taipei"));
+  const struct {
+    QStringList year;
+    const char* title;
+  } reports[] = {{{"--year", "113"}, "民國113年 坐癸向丁 八運 替卦"},
+                 {{}, "民國119年 坐癸向丁 八運 替卦"}};
+  for (const auto& report : reports) {
+    SCOPED_TRACE(report.title);
+    const QString path = dir.filePath(QStringLiteral("r.pdf"));
+    const CommandLine line = parseCommandLine(
+        QStringList{"flystar", dir.filePath("lin.flystar")} + report.year + QStringList{"-o", path},
+        now);
+    ASSERT_TRUE(std::holds_alternative<RenderRequest>(line));
+    ASSERT_EQ(runRequest(line, now), 0);
+    const QString page = PdfPages(path).value(0);
+    EXPECT_TRUE(page.contains(QString::fromUtf8(report.title))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("民國115年"))) << "this year's report";
+  }
 }
 
 struct BadCase {

@@ -18,10 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "CastChart.h"
 #include "ChartExport.h"
-#include "Formats.h"
-#include "LoPan.h"
 #include "Pdf.h"
 #include "RunFlystar.h"
 
@@ -35,10 +32,6 @@ QProcessEnvironment InCLocale() { return EnvironmentInCLocale(); }
 Ran Flystar(const QStringList& arguments, const QProcessEnvironment& env = WithoutDisplay(),
             const QString& standardOutputFile = {}) {
   return RunFlystar(arguments, env, {}, standardOutputFile);
-}
-
-QByteArray Bytes(const std::string& text) {
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QStringList FilesIn(const QTemporaryDir& dir) {
@@ -295,44 +288,77 @@ TEST(CommandLineOutput, AFullStandardOutputIsReportedWithStatusOne) {
       << run.err.toStdString();
 }
 
-TEST(CommandLineOutput, JsonIsOneLineOfTheModelPerChartYearsAscendingThenMountainsInCompassOrder) {
+// The 24 mountains clockwise from 壬, each facing the one twelve further on.
+const QStringList kMountains = QString::fromUtf8("壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥")
+                                   .split(QString(), Qt::SkipEmptyParts);
+
+// ROC 112 (2023) is in 八運 with year star 4, ROC 113 (2024) in 九運 with year star 3; the
+// centre holds both. Sitting 子 in 八運: mountain star 4 (巽's 天元 巽, +) and facing star 3 (震's
+// 卯, −) both bring 8 to 離, the facing palace (雙星到向); in 九運, 5 (−, as 子) and 4 (巽, +)
+// both bring 9 to 坎 (雙星到坐).
+TEST(CommandLineOutput, JsonIsOneLinePerChartYearsAscendingThenMountainsInCompassOrder) {
   const Ran run = Flystar({"--year", "112..113", "--sitting", "all", "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  QByteArray expected;
-  for (const int year : {112, 113}) {
-    for (const std::string_view sitting : loshu::kMountainsClockwise) {
-      expected +=
-          Bytes(loshu::JsonLine(loshu::CastChart({year, std::string(sitting), {}}).chart())) + '\n';
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  ASSERT_TRUE(run.out.endsWith('\n'));
+  const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+  ASSERT_EQ(lines.size(), 48);
+  ASSERT_EQ(kMountains.size(), 24);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QJsonObject chart = QJsonDocument::fromJson(lines[i]).object();
+    const int year = i < 24 ? 112 : 113;
+    const QString sitting = kMountains[i % 24];
+    SCOPED_TRACE(sitting.toStdString() + " " + std::to_string(year));
+    EXPECT_EQ(chart["year"], year);
+    EXPECT_EQ(chart["sitting"], sitting);
+    EXPECT_EQ(chart["facing"], kMountains[(i + 12) % 24]);
+    EXPECT_EQ(chart["period"], year == 112 ? 8 : 9);
+    const QJsonArray palaces = chart["palaces"].toArray();
+    ASSERT_EQ(palaces.size(), 9);
+    EXPECT_EQ(palaces[4].toObject()["period"], year == 112 ? 8 : 9);
+    EXPECT_EQ(palaces[4].toObject()["year"], year == 112 ? 4 : 3);
+    if (sitting == QStringLiteral("子")) {
+      const char* pattern = year == 112 ? "雙星到向" : "雙星到坐";
+      EXPECT_TRUE(chart["patterns"].toArray().contains(QString::fromUtf8(pattern))) << pattern;
     }
   }
-  EXPECT_EQ(run.out.count('\n'), 48);
-  EXPECT_EQ(run.out, expected);
-  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-TEST(CommandLineOutput, TextIsEachChartAsTheModelPrintsItWithABlankLineBetween) {
+// ROC 59 and 60 (1970, 1971) are in 六運; sitting 子, mountain star 2 (坤, +) and facing star 1
+// (子, −) both bring 6 to 離, the facing palace. Each chart is its heading, its reading and a grid
+// of 3 rows of 4 lines between 4 borders: 18 lines, with a blank line between charts.
+TEST(CommandLineOutput, TextIsEachChartWithItsHeadingAndReadingAndABlankLineBetween) {
   const Ran run = Flystar({"--year", "59..60", "--sitting", "子"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out,
-            Bytes(loshu::PlainText(loshu::CastChart({59, std::string("子"), {}}).chart()) + "\n" +
-                  loshu::PlainText(loshu::CastChart({60, std::string("子"), {}}).chart())));
+  const QStringList lines = QString::fromUtf8(run.out).split('\n');
+  ASSERT_EQ(lines.size(), 18 + 1 + 18 + 1);  // the last line ends in '\n'
+  EXPECT_EQ(lines[0], QStringLiteral("民國59年 坐子向午 六運"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("六運 雙星到向"))) << lines[1].toStdString();
+  EXPECT_EQ(lines[18], QString());
+  EXPECT_EQ(lines[19], QStringLiteral("民國60年 坐子向午 六運"));
+  EXPECT_EQ(lines[20], lines[1]) << "the year does not change the reading";
+  for (const int border : {2, 7, 12, 17, 21, 26, 31, 36}) {
+    EXPECT_TRUE(lines[border].startsWith(QStringLiteral("+---"))) << border;
+  }
 }
 
 // Arguments are read as UTF-8 and texts written as UTF-8 whatever the locale says.
 TEST(CommandLineOutput, InTheCLocaleChineseArgumentsAreReadAndWrittenAsUtf8) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const Ran text = Flystar({"--year", "113", "--sitting", "丙", "--format", "text"}, InCLocale());
+  // The same bytes as in a UTF-8 locale, and the Chinese written as it is.
+  const QStringList textArguments{"--year", "113", "--sitting", "丙", "--format", "text"};
+  const Ran text = Flystar(textArguments, InCLocale());
   ASSERT_EQ(text.status, 0) << text.err.toStdString();
-  EXPECT_EQ(text.out,
-            Bytes(loshu::PlainText(loshu::CastChart({113, std::string("丙"), {}}).chart())));
+  EXPECT_EQ(text.out, Flystar(textArguments).out);
+  EXPECT_TRUE(text.out.startsWith("民國113年 坐丙向壬 九運\n")) << text.out.toStdString();
   EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
 
   const QString path = dir.filePath(QStringLiteral("丙.json"));
   const Ran json = Flystar({"--year", "113", "--sitting", "丙", "--output", path}, InCLocale());
   ASSERT_EQ(json.status, 0) << json.err.toStdString();
-  EXPECT_EQ(Contents(path),
-            Bytes(loshu::JsonLine(loshu::CastChart({113, std::string("丙"), {}}).chart()) + "\n"));
+  EXPECT_EQ(Contents(path), Flystar({"--year", "113", "--sitting", "丙", "--format", "json"}).out);
+  EXPECT_TRUE(Contents(path).startsWith(R"({"year":113,"sitting":"丙","facing":"壬",)"));
 
   const Ran wrong = Flystar({"--sitting", "北"}, InCLocale());
   EXPECT_EQ(wrong.status, 2);
@@ -369,8 +395,9 @@ TEST(CommandLinePictures, AnSvgHasTheSizeAskedForAndAPdfBookletOnePagePerMountai
   const QSvgRenderer picture(svg);
   EXPECT_TRUE(picture.isValid());
   EXPECT_EQ(picture.viewBox(), QRect(0, 0, 640, 480));
-  EXPECT_TRUE(
-      Contents(svg).contains(chartTitle(loshu::CastChart({100, "子", {2, true}})).toUtf8()));
+  // 二運 子山: the mountain star 7 (兌's 酉) and the facing star 6 (乾's 乾) are their own
+  // replacement stars (酉 7, 乾 6), so 替卦 changes nothing.
+  EXPECT_TRUE(Contents(svg).contains("民國100年 坐子向午 二運 替卦同下卦"));
 
   if (!HavePoppler()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
   const QString pdf = dir.filePath(QStringLiteral("113.pdf"));
@@ -532,9 +559,11 @@ TEST_P(ByBearingAndDate, SolarTermsAreTheTwelveJieOfAYearOneALine) {
                           "小暑", "立秋", "白露", "寒露", "立冬", "大雪"};
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QJsonObject term = QJsonDocument::fromJson(lines[i]).object();
-    EXPECT_EQ(term.keys().size(), 4);
+    EXPECT_EQ(term.keys().size(), 5);
     EXPECT_EQ(term["year"], 2026);
     EXPECT_EQ(term["term"], names[i]);
+    EXPECT_EQ(term["kind"], QStringLiteral("節"));
+    EXPECT_TRUE(lines[i].endsWith(R"(,"kind":"節"})")) << "kind comes last";
     EXPECT_TRUE(term["utc"].toString().endsWith('Z'));
     EXPECT_TRUE(term["local"].toString().endsWith(QLatin1String("+08:00")));
     EXPECT_EQ(SecondsFrom(term["utc"].toString().toLatin1().constData(), term["local"]), 0);
@@ -554,6 +583,35 @@ TEST_P(ByBearingAndDate, SolarTermsAreTheTwelveJieOfAYearOneALine) {
       QString::fromUtf8(textLines[1]).startsWith(QStringLiteral("2026 立春 2026-02-04T04:")))
       << textLines[1].toStdString();
   EXPECT_TRUE(QString::fromUtf8(textLines[23]).startsWith(QStringLiteral("2027 大雪 ")));
+}
+
+// --all-terms puts the 中氣 between the 節: 24 a year, 冬至 last, the 節 lines as without it.
+TEST_P(ByBearingAndDate, AllTermsAreTheTwentyFourOfAYearEachWithItsKind) {
+  const QStringList jieOnly{"--solar-terms", "2026", "--tz", "Asia/Taipei", "--format", "json"};
+  const Ran jie = Run(jieOnly);
+  const Ran all = Run(jieOnly + QStringList{"--all-terms"});
+  ASSERT_EQ(all.status, 0) << all.err.toStdString();
+  const QList<QByteArray> lines = all.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 24);
+  const QList<QByteArray> jieLines = jie.out.trimmed().split('\n');
+  ASSERT_EQ(jieLines.size(), 12);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QJsonObject term = QJsonDocument::fromJson(lines[i]).object();
+    EXPECT_EQ(term["kind"], i % 2 == 0 ? QStringLiteral("節") : QStringLiteral("中氣")) << i;
+    if (i % 2 == 0) {
+      EXPECT_EQ(lines[i], jieLines[i / 2]);
+    }
+  }
+  EXPECT_EQ(QJsonDocument::fromJson(lines[11]).object()["term"], QStringLiteral("夏至"));
+  EXPECT_EQ(QJsonDocument::fromJson(lines[23]).object()["term"], QStringLiteral("冬至"));
+  EXPECT_TRUE(QJsonDocument::fromJson(lines[23]).object()["local"].toString().startsWith(
+      QStringLiteral("2026-12-22T04:")))
+      << lines[23].toStdString();
+
+  const Ran text = Run({"--solar-terms", "2026", "--all-terms", "--tz", "Asia/Taipei"});
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  EXPECT_EQ(text.out.count('\n'), 24);
+  EXPECT_TRUE(text.out.contains("\n2026 冬至 2026-12-22T04:")) << text.out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ByBearingAndDate, testing::Values(false, true),

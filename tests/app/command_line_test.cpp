@@ -315,4 +315,38 @@ TEST(CommandLineDays, AskForTheMonthInTheZoneGivenAsTextOrJson) {
   EXPECT_EQ(std::get<DaysRequest>(json).zone, QTimeZone::systemTimeZone()) << "no --tz";
 }
 
+// The days are listed for the months of the calendar's two centuries, both ends included.
+TEST(CommandLineDays, TakeTheMonthsFrom1900To2100) {
+  const struct {
+    const char* month;
+    bool taken;
+  } months[] = {{"1899-12", false}, {"1900-01", true}, {"2100-12", true}, {"2101-01", false}};
+  for (const auto& c : months) {
+    const CommandLine line = parseCommandLine({"flystar", "--days", c.month}, kInRoc113);
+    EXPECT_EQ(std::holds_alternative<DaysRequest>(line), c.taken) << c.month;
+    if (!c.taken) {
+      ASSERT_TRUE(std::holds_alternative<UsageError>(line)) << c.month;
+      EXPECT_EQ(std::get<UsageError>(line).message,
+                QStringLiteral("'%1' is not a month; give --days YYYY-MM, from 1900-01 to "
+                               "2100-12, such as 2026-12.")
+                    .arg(QLatin1String(c.month)));
+    }
+  }
+}
+
+// --all-terms widens --solar-terms; alone it lists nothing and says so.
+TEST(CommandLineSolarTerms, AllTermsGoWithTheSolarTerms) {
+  const CommandLine all =
+      parseCommandLine({"flystar", "--solar-terms", "2026", "--all-terms"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<SolarTermsRequest>(all));
+  EXPECT_TRUE(std::get<SolarTermsRequest>(all).allTerms);
+  const CommandLine jie = parseCommandLine({"flystar", "--solar-terms", "2026"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<SolarTermsRequest>(jie));
+  EXPECT_FALSE(std::get<SolarTermsRequest>(jie).allTerms);
+  const CommandLine alone = parseCommandLine({"flystar", "--all-terms"}, kInRoc113);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(alone));
+  EXPECT_EQ(std::get<UsageError>(alone).message,
+            QStringLiteral("--all-terms lists with --solar-terms; give the years."));
+}
+
 }  // namespace

@@ -134,4 +134,19 @@ TEST(DaysOnTheCommandLine, ListTheMonthAsText) {
   EXPECT_EQ(lines[16], QStringLiteral("2026-12-17 乙丑 2 陽遁"));
 }
 
+// The tie, as --help and the README state it: 夏至 1997-06-21 fell on 甲午 (1949-10-01 was 甲子,
+// and 17,430 days later is 30 past a multiple of 60), 30 days from 甲子 1997-05-22 and from 甲子
+// 1997-07-21. The later one starts 陰遁, so 陽遁 (from 甲子 1996-11-23) runs 240 days: 07-20 is its
+// day 239, star 1 + 239 = 240 ≡ 6; 07-21 starts 陰遁 at 9 and 07-22 goes down to 8.
+TEST(DaysOnTheCommandLine, ASolsticeOnJiawuStartsItsHalfOnTheLaterJiazi) {
+  const Ran run = Flystar({"--days", "1997-07", "--tz", "Asia/Taipei"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 31);
+  EXPECT_EQ(lines[18], QStringLiteral("1997-07-19 壬戌 5 陽遁"));
+  EXPECT_EQ(lines[19], QStringLiteral("1997-07-20 癸亥 6 陽遁"));
+  EXPECT_EQ(lines[20], QStringLiteral("1997-07-21 甲子 9 陰遁"));
+  EXPECT_EQ(lines[21], QStringLiteral("1997-07-22 乙丑 8 陰遁"));
+}
+
 }  // namespace

@@ -144,9 +144,38 @@ TEST(SolarTermLines, AreOneJsonObjectOrOneLineOfTextATerm) {
   const TermInstant lichun{2026, "立春", At({2026, 2, 3}, 20, 1, 58)};
   EXPECT_EQ(TermJsonLine(lichun, FixedOffset(8 * 3600)),
             R"({"year":2026,"term":"立春","utc":"2026-02-03T20:01:58Z",)"
-            R"("local":"2026-02-04T04:01:58+08:00"})");
+            R"("local":"2026-02-04T04:01:58+08:00","kind":"節"})");
   EXPECT_EQ(TermTextLine(lichun, FixedOffset(8 * 3600)),
             "2026 立春 2026-02-04T04:01:58+08:00 (2026-02-03T20:01:58Z)\n");
+  const TermInstant yushui{2026, "雨水", At({2026, 2, 18}, 15, 51, 52)};
+  EXPECT_EQ(TermJsonLine(yushui, FixedOffset(0)),
+            R"({"year":2026,"term":"雨水","utc":"2026-02-18T15:51:52Z",)"
+            R"("local":"2026-02-18T15:51:52+00:00","kind":"中氣"})");
+}
+
+// A year's 24 terms alternate 節 and 中氣, in time order from 小寒; the 12 節 alone are every
+// other one of them.
+TEST(SolarTermLines, AllTermsAreTheTwentyFourOfTheYearInTimeOrder) {
+  const std::vector<TermInstant> all = TermsOfYears(2026, 2026, true);
+  const std::vector<TermInstant> jie = TermsOfYears(2026, 2026, false);
+  const char* const names[] = {"小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨",
+                               "立夏", "小滿", "芒種", "夏至", "小暑", "大暑", "立秋", "處暑",
+                               "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+  ASSERT_EQ(all.size(), 24U);
+  ASSERT_EQ(jie.size(), 12U);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(all[i].name, names[i]);
+    EXPECT_EQ(all[i].year, 2026);
+    if (i > 0) {
+      EXPECT_GT(all[i].utc, all[i - 1].utc);
+    }
+    if (i % 2 == 0) {
+      EXPECT_EQ(all[i].utc, jie[i / 2].utc);
+    }
+  }
+  EXPECT_EQ(IsoUtc(all[11].utc).substr(0, 10), "2026-06-21");  // 夏至
+  EXPECT_EQ(IsoUtc(all[23].utc).substr(0, 10), "2026-12-21");  // 冬至
 }
 
 }  // namespace

@@ -373,7 +373,7 @@ TEST_F(CaseFileTest, ALargeFieldOfAnotherProgramGoesBackAboutItsSizeAndOpensAgai
   ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
   reading.clientCase->notes = QStringLiteral("改了一個字");
 
-  ASSERT_EQ(writeCaseFile(*reading.clientCase, path), QString());
+  ASSERT_EQ(said(writeCaseFile(*reading.clientCase, path)), QString());
 
   // The program's own ten fields add a few hundred bytes; an indented field would add
   // megabytes.
@@ -395,7 +395,7 @@ TEST_F(CaseFileTest, EveryCaseTheProgramWritesOpensAgainAndALargerOneIsNotWritte
       QStringLiteral("floor_plan"),
       QStringLiteral("data:image/png;base64,") +
           QString(static_cast<qsizetype>(kMostCaseFileBytes - 2048), QLatin1Char('A')));
-  ASSERT_EQ(writeCaseFile(fits, path), QString());
+  ASSERT_EQ(said(writeCaseFile(fits, path)), QString());
   const qint64 size = QFileInfo(path).size();
   EXPECT_GT(size, kMostCaseFileBytes - 2048);
   ASSERT_LE(size, kMostCaseFileBytes - 40);
@@ -417,7 +417,7 @@ TEST_F(CaseFileTest, NotesPastTheirLimitAreNeitherReadNorWritten) {
   const QString path = pathOf(QStringLiteral("notes.flystar"));
   ClientCase full;
   full.notes = QString(50000, QChar(0x5b57));  // 字
-  ASSERT_EQ(writeCaseFile(full, path), QString());
+  ASSERT_EQ(said(writeCaseFile(full, path)), QString());
   const CaseReading reading = readCaseFile(path);
   ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
   EXPECT_EQ(reading.clientCase->notes, full.notes);
