@@ -16,6 +16,13 @@ TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int heigh
   chart.LayOut(layout.cellSize, layout.left, layout.top);
   surface.SetFontSize(layout.fontSize);
   for (const TPalace& palace : chart.Palaces) palace.Draw(surface);
+  // No palace draws its left side. At the picture's left edge the panel's bevel, or a page's
+  // frame, stands there; a chart centred in a wider picture closes its own left side, down
+  // through the bottom-left corner, which the bottom row's frame leaves out.
+  if (layout.left > 0) {
+    surface.MoveTo(layout.left, layout.top);
+    surface.LineTo(layout.left, layout.top + 3 * layout.cellSize + 1);
+  }
   return chart;
 }
 

@@ -313,6 +313,31 @@ TEST(PalaceDrawingDigits, StarsOutsideOneToNineAreStillWrittenInDecimal) {
   EXPECT_EQ(CountOf(surface.ops, "text '0 -3' at 251,368 navy"), 1);
 }
 
+// No palace draws its left side: at the designed 472 x 471 the grid stands at the picture's left
+// edge, where the window's bevel closes it, and the redraw draws nothing more. Centred in a
+// wider picture (600 x 471: cells of 157, the grid from x = (600 − 471) / 2 = 64), the redraw
+// closes the left side itself, from the top corner down through the bottom one (y = 471).
+TEST(Redraw, ClosesTheGridsLeftSideOnlyWhereItStandsOffThePicturesEdge) {
+  const auto leftSides = [](int width, int height) {
+    RecordingSurface surface;
+    Redraw(surface, CastChart({113, "丙", {}}), width, height);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i + 1 < surface.ops.size(); ++i) {
+      if (surface.ops[i].rfind("move ", 0) == 0 && surface.ops[i + 1].rfind("line ", 0) == 0) {
+        const std::string& line = surface.ops[i + 1];
+        const std::string from = line.substr(5, line.find(" ->") - 5);
+        const std::string to = line.substr(line.find("-> ") + 3);
+        if (from.substr(0, from.find(',')) == to.substr(0, to.find(','))) lines.push_back(line);
+      }
+    }
+    return lines;
+  };
+  // The palaces' own vertical lines are their right sides, drawn on from their top sides, never
+  // right after a move; only a left side is.
+  EXPECT_TRUE(leftSides(472, 471).empty());
+  EXPECT_EQ(leftSides(600, 471), std::vector<std::string>{"line 64,0 -> 64,472"});
+}
+
 // A cast chart is a plain value: a copy kept after its original is gone draws what a chart cast
 // where it is drawn draws. Palace 1's frame and period numeral at the designed size are those of
 // PalaceDrawing.AtTheDesignedCellSize.
