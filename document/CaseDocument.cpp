@@ -38,3 +38,9 @@ void CaseDocument::change(const ClientCase& clientCase) {
   modified_ = true;
   emit changed();
 }
+
+void CaseDocument::setModified(bool modified) {
+  if (!case_ || modified_ == modified) return;
+  modified_ = modified;
+  emit changed();
+}

@@ -31,6 +31,8 @@ class CaseDocument final : public QObject {
   QString saveAs(const QString& path);
   // Changes the open case; it is modified when it is not the same.
   void change(const ClientCase& clientCase);
+  // Marks the case modified or not, as when its changes are undone back to what was saved.
+  void setModified(bool modified);
 
  signals:
   // The case, its file or its modified state changed: the title follows.

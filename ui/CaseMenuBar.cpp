@@ -41,11 +41,20 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
       saveAs_(tr("另存新檔…"), this),
       export_(tr("匯出報告…"), this),
       quit_(tr("結束"), this),
+      editMenu_(tr("編輯"), this),
+      undo_(model.undoStack().createUndoAction(this, tr("復原"))),
+      redo_(model.undoStack().createRedoAction(this, tr("取消復原"))),
       caseMenu_(tr("案例"), this),
       edit_(tr("案例資料…"), this) {
   setObjectName(QStringLiteral("caseMenuBar"));
   fileMenu_.setObjectName(QStringLiteral("fileMenu"));
+  editMenu_.setObjectName(QStringLiteral("editMenu"));
   caseMenu_.setObjectName(QStringLiteral("caseMenu"));
+  undo_->setObjectName(QStringLiteral("undo"));
+  redo_->setObjectName(QStringLiteral("redo"));
+  setKeys(*undo_, QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
+  setKeys(*redo_, QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  editMenu_.addActions({undo_, redo_});
   const std::pair<QAction*, const char*> names[] = {
       {&new_, "newCase"},       {&open_, "openCase"},       {&save_, "saveCase"},
       {&saveAs_, "saveCaseAs"}, {&export_, "exportReport"}, {&quit_, "quit"},
@@ -67,9 +76,10 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
   fileMenu_.addAction(&quit_);
   caseMenu_.addAction(&edit_);
   addMenu(&fileMenu_);
+  addMenu(&editMenu_);
   addMenu(&caseMenu_);
   // The keys act wherever the focus is in the window, the menus closed.
-  window->addActions({&new_, &open_, &save_, &saveAs_, &export_, &quit_, &edit_});
+  window->addActions({&new_, &open_, &save_, &saveAs_, &export_, &quit_, undo_, redo_, &edit_});
 
   connect(&new_, &QAction::triggered, this, &CaseMenuBar::newCase);
   connect(&open_, &QAction::triggered, this, &CaseMenuBar::askAndOpen);

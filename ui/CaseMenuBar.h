@@ -87,6 +87,9 @@ class CaseMenuBar final : public QMenuBar {
   QAction saveAs_;
   QAction export_;
   QAction quit_;
+  QMenu editMenu_;
+  QAction* undo_;  // the model's undo stack's own, owned by this bar
+  QAction* redo_;
   QMenu caseMenu_;
   QAction edit_;
   // Made the first time they are needed, like the window's other boxes.

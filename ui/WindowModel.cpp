@@ -2,13 +2,41 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "CaseChoice.h"
 #include "CaseFile.h"
 #include "FlyingCalendar.h"
 #include "Moments.h"
 
+namespace {
+
+// One change of the open case: the case before and after it, each shown whole when undone or
+// redone.
+class CaseChange final : public QUndoCommand {
+ public:
+  CaseChange(ClientCase before, ClientCase after, std::function<void(const ClientCase&)> show)
+      : QUndoCommand(WindowModel::tr("案例變更")),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        show_(std::move(show)) {}
+
+  void redo() override { show_(after_); }
+  void undo() override { show_(before_); }
+
+ private:
+  ClientCase before_;
+  ClientCase after_;
+  std::function<void(const ClientCase&)> show_;
+};
+
+}  // namespace
+
 WindowModel::WindowModel(Clock& clock, QObject* parent) : QObject(parent), clock_(clock) {
+  connect(&undo_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { document_.setModified(!clean); });
   monthEnds_.setSingleShot(true);
   monthEnds_.setTimerType(Qt::VeryCoarseTimer);  // to the second, which is all the clock counts
   connect(&monthEnds_, &QTimer::timeout, this, &WindowModel::update);
@@ -87,6 +115,7 @@ void WindowModel::markMonth(bool on) {
 }
 
 void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
+  undo_.clear();
   document_.start(clientCase, path);
   building_ = buildingOf(clientCase, clock_.zone());
   followsClock_ = true;
@@ -96,10 +125,11 @@ void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
 void WindowModel::startCase(const ClientCase& clientCase) { openCase(clientCase, QString()); }
 
 void WindowModel::editCase(const ClientCase& edited) {
-  if (!document_.clientCase()) document_.start(caseOrNew());
-  document_.change(edited);
-  building_ = buildingOf(edited, clock_.zone());
-  update();
+  if (!document_.clientCase()) {
+    undo_.clear();
+    document_.start(caseOrNew());
+  }
+  changeCase(edited);
 }
 
 QString WindowModel::saveCaseAs(const QString& path) {
@@ -107,10 +137,13 @@ QString WindowModel::saveCaseAs(const QString& path) {
     // The chart shown becomes a case only once its file is written.
     const ClientCase fresh = caseOrNew();
     if (const auto failure = writeCaseFile(fresh, path)) return failure->message();
+    undo_.clear();
     document_.start(fresh, path);
     return {};
   }
-  return document_.saveAs(path);
+  QString failure = document_.saveAs(path);
+  if (failure.isEmpty()) undo_.setClean();
+  return failure;
 }
 
 std::optional<QDate> WindowModel::builtDate() const {
@@ -120,12 +153,30 @@ std::optional<QDate> WindowModel::builtDate() const {
 
 // The open case records every change to the building; unchanged, it stays unmodified.
 void WindowModel::editBuilding(const loshu::BuildingInputs& building) {
-  building_ = building;
   if (const std::optional<ClientCase>& open = document_.clientCase()) {
     ClientCase changed = *open;
-    recordBuilding(changed, building_, clock_.zone());
-    document_.change(changed);
+    recordBuilding(changed, building, clock_.zone());
+    if (changed != *open) {
+      changeCase(changed);
+      return;
+    }
   }
+  building_ = building;
+  update();
+}
+
+void WindowModel::changeCase(const ClientCase& changed) {
+  const std::optional<ClientCase>& open = document_.clientCase();
+  if (!open || *open == changed) return;
+  // The stack owns what it is pushed, and shows it at once.
+  undo_.push(std::make_unique<CaseChange>(*open, changed, [this](const ClientCase& shown) {
+               showCase(shown);
+             }).release());
+}
+
+void WindowModel::showCase(const ClientCase& shown) {
+  document_.change(shown);
+  building_ = buildingOf(shown, clock_.zone());
   update();
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QObject>
 #include <QTimer>
+#include <QUndoStack>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,9 @@ class WindowModel final : public QObject {
   void startCase(const ClientCase& clientCase);
   void editCase(const ClientCase& edited);
   QString saveCaseAs(const QString& path);
+  // Every change to the open case, from the window or its dialog, to undo and redo; clean where
+  // the case was opened or saved, so undoing back to there leaves it unmodified.
+  QUndoStack& undoStack() noexcept { return undo_; }
   // The building's date shown in the window's zone: the case's, else none.
   std::optional<QDate> builtDate() const;
 
@@ -72,6 +76,10 @@ class WindowModel final : public QObject {
 
  private:
   void editBuilding(const loshu::BuildingInputs& building);
+  // An undoable change of the open case; nothing when it changes nothing.
+  void changeCase(const ClientCase& changed);
+  // Shows a case as the open one, its building the window's.
+  void showCase(const ClientCase& shown);
   void update();
   void waitForMonthEnd();
   std::optional<int> offered(int rocYear) const noexcept;
@@ -82,6 +90,7 @@ class WindowModel final : public QObject {
   loshu::BuildingInputs building_;
   bool marksMonth_ = false;
   CaseDocument document_;
+  QUndoStack undo_;
   std::optional<loshu::ChartChoice> choice_;
   std::optional<loshu::CastChart> cast_;
   // Ends the month of now at its next 節, so the month's name, mark and year follow the clock

@@ -125,7 +125,8 @@ TEST_F(CaseWindow, TheMenuBarHoldsTheFileAndCaseCommandsWithTheirKeys) {
   ASSERT_NE(bar, nullptr);
   QStringList menus;
   for (const QAction* action : bar->actions()) menus << action->text();
-  EXPECT_EQ(menus, (QStringList{QStringLiteral("檔案"), QStringLiteral("案例")}));
+  EXPECT_EQ(menus,
+            (QStringList{QStringLiteral("檔案"), QStringLiteral("編輯"), QStringLiteral("案例")}));
   EXPECT_EQ(bar->geometry(), QRect(0, 0, 474, 22)) << "across the top, above the top panel";
 
   // Each command with the key, where the platform has no key of its own for it.

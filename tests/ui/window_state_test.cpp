@@ -189,6 +189,42 @@ TEST_F(WindowState, AYearChosenByHandStaysAcrossLichun) {
   EXPECT_EQ(cb->currentText(), QStringLiteral("100"));
 }
 
+// Every change to an open case can be undone and redone, back to its bearing measured on site
+// (乾, 135°) after a mountain was chosen by hand; undone back to what was opened it is
+// unmodified again.
+TEST_F(WindowState, ChangesToACaseAreUndoneAndRedone) {
+  OpenCase(Put("b.flystar", kB));
+  auto* undo = form->findChild<QAction*>(QStringLiteral("undo"));
+  auto* redo = form->findChild<QAction*>(QStringLiteral("redo"));
+  ASSERT_TRUE(undo && redo);
+  EXPECT_FALSE(undo->isEnabled()) << "nothing to undo on a case just opened";
+  EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+  cm->setCurrentIndex(cm->findText(QStringLiteral("子")));
+  Settle();
+  form->findChild<QAction*>(QStringLiteral("period8"))->trigger();
+  Settle();
+  ASSERT_EQ(form->chosenChart()->Period, 8);
+  ASSERT_TRUE(form->isWindowModified());
+
+  undo->trigger();
+  Settle();
+  EXPECT_EQ(form->chosenChart()->Period, 7) << "the building's date again";
+  EXPECT_EQ(form->chosenChart()->Sitting, "子");
+  EXPECT_TRUE(form->isWindowModified());
+  undo->trigger();
+  Settle();
+  EXPECT_EQ(field->text(), QStringLiteral("135"));
+  EXPECT_EQ(form->chosenChart()->Sitting, "乾");
+  EXPECT_FALSE(form->isWindowModified()) << "back to the case as opened";
+  EXPECT_FALSE(undo->isEnabled());
+
+  redo->trigger();
+  Settle();
+  EXPECT_EQ(form->chosenChart()->Sitting, "子");
+  EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_TRUE(form->isWindowModified());
+}
+
 // Not a bearing: kept as typed and marked, changing nothing. A comma and full-width digits are
 // a bearing's: 202,5 sits at 22.5°, on the 癸/丑 boundary, which goes to the clockwise 丑.
 struct EntryCase {
