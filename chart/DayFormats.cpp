@@ -1,18 +1,8 @@
 #include "DayFormats.h"
 
-#include <cstdio>
+#include "IsoTime.h"
 
 namespace loshu {
-namespace {
-
-// "2026-12-15": four digits of year, two of month and day.
-std::string IsoDate(const CivilDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
-}  // namespace
 
 std::vector<DayStar> DaysOfMonth(int year, int month, const UtcOffset& zone) {
   std::vector<DayStar> days;

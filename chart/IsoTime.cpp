@@ -32,6 +32,12 @@ std::string OffsetText(int offset) {
 
 }  // namespace
 
+std::string IsoDate(const CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
 std::string IsoUtc(UtcSeconds utc) { return DateTimeOf(utc) + 'Z'; }
 
 std::string IsoLocal(UtcSeconds utc, const UtcOffset& zone) {

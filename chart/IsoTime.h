@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "CivilDate.h"
 #include "Instants.h"
 
 // Instants written as ISO 8601 date-times, for the outputs that scripts read.
 namespace loshu {
+
+// "2026-12-15": four digits of year, two of month and day.
+std::string IsoDate(const CivilDate& date);
 
 // "2026-02-03T20:01:58Z".
 std::string IsoUtc(UtcSeconds utc);

@@ -6,10 +6,14 @@
 #include "FlyingCalendar.h"
 #include "Moments.h"
 
-namespace {
+QDate firstBuiltDate() { return QDate(loshu::kFirstSolarYear, 1, 1); }
+QDate lastBuiltDate() { return QDate(loshu::kLastSolarYear, 12, 31); }
 
-
-}  // namespace
+std::optional<loshu::UtcSeconds> builtInstant(QDate date, const QTimeZone& zone) {
+  if (!date.isValid() || date < firstBuiltDate() || date > lastBuiltDate()) return std::nullopt;
+  const loshu::UtcSeconds midnight = utcOf(QDateTime(date, QTime(0, 0), zone));
+  return std::clamp(midnight, loshu::kFirstCalendarInstant, loshu::kLastCalendarInstant);
+}
 
 loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& zone) {
   loshu::BuildingInputs building;
@@ -20,12 +24,7 @@ loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& 
     building.sitting = sitting->name.toStdString();
   }
   if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
-    const loshu::UtcSeconds midnight = utcOf(QDateTime(*date, QTime(0, 0), zone));
-    // A case's dates lie in the calendar's years, and local midnight of its first day east of
-    // Greenwich falls a few hours before its first instant; it lies long before 立春, in the
-    // same flying year, so the nearest end gives its period.
-    building.built =
-        std::clamp(midnight, loshu::kFirstCalendarInstant, loshu::kLastCalendarInstant);
+    building.built = builtInstant(*date, zone);  // a case's dates lie in the calendar's years
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
     building.period = natal->period;
   }

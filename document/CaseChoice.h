@@ -2,12 +2,24 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <optional>
 
 #include "ChartChoice.h"
 #include "ChoiceInputs.h"
 #include "ClientCase.h"
 
 // A case and the building it describes, both ways, and the chart the program draws for it.
+
+// The building dates a case holds and the dialogs offer: the solar calendar's years, from
+// 1 January of the first to 31 December of the last.
+QDate firstBuiltDate();
+QDate lastBuiltDate();
+
+// The instant a building's date gives: its local midnight in `zone`, brought within the
+// calendar's range (local midnight of its first day east of Greenwich falls a few hours before
+// its first instant, long before 立春 and so in the same flying year). Nothing for a date
+// outside firstBuiltDate() to lastBuiltDate().
+std::optional<loshu::UtcSeconds> builtInstant(QDate date, const QTimeZone& zone);
 
 // The building a case describes: the facing bearing read as the luopan reads it, or the sitting
 // mountain; the building's date, taken at its local midnight in `zone`, or the natal period;

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "LoPan.h"
+#include "Mountains.h"
 #include "SafeFile.h"
 #include "SolarTerms.h"
 
@@ -147,9 +148,8 @@ QString notesProblem(const QString& notes) {
 
 bool isMountain(const QString& name) {
   const QByteArray utf8 = name.toUtf8();
-  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-  return std::find(loshu::kMountainsClockwise.begin(), loshu::kMountainsClockwise.end(), text) !=
-         loshu::kMountainsClockwise.end();
+  return loshu::IsMountain(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 bool isBearing(double degrees) {

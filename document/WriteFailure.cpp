@@ -1,8 +1,11 @@
 #include "WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString WriteFailure::message() const {
-  if (path.isEmpty()) return QStringLiteral("cannot write a file without a name");
-  return QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), reason);
+  if (path.isEmpty())
+    return QCoreApplication::translate("WriteFailure", "cannot write a file without a name");
+  return QCoreApplication::translate("WriteFailure", "cannot write '%1': %2")
+      .arg(QDir::toNativeSeparators(path), reason);
 }

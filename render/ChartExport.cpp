@@ -1,6 +1,7 @@
 #include "ChartExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIODevice>
 #include <QPageLayout>
@@ -75,15 +76,16 @@ QString writePng(QIODevice& out, const loshu::CastChart& cast, QSize size) {
 }
 
 QString writePngImage(QIODevice& out, const QImage& image) {
-  if (image.isNull()) return QStringLiteral("the picture is empty");
+  if (image.isNull()) return QCoreApplication::translate("ChartExport", "the picture is empty");
   QBuffer png;
   png.open(QIODevice::WriteOnly);
-  if (!image.save(&png, "PNG", kPngQuality)) return QStringLiteral("the PNG cannot be encoded");
+  if (!image.save(&png, "PNG", kPngQuality))
+    return QCoreApplication::translate("ChartExport", "the PNG cannot be encoded");
   return writeAll(out, png.data());
 }
 
 QString writeSvg(QIODevice& out, const loshu::CastChart& cast, QSize size) {
-  if (size.isEmpty()) return QStringLiteral("the picture is empty");
+  if (size.isEmpty()) return QCoreApplication::translate("ChartExport", "the picture is empty");
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
@@ -92,14 +94,15 @@ QString writeSvg(QIODevice& out, const loshu::CastChart& cast, QSize size) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(chartTitle(cast));
-  svg.setDescription(QStringLiteral("挨星"));
+  svg.setDescription(QCoreApplication::translate("ChartExport", "挨星"));
   QPainter painter;
-  if (!painter.begin(&svg)) return QStringLiteral("the SVG cannot be drawn");
+  if (!painter.begin(&svg))
+    return QCoreApplication::translate("ChartExport", "the SVG cannot be drawn");
   PainterSurface surface;
   surface.setPainter(&painter);
   redraw(surface, cast, size);
   surface.setPainter(nullptr);
-  if (!painter.end()) return QStringLiteral("the SVG cannot be drawn");
+  if (!painter.end()) return QCoreApplication::translate("ChartExport", "the SVG cannot be drawn");
   return writeAll(out, withChartFonts(buffer.data()));
 }
 
@@ -109,10 +112,11 @@ QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
 
 QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size,
                  const QPageLayout& layout) {
-  if (charts.Count() < 1) return QStringLiteral("there is no chart to write");
-  if (size.isEmpty()) return QStringLiteral("the picture is empty");
+  if (charts.Count() < 1)
+    return QCoreApplication::translate("ChartExport", "there is no chart to write");
+  if (size.isEmpty()) return QCoreApplication::translate("ChartExport", "the picture is empty");
   const QString title = charts.Count() == 1 ? chartTitle(loshu::CastChart(charts.First()))
-                                            : QStringLiteral("挨星");
+                                            : QCoreApplication::translate("ChartExport", "挨星");
   return writePdfDocument(out, layout, title, [&](QPainter& painter, QPdfWriter& pdf) {
     paintPages(painter, pdf, charts, size);
   });

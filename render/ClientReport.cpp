@@ -1,5 +1,6 @@
 #include "ClientReport.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -8,12 +9,10 @@
 #include <array>
 #include <string_view>
 
-#include "Bearing.h"
 #include "CastChart.h"
 #include "ChartExport.h"
 #include "ChartFont.h"
 #include "FlyingCalendar.h"
-#include "Heading.h"
 #include "Moments.h"
 #include "PageChart.h"
 #include "Patterns.h"
@@ -21,6 +20,7 @@
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "ReplacementWords.h"
+#include "ReportWords.h"
 #include "Utf8.h"
 
 namespace {
@@ -45,59 +45,17 @@ constexpr std::array<std::string_view, 9> kStarNames{"一白", "二黑", "三碧
 
 QString starName(int star) { return fromUtf8(kStarNames.at(static_cast<std::size_t>(star - 1))); }
 
-QString degrees(double value) { return QString::number(value, 'f', 1) + QStringLiteral("°"); }
-
-QString signedDegrees(double value) {
-  return (value > 0 ? QStringLiteral("+") : QString()) + degrees(value);
-}
-
-// The period and what gave it.
-QString periodWords(const loshu::CastChart& cast, const QTimeZone& zone) {
-  const loshu::ChartChoice& choice = cast.choice();
-  const TLoPan& chart = cast.chart();
-  const QString period = fromUtf8(loshu::PeriodName(chart.Period));
-  if (choice.built) {
-    return QStringLiteral("元運：%1（依建造日期 %2）")
-        .arg(period, localOf(*choice.built, zone).date().toString(Qt::ISODate));
-  }
-  if (choice.options.period != 0) return QStringLiteral("元運：%1（依指定的元運）").arg(period);
-  return QStringLiteral("元運：%1（依流年 民國%2年）").arg(period).arg(choice.year);
-}
-
-// The sitting and facing, and what the bearing says of them.
-QString bearingWords(const loshu::CastChart& cast) {
-  const loshu::ChartChoice& choice = cast.choice();
-  const TLoPan& chart = cast.chart();
-  const QString mountains =
-      QStringLiteral("坐%1向%2").arg(fromUtf8(chart.Sitting), fromUtf8(chart.FacingMountain()));
-  if (!choice.bearing) return QStringLiteral("坐向：%1（依所選山向，未量度數）").arg(mountains);
-  const loshu::BearingReading& bearing = *choice.bearing;
-  QString words = QStringLiteral("坐向：向 %1，坐 %2，%3，離中線 %4")
-                      .arg(degrees(bearing.facingDegrees), degrees(bearing.sittingDegrees),
-                           mountains, signedDegrees(bearing.offset));
-  if (bearing.leansTo.empty()) {
-    words += QStringLiteral("，不兼");
-  } else {
-    words += QStringLiteral("，坐%1兼%2、向%3兼%4（%5）")
-                 .arg(fromUtf8(bearing.mountain), fromUtf8(bearing.leansTo),
-                      fromUtf8(bearing.facingMountain), fromUtf8(bearing.facingLeansTo),
-                      fromUtf8(loshu::LeanName(bearing.lean)));
-  }
-  if (bearing.kongwang != loshu::Kongwang::None) {
-    words += QStringLiteral("，犯") + fromUtf8(loshu::KongwangName(bearing.kongwang));
-  }
-  return words;
-}
-
 QString patternWords(const TLoPan& chart) {
   const QString patterns = fromUtf8(loshu::PatternWords(chart)).trimmed();
-  return QStringLiteral("格局：") + (patterns.isEmpty() ? QStringLiteral("無") : patterns);
+  return QCoreApplication::translate("ClientReport", "格局：%1")
+      .arg(patterns.isEmpty() ? QCoreApplication::translate("ClientReport", "無") : patterns);
 }
 
 // 七星打劫 and the usable city gates, as the reading's line names them.
 QString robberyAndGatesWords(const TLoPan& chart) {
   const QString words = fromUtf8(loshu::RobberyAndGatesReading(chart));
-  return QStringLiteral("打劫與城門：") + (words.isEmpty() ? QStringLiteral("無") : words);
+  return QCoreApplication::translate("ClientReport", "打劫與城門：%1")
+      .arg(words.isEmpty() ? QCoreApplication::translate("ClientReport", "無") : words);
 }
 
 // Text set from the top of the page down, wrapped at the page's width, going on to a new page
@@ -164,7 +122,8 @@ void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF
   const loshu::UtcSeconds at = utcOf(now);
   QRectF rest = area;
   rest.adjust(0,
-              paintLine(painter, rest, QStringLiteral("民國%1年的十二個月").arg(year),
+              paintLine(painter, rest,
+                        QCoreApplication::translate("ClientReport", "民國%1年的十二個月").arg(year),
                         kSectionPoints, Qt::AlignLeft),
               0, 0);
   rest.adjust(0, lineHeight(painter.device(), kTextPoints) / 2, 0, 0);
@@ -178,14 +137,16 @@ void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF
     }
     rest.adjust(0, height * 1.25, 0, 0);
   };
-  row({QStringLiteral("月"), QStringLiteral("節"), QStringLiteral("起始日"),
-       QStringLiteral("月中宮"), QString()});
+  row({QCoreApplication::translate("ClientReport", "月"),
+       QCoreApplication::translate("ClientReport", "節"),
+       QCoreApplication::translate("ClientReport", "起始日"),
+       QCoreApplication::translate("ClientReport", "月中宮"), QString()});
   for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
     const bool current = month.from <= at && at < month.until;
-    row({fromUtf8(month.branch) + QStringLiteral("月"), fromUtf8(month.term),
-         localOf(month.from, zone).date().toString(Qt::ISODate),
+    row({QCoreApplication::translate("ClientReport", "%1月").arg(fromUtf8(month.branch)),
+         fromUtf8(month.term), localOf(month.from, zone).date().toString(Qt::ISODate),
          starName(loshu::MonthCentreStar(year, month.number)),
-         current ? QStringLiteral("◀ 本月") : QString()});
+         current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
   }
 }
 
@@ -194,11 +155,15 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   const TLoPan& chart = cast.chart();
   Flow flow(painter, pdf);
   const auto orNone = [](const QString& text) {
-    return text.isEmpty() ? QStringLiteral("—") : text;
+    return text.isEmpty() ? QCoreApplication::translate("ClientReport", "—") : text;
   };
-  flow.line(QStringLiteral("客戶：") + orNone(clientCase.client), kClientPoints);
-  flow.line(QStringLiteral("地址：") + orNone(clientCase.site), kTextPoints);
-  flow.line(QStringLiteral("報告日期：") + now.date().toString(Qt::ISODate), kTextPoints);
+  flow.line(QCoreApplication::translate("ClientReport", "客戶：%1").arg(orNone(clientCase.client)),
+            kClientPoints);
+  flow.line(QCoreApplication::translate("ClientReport", "地址：%1").arg(orNone(clientCase.site)),
+            kTextPoints);
+  flow.line(QCoreApplication::translate("ClientReport", "報告日期：%1")
+                .arg(now.date().toString(Qt::ISODate)),
+            kTextPoints);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
   flow.line(chartTitle(cast), kHeadingPoints, Qt::AlignHCenter);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
@@ -215,17 +180,18 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(chartLegend(), kLegendPoints);
   flow.skip(lineHeight(&pdf, kTextPoints));
 
-  flow.line(QStringLiteral("解讀"), kSectionPoints);
+  flow.line(QCoreApplication::translate("ClientReport", "解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
   for (const QString& words :
-       {periodWords(cast, zone), bearingWords(cast),
+       {fromUtf8(loshu::PeriodSourceWords(cast, offsetOf(zone))),
+        fromUtf8(loshu::OrientationWords(cast)),
         fromUtf8(loshu::ReplacementReason(cast.choice(), cast.chart(),
                                           clientCase.replacement.has_value())),
         patternWords(chart), robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));
-  flow.line(QStringLiteral("備註"), kSectionPoints);
+  flow.line(QCoreApplication::translate("ClientReport", "備註"), kSectionPoints);
   flow.paragraph(orNone(clientCase.notes), kTextPoints);
 }
 

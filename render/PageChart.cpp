@@ -1,5 +1,6 @@
 #include "PageChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -11,9 +12,9 @@
 #include "Redraw.h"
 
 QString chartLegend() {
-  return QStringLiteral(
-      "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，"
-      "外圈十二數為月星，由左下角寅月起順時針。");
+  return QCoreApplication::translate("PageChart",
+                                     "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，"
+                                     "外圈十二數為月星，由左下角寅月起順時針。");
 }
 
 QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,

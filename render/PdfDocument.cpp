@@ -1,6 +1,7 @@
 #include "PdfDocument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,9 +24,10 @@ QString writePdfDocument(QIODevice& out, const QPageLayout& layout, const QStrin
   pdf.setCreator(QStringLiteral("flystar"));
   pdf.setTitle(title);
   QPainter painter;
-  if (!painter.begin(&pdf)) return QStringLiteral("the PDF cannot be drawn");
+  if (!painter.begin(&pdf))
+    return QCoreApplication::translate("PdfDocument", "the PDF cannot be drawn");
   paint(painter, pdf);
-  if (!painter.end()) return QStringLiteral("the PDF cannot be drawn");
+  if (!painter.end()) return QCoreApplication::translate("PdfDocument", "the PDF cannot be drawn");
   QByteArray bytes = buffer.buffer();
   nameIdeographsNotRadicals(bytes);
   return writeAll(out, bytes);

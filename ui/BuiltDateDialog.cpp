@@ -1,5 +1,7 @@
 #include "BuiltDateDialog.h"
 
+#include "CaseChoice.h"
+
 BuiltDateDialog::BuiltDateDialog(QWidget* parent)
     : QDialog(parent),
       layout_(this),
@@ -11,9 +13,8 @@ BuiltDateDialog::BuiltDateDialog(QWidget* parent)
   edit_.setObjectName(QStringLiteral("builtDate"));
   edit_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   edit_.setCalendarPopup(true);
-  // The calendar answers for 1900 to 2100 in UTC; a local midnight on these dates lies within
-  // that in every time zone, from 14 hours ahead of UTC to 12 behind.
-  edit_.setDateRange(QDate(1900, 1, 2), QDate(2100, 12, 31));
+  // The dates a case holds, which give a period as a case's date does.
+  edit_.setDateRange(firstBuiltDate(), lastBuiltDate());
   edit_.setAccessibleName(tr("建造或入住日期"));
   prompt_.setBuddy(&edit_);
   layout_.addWidget(&prompt_);

@@ -9,7 +9,7 @@
 
 // Asks for the date a building was built or moved into, whose period is its natal period: a
 // date field with a calendar to pick from, and OK and Cancel. Open it with open() and read
-// date() when it is accepted. Offers the dates the solar calendar answers for, 1900 to 2100.
+// date() when it is accepted. Offers the dates a case holds (firstBuiltDate() to lastBuiltDate()).
 class BuiltDateDialog final : public QDialog {
   Q_OBJECT
 

@@ -10,16 +10,15 @@
 #include <string_view>
 
 #include "Bearing.h"
+#include "CaseChoice.h"
 #include "CaseFile.h"
 #include "Heading.h"
 #include "LoPan.h"
+#include "Mountains.h"
 #include "Utf8.h"
 
 namespace {
 
-// The years the solar calendar answers for, which give a building's period.
-constexpr int kFirstBuiltYear = 1900;
-constexpr int kLastBuiltYear = 2100;
 // A bearing shows at least to a hundredth of a degree, and to as many places as it was given,
 // up to a millionth (far below a compass's reading).
 constexpr int kFewestBearingDecimals = 2;
@@ -32,17 +31,18 @@ constexpr int kFollowBearing = 0;
 constexpr int kReplacementOn = 1;
 constexpr int kReplacementOff = 2;
 
-// The facing of a sitting mountain's centre line: the mountain after 壬 (子) is centred on north,
-// and the facing lies opposite.
+// The facing of a sitting mountain's centre line. The mountains run clockwise three to a palace
+// round the ring of palaces from 壬 just before north, so 子 (the second) is centred on north;
+// the facing lies opposite.
 double facingOfSitting(const QString& sitting) {
   const QByteArray name = sitting.toUtf8();
-  for (std::size_t i = 0; i < loshu::kMountainsClockwise.size(); ++i) {
-    if (loshu::kMountainsClockwise[i] == std::string_view(name.constData(), name.size())) {
-      const double centre = (static_cast<double>(i) - 1) * kDegreesPerMountain;
-      return centre < 180 ? centre + 180 : centre - 180;
-    }
-  }
-  return 0;
+  const std::string_view mountain(name.constData(), static_cast<std::size_t>(name.size()));
+  if (!loshu::IsMountain(mountain)) return 0;
+  const loshu::MountainPlace place = loshu::PlaceOfMountain(mountain);
+  const auto& ring = loshu::kPalacesClockwise;
+  const auto round = std::find(ring.begin(), ring.end(), place.palace) - ring.begin();
+  const double centre = static_cast<double>(3 * round + place.column - 2) * kDegreesPerMountain;
+  return centre < 180 ? centre + 180 : centre - 180;
 }
 
 // The decimal places a bearing was given with: 202.46 has two.
@@ -57,21 +57,21 @@ int decimalsOf(double degrees) {
 CaseDialog::CaseDialog(QWidget* parent)
     : QDialog(parent),
       orientationRow_(this),
-      byBearing_(QStringLiteral("向度"), &orientationRow_),
+      byBearing_(tr("向度"), &orientationRow_),
       bearing_(&orientationRow_),
-      bySitting_(QStringLiteral("坐山"), &orientationRow_),
+      bySitting_(tr("坐山"), &orientationRow_),
       sitting_(&orientationRow_),
       orientation_(this),
       builtRow_(this),
-      byYear_(QStringLiteral("隨年份"), &builtRow_),
-      byDate_(QStringLiteral("建造日期"), &builtRow_),
+      byYear_(tr("隨年份"), &builtRow_),
+      byDate_(tr("建造日期"), &builtRow_),
       built_(&builtRow_),
-      byPeriod_(QStringLiteral("元運"), &builtRow_),
+      byPeriod_(tr("元運"), &builtRow_),
       period_(&builtRow_),
       builtBy_(this),
       buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this) {
   setObjectName(QStringLiteral("caseDialog"));
-  setWindowTitle(QStringLiteral("案例資料"));
+  setWindowTitle(tr("案例資料"));
   const std::pair<QWidget*, const char*> names[] = {
       {&client_, "client"},     {&site_, "site"},           {&byBearing_, "byBearing"},
       {&bearing_, "bearing"},   {&bySitting_, "bySitting"}, {&sitting_, "sitting"},
@@ -83,10 +83,10 @@ CaseDialog::CaseDialog(QWidget* parent)
   showBearingDecimals(kFewestBearingDecimals);
   bearing_.setSuffix(QStringLiteral("°"));
   bearing_.setWrapping(true);
-  bearing_.setToolTip(QStringLiteral("大門朝向的羅盤度數，由北順時針"));
+  bearing_.setToolTip(tr("大門朝向的羅盤度數，由北順時針"));
   for (const std::string_view name : loshu::kMountainsClockwise) sitting_.addItem(fromUtf8(name));
   built_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  built_.setDateRange(QDate(kFirstBuiltYear, 1, 1), QDate(kLastBuiltYear, 12, 31));
+  built_.setDateRange(firstBuiltDate(), lastBuiltDate());
   built_.setCalendarPopup(true);
   // A click into the date only puts the cursor there, and a digit typed at a cursor inside
   // "2005" makes no date: the field would want a double click first. Its section is chosen
@@ -95,12 +95,10 @@ CaseDialog::CaseDialog(QWidget* parent)
   for (int period = 1; period <= 9; ++period) {
     period_.addItem(fromUtf8(loshu::PeriodName(period)), period);
   }
-  replacement_.addItems(
-      {QStringLiteral("依向度"), QStringLiteral("用替卦"), QStringLiteral("不用替卦")});
+  replacement_.addItems({tr("依向度"), tr("用替卦"), tr("不用替卦")});
   notes_.setTabChangesFocus(true);
   notesLimit_.setObjectName(QStringLiteral("notesLimit"));
-  notesLimit_.setText(
-      QStringLiteral("備註最多 %1 字，多出的字不會加入。").arg(kMostNoteCharacters));
+  notesLimit_.setText(tr("備註最多 %1 字，多出的字不會加入。").arg(kMostNoteCharacters));
   notesLimit_.setVisible(false);
 
   orientation_.addButton(&byBearing_);
@@ -122,12 +120,12 @@ CaseDialog::CaseDialog(QWidget* parent)
   }
   builtLayout_.addStretch();
 
-  form_.addRow(QStringLiteral("客戶"), &client_);
-  form_.addRow(QStringLiteral("地址"), &site_);
-  form_.addRow(QStringLiteral("朝向"), &orientationRow_);
-  form_.addRow(QStringLiteral("元運"), &builtRow_);
-  form_.addRow(QStringLiteral("替卦"), &replacement_);
-  form_.addRow(QStringLiteral("備註"), &notes_);
+  form_.addRow(tr("客戶"), &client_);
+  form_.addRow(tr("地址"), &site_);
+  form_.addRow(tr("朝向"), &orientationRow_);
+  form_.addRow(tr("元運"), &builtRow_);
+  form_.addRow(tr("替卦"), &replacement_);
+  form_.addRow(tr("備註"), &notes_);
   form_.addRow(QString(), &notesLimit_);
   column_.addLayout(&form_);
   column_.addWidget(&buttons_);

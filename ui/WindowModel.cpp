@@ -93,11 +93,10 @@ void WindowModel::choosePeriod(int period) {
 }
 
 bool WindowModel::chooseBuilt(QDate date) {
-  if (!date.isValid()) return false;
-  const loshu::UtcSeconds midnight = utcOf(QDateTime(date, QTime(0, 0), clock_.zone()));
-  if (!loshu::InCalendarRange(midnight)) return false;
+  const std::optional<loshu::UtcSeconds> built = builtInstant(date, clock_.zone());
+  if (!built) return false;
   loshu::BuildingInputs building = building_;
-  building.built = midnight;
+  building.built = built;
   building.period = 0;
   editBuilding(building);
   return true;

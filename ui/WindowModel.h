@@ -54,8 +54,8 @@ class WindowModel final : public QObject {
   void chooseFacingBearing(std::optional<double> degrees);
   // The natal period (0 follows the year), over a building's date.
   void choosePeriod(int period);
-  // The building's date, at its local midnight: its natal period. False, changing nothing, for
-  // a date the calendar does not answer for.
+  // The building's date, at its local midnight: its natal period, as a case's date gives it.
+  // False, changing nothing, for a date outside the calendar's years (see builtInstant).
   bool chooseBuilt(QDate date);
   void chooseReplacement(bool on);
   void markMonth(bool on);

@@ -62,6 +62,15 @@ TEST_F(CaseDialogTest, ShowsABearingToThePlacesItWasGivenAndAtLeastTwo) {
   }
 }
 
+// The date field offers what a case file holds, the calendar's years 1900 to 2100 whole.
+TEST_F(CaseDialogTest, TheDateFieldOffersTheYearsACaseHolds) {
+  Show(ClientCase{});
+  auto* built = Find<QDateEdit>("built");
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->minimumDate(), QDate(1900, 1, 1));
+  EXPECT_EQ(built->maximumDate(), QDate(2100, 12, 31));
+}
+
 // A click into the year of a date and typing replace the year: the section under the click is
 // chosen at once, as a double click would.
 TEST_F(CaseDialogTest, TheDateFieldTakesTypingAtTheFirstClick) {

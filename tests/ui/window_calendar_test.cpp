@@ -252,6 +252,27 @@ TEST_F(BuiltDateDialogTest, CancelChangesNothing) {
   EXPECT_FALSE(form->choice()->built.has_value());
 }
 
+// The dialog offers the dates a case file holds, 1900-01-01 to 2100-12-31, and the window takes
+// each as a case's date gives it, even where local midnight of 1 January 1900 (Taipei kept
+// +8:06 then) falls before the calendar's first instant. Periods run 20 years from 1864: 1900
+// before 立春 is still the flying year 1899, 二運 (1884 to 1903); 2100 is 三運 (2084 to 2103).
+TEST_F(BuiltDateDialogTest, OffersAndTakesTheYearsACaseHolds) {
+  form->findChild<QAction*>(QStringLiteral("periodByDate"))->trigger();
+  auto* dialog = form->findChild<BuiltDateDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  auto* edit = dialog->findChild<QDateEdit*>(QStringLiteral("builtDate"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->minimumDate(), QDate(1900, 1, 1));
+  EXPECT_EQ(edit->maximumDate(), QDate(2100, 12, 31));
+  dialog->reject();
+  EXPECT_FALSE(form->chooseBuilt(QDate(1899, 12, 31)));
+  EXPECT_FALSE(form->chooseBuilt(QDate(2101, 1, 1)));
+  EXPECT_TRUE(form->chooseBuilt(QDate(1900, 1, 1)));
+  EXPECT_EQ(form->chosenChart()->Period, 2);
+  EXPECT_TRUE(form->chooseBuilt(QDate(2100, 12, 31)));
+  EXPECT_EQ(form->chosenChart()->Period, 3);
+}
+
 TEST_F(BuiltDateDialogTest, ADateTheCalendarDoesNotAnswerForChangesNothing) {
   EXPECT_FALSE(form->chooseBuilt(QDate(1850, 1, 1)));
   EXPECT_FALSE(form->chooseBuilt(QDate()));
