@@ -73,7 +73,7 @@ class WindowModel final : public QObject {
  private:
   void editBuilding(const loshu::BuildingInputs& building);
   void update();
-  void waitForMonthEnd();
+  void waitForMonthEnd(loshu::UtcSeconds now, std::optional<loshu::UtcSeconds> monthEnd);
   std::optional<int> offered(int rocYear) const noexcept;
 
   Clock& clock_;
