@@ -7,6 +7,7 @@
 #include <QSize>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,33 +100,39 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
 
+  // Every benchmark is registered through here, which notes those that report an error:
+  // Google Benchmark itself ends well whatever they report, and so would the run.
+  std::set<std::string> failed;
+  const auto add = [&failed](const std::string& name, auto run) {
+    return benchmark::RegisterBenchmark(name.c_str(),
+                                        [&failed, name, run](benchmark::State& state) {
+                                          run(state);
+                                          if (state.error_occurred()) failed.insert(name);
+                                        });
+  };
+
   for (const QSize size : {QSize(472, 471), QSize(1920, 1080)}) {
     const std::string name =
         "Redraw/" + std::to_string(size.width()) + "x" + std::to_string(size.height());
-    benchmark::RegisterBenchmark(name.c_str(), BM_Redraw, size)
+    add(name, [size](benchmark::State& state) { BM_Redraw(state, size); })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("BuildAndFly", BM_BuildAndFly);
-  benchmark::RegisterBenchmark("StartUp", BM_StartUp)
-      ->UseManualTime()
-      ->Iterations(4)
-      ->Unit(benchmark::kMillisecond);
-
+  add("BuildAndFly", BM_BuildAndFly);
+  add("StartUp", BM_StartUp)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
   for (const auto& [name, run] :
        {std::pair{"JsonRun", BM_JsonRun}, std::pair{"PngRun", BM_PngRun}}) {
-    benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(10)->Unit(
-        benchmark::kMillisecond);
+    add(name, run)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
   }
-
-  benchmark::RegisterBenchmark("SolarTerms", BM_SolarTerms)
-      ->UseManualTime()
-      ->Iterations(10)
-      ->Unit(benchmark::kMillisecond);
+  add("SolarTerms", BM_SolarTerms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
-  return 0;
+  if (failed.empty()) return 0;
+  std::fprintf(stderr, "\nFailed, with an error:");
+  for (const std::string& name : failed) std::fprintf(stderr, " %s", name.c_str());
+  std::fprintf(stderr, "\n");
+  return 1;
 }

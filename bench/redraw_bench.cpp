@@ -109,11 +109,20 @@ void BM_Redraw(benchmark::State& state, QSize size) {
   const QTimeZone taipei(QByteArrayLiteral("Asia/Taipei"));
   // ROC 113, sitting 丙, as CallsOfOneRedraw draws.
   TForm1 form(QDateTime(QDate(2024, 6, 1), QTime(12, 0), taipei), taipei);
-  form.resize(size + QSize(2, 65));  // the top panel, the bevel around the image, the reading
   form.show();
   QCoreApplication::processEvents();
   ChartImage* p2 = form.findChild<ChartImage*>(QStringLiteral("p2"));
-  if (p2 == nullptr || p2->size() != size) {
+  if (p2 == nullptr) {
+    state.SkipWithError("the window has no chart image");
+    return;
+  }
+  // The window around the image is whatever its layout makes it (the menu bar, the panels,
+  // the bevel, the reading): grow or shrink the window by what the image lacks, until it fits.
+  for (int attempt = 0; attempt < 3 && p2->size() != size; ++attempt) {
+    form.resize(form.size() + size - p2->size());
+    QCoreApplication::processEvents();
+  }
+  if (p2->size() != size) {
     state.SkipWithError("the image did not take the size asked for");
     return;
   }

@@ -181,7 +181,11 @@ void WindowModel::showCase(const ClientCase& shown) {
 
 void WindowModel::update() {
   const loshu::UtcSeconds now = clock_.utcNow();
-  if (followsClock_) year_ = offered(loshu::FlyingYearAt(now));
+  // The flying date of now, worked out once for the year and the month's end: each takes
+  // positions of the Sun, the costliest work before the first chart.
+  const std::optional<loshu::FlyingDate> today =
+      loshu::InCalendarRange(now) ? std::optional(loshu::FlyingDateOf(now)) : std::nullopt;
+  if (followsClock_) year_ = offered(today ? today->year : loshu::FlyingYearAt(now));
   if (year_) {
     cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_}));
     choice_ = cast_->choice();
@@ -189,19 +193,19 @@ void WindowModel::update() {
     choice_.reset();
     cast_.reset();
   }
-  waitForMonthEnd();
+  waitForMonthEnd(now, today ? std::optional(today->month.until) : std::nullopt);
   emit changed();
 }
 
 // A second past the 節, since the clock counts whole seconds; a long wait is cut to a day and
-// taken again, as a timer's interval holds under 25 days.
-void WindowModel::waitForMonthEnd() {
-  const loshu::UtcSeconds now = clock_.utcNow();
-  if (!loshu::InCalendarRange(now)) {
+// taken again, as a timer's interval holds under 25 days. Outside the calendar there is none.
+void WindowModel::waitForMonthEnd(loshu::UtcSeconds now,
+                                  std::optional<loshu::UtcSeconds> monthEnd) {
+  if (!monthEnd) {
     monthEnds_.stop();
     return;
   }
   constexpr std::int64_t kLongestWaitMs = 24 * 3600 * 1000;
-  const std::int64_t waitMs = (loshu::FlyingDateOf(now).month.until - now + 1) * 1000;
+  const std::int64_t waitMs = (*monthEnd - now + 1) * 1000;
   monthEnds_.start(static_cast<int>(std::clamp<std::int64_t>(waitMs, 0, kLongestWaitMs)));
 }

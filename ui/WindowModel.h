@@ -81,7 +81,7 @@ class WindowModel final : public QObject {
   // Shows a case as the open one, its building the window's.
   void showCase(const ClientCase& shown);
   void update();
-  void waitForMonthEnd();
+  void waitForMonthEnd(loshu::UtcSeconds now, std::optional<loshu::UtcSeconds> monthEnd);
   std::optional<int> offered(int rocYear) const noexcept;
 
   Clock& clock_;
