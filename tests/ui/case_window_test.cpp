@@ -31,6 +31,7 @@
 #include <ostream>
 
 #include "DarkPalette.h"
+#include "OwnSettings.h"
 #include "Pdf.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
@@ -65,10 +66,7 @@ class CaseWindow : public testing::Test, protected ShownWindow {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    QCoreApplication::setOrganizationName(QStringLiteral("flystar-test"));
-    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      QSettings::setPath(format, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
-    }
+    KeepSettingsIn(folder);
     ASSERT_TRUE(Open(QDate(2024, 6, 1)));
     menus = &form->caseMenus();
   }

@@ -10,11 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "BuiltDateDialog.h"
+#include "OwnSettings.h"
 #include "ShownWindow.h"
 #include "mainform.h"
 
@@ -34,10 +34,7 @@ class WindowState : public testing::Test, protected ShownWindow {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    QCoreApplication::setOrganizationName(QStringLiteral("flystar-test"));
-    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      QSettings::setPath(format, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
-    }
+    KeepSettingsIn(folder);
     ASSERT_TRUE(Open(QDate(2026, 12, 15)));  // ROC 115, 九運
     field = form->findChild<QLineEdit*>(QStringLiteral("bearing"));
     ASSERT_NE(field, nullptr);
