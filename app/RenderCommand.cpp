@@ -70,8 +70,9 @@ Work workOf(const RenderRequest& request, const QDateTime& now) {
                      return outputOf(request.format).write(out, request.charts(), request.size);
                    }};
   }
-  // A case file that cannot be read is a bad argument: nothing is written.
-  auto fromCase = caseOutput(request, now.toTimeZone(QTimeZone::systemTimeZone()));
+  // A case file that cannot be read is a bad argument: nothing is written. Its dates (the
+  // report's day, its months, the building's date) are local to the zone the request names.
+  auto fromCase = caseOutput(request, now.toTimeZone(request.zone));
   if (auto* error = std::get_if<UsageError>(&fromCase)) return *error;
   CaseOutput& output = std::get<CaseOutput>(fromCase);
   return Writing{output.request.output, std::move(output.write)};

@@ -5,28 +5,27 @@
 namespace loshu {
 namespace {
 
-std::string ChartInUse(const BearingReading& reading, const TLoPan& chart) {
+std::string ChartInUse(const BearingReading& reading, const TLoPan& chart, const Wording& words) {
   if (reading.replacement) {
-    return chart.Replacement ? " → " + std::string(ReplacementName(chart))
-                             : std::string(" → 宜替卦 手選下卦");
+    return chart.Replacement ? " → " + words.Term(ReplacementName(chart))
+                             : " → " + words.Term("宜替卦") + ' ' + words.Term("手選下卦");
   }
-  return chart.Replacement ? " → 手選" + std::string(ReplacementName(chart)) : std::string();
+  return chart.Replacement ? " → 手選" + words.Term(ReplacementName(chart)) : std::string();
 }
 
 }  // namespace
 
-std::string BearingWords(const ChartChoice& choice, const TLoPan& chart) {
+std::string BearingWords(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
   if (!choice.bearing) return {};
   const BearingReading& reading = *choice.bearing;
-  std::string words =
-      std::string(reading.mountain) + "山" + std::string(reading.facingMountain) + "向";
+  std::string text =
+      words.Term(reading.mountain) + "山" + words.Term(reading.facingMountain) + "向";
   if (!reading.leansTo.empty()) {
-    words += "兼" + std::string(reading.leansTo) + std::string(reading.facingLeansTo);
+    text += "兼" + words.Term(reading.leansTo) + words.Term(reading.facingLeansTo);
   }
-  if (reading.lean != Lean::None) words += " " + std::string(LeanName(reading.lean));
-  if (reading.kongwang != Kongwang::None)
-    words += " " + std::string(KongwangName(reading.kongwang));
-  return words + ChartInUse(reading, chart);
+  if (reading.lean != Lean::None) text += " " + words.Term(LeanName(reading.lean));
+  if (reading.kongwang != Kongwang::None) text += " " + words.Term(KongwangName(reading.kongwang));
+  return text + ChartInUse(reading, chart, words);
 }
 
 }  // namespace loshu

@@ -4,6 +4,7 @@
 
 #include "ChartChoice.h"
 #include "LoPan.h"
+#include "Wording.h"
 
 namespace loshu {
 
@@ -15,6 +16,7 @@ namespace loshu {
 // turned off by hand although called for, "→ 手選替卦" when turned on by hand although not;
 // nothing when the ordinary chart is used and called for. Empty when the chart was not chosen
 // by a bearing.
-std::string BearingWords(const ChartChoice& choice, const TLoPan& chart);
+std::string BearingWords(const ChartChoice& choice, const TLoPan& chart,
+                         const Wording& words = ChartTerms());
 
 }  // namespace loshu

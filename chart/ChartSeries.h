@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CastChart.h"
 #include "ChartChoice.h"
 #include "Instants.h"
 
@@ -27,10 +28,19 @@ struct ChartSeries {
   // Whether the moment came with a time of day, which names its hour and the hour's star.
   bool timeOfDay = false;
 
+  // A series of one chart cast already (by the window, which shows it): its outputs draw that
+  // cast rather than casting the chart again.
+  std::optional<CastChart> cast = std::nullopt;
+
   // The series of one chart.
   static ChartSeries Of(const ChartChoice& choice) {
     return {choice.year,    choice.year,   {choice.sitting}, choice.options,
             choice.bearing, choice.moment, choice.built,     FixedOffset(0)};
+  }
+  static ChartSeries Of(const CastChart& cast) {
+    ChartSeries series = Of(cast.choice());
+    series.cast = cast;
+    return series;
   }
 
   std::int64_t Count() const noexcept {
@@ -40,6 +50,7 @@ struct ChartSeries {
 
   // The first chart; the series must hold one.
   ChartChoice First() const { return At(firstYear, sittings.front()); }
+  CastChart FirstCast() const { return cast ? *cast : CastChart(First()); }
 
   // Calls each(choice) for every chart in order until it returns false; false then.
   template <typename Each>
@@ -50,6 +61,13 @@ struct ChartSeries {
       }
     }
     return true;
+  }
+
+  // Calls each(cast) with every chart cast, in order, until it returns false; false then.
+  template <typename Each>
+  bool ForEachCast(Each each) const {
+    if (cast) return each(*cast);
+    return ForEach([&](const ChartChoice& choice) { return each(CastChart(choice)); });
   }
 
   // The chart of one year and sitting in the series.

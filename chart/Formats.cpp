@@ -65,7 +65,7 @@ std::string PeriodText(int star) {
 // The texts of one palace on the 4 x 4 grid of places of its cell, by row and column.
 using CellTexts = std::array<std::array<std::string, 4>, 4>;
 
-CellTexts CellTextsOf(const TPalace& palace) {
+CellTexts CellTextsOf(const TPalace& palace, const Wording& words) {
   CellTexts texts;
   const auto at = [&](TextPlace place) -> std::string& {
     return texts[static_cast<std::size_t>(place.row)][static_cast<std::size_t>(place.column)];
@@ -76,7 +76,7 @@ CellTexts CellTextsOf(const TPalace& palace) {
   at(kYearStarPlace) = std::to_string(palace.YearStar);
   at(kMountainFacingPlace) =
       std::to_string(palace.MountainStar) + ' ' + std::to_string(palace.FacingStar);
-  at(kTrigramPlace) = std::string(TrigramOf(palace.PalaceNo));
+  at(kTrigramPlace) = words.Term(TrigramOf(palace.PalaceNo));
   at(kNumeralPlace) = std::string(Numeral(palace.PeriodStar));
   return texts;
 }
@@ -91,10 +91,10 @@ constexpr std::array<std::string_view, 9> kDirections{"北",   "西南", "東", 
                                                       "西北", "西",   "東北", "南"};
 
 // "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
-std::string DirectionOf(int palaceNo) {
+std::string DirectionOf(int palaceNo, const Wording& words) {
   const std::string_view direction =
       IsPalace(palaceNo) ? kDirections[static_cast<std::size_t>(palaceNo - 1)] : "";
-  return direction.empty() ? std::string() : "（" + std::string(direction) + "）";
+  return direction.empty() ? std::string() : "（" + words.Term(direction) + "）";
 }
 
 // The deeper readings in the JSON line, after the chart's own fields.
@@ -241,13 +241,13 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
 // columns in many Chinese terminals, which would break the alignment.
 namespace {
 
-std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
+std::string TextOf(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
   std::array<CellTexts, 9> cells;
   std::array<int, 4> widths{};  // of the four columns of places, the same in every cell
   for (const TPalace& palace : chart.Palaces) {
     if (!IsPalace(palace.PalaceNo)) continue;
     CellTexts& texts = cells[static_cast<std::size_t>(palace.PalaceNo - 1)];
-    texts = CellTextsOf(palace);
+    texts = CellTextsOf(palace, words);
     for (const auto& row : texts) {
       for (std::size_t column = 0; column < 4; ++column) {
         widths[column] = std::max(widths[column], DisplayWidth(row[column]));
@@ -272,7 +272,7 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
   }
   border += '\n';
 
-  std::string out = HeadingOf(chart) + '\n' + FullReadingOf(choice, chart) + '\n';
+  std::string out = HeadingOf(chart, words) + '\n' + FullReadingOf(choice, chart, words) + '\n';
   for (const auto& gridRow : grid) {
     out += border;
     for (std::size_t textRow = 0; textRow < 4; ++textRow) {
@@ -295,16 +295,21 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
 
 }  // namespace
 
-std::string PlainText(const TLoPan& chart) { return TextOf(ChartChoice{}, chart); }
+std::string PlainText(const TLoPan& chart, const Wording& words) {
+  return TextOf(ChartChoice{}, chart, words);
+}
 
-std::string PlainText(const CastChart& cast) { return TextOf(cast.choice(), cast.chart()); }
+std::string PlainText(const CastChart& cast, const Wording& words) {
+  return TextOf(cast.choice(), cast.chart(), words);
+}
 
 namespace {
 
-std::string WordsOf(const ChartChoice& choice, const TLoPan& chart) {
-  std::string out = YearAndMountainsOf(chart) + ' ' + FullReadingOf(choice, chart) + "。\n";
+std::string WordsOf(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
+  std::string out =
+      YearAndMountainsOf(chart, words) + ' ' + FullReadingOf(choice, chart, words) + "。\n";
   for (const TPalace& palace : chart.Palaces) {
-    out += std::string(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo) +
+    out += words.Term(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo, words) +
            "：運星" + PeriodText(palace.PeriodStar) + "，山星" +
            std::to_string(palace.MountainStar) + "，向星" + std::to_string(palace.FacingStar) +
            "，年星" + std::to_string(palace.YearStar) + "，月星";
@@ -312,15 +317,19 @@ std::string WordsOf(const ChartChoice& choice, const TLoPan& chart) {
       if (m > 1) out += "、";
       out += std::to_string(palace.MonthStars[m]);
     }
-    out += "。" + PalaceReadingOf(chart, palace.PalaceNo) + '\n';
+    out += "。" + PalaceReadingOf(chart, palace.PalaceNo, words) + '\n';
   }
   return out;
 }
 
 }  // namespace
 
-std::string Describe(const TLoPan& chart) { return WordsOf(ChartChoice{}, chart); }
+std::string Describe(const TLoPan& chart, const Wording& words) {
+  return WordsOf(ChartChoice{}, chart, words);
+}
 
-std::string Describe(const CastChart& cast) { return WordsOf(cast.choice(), cast.chart()); }
+std::string Describe(const CastChart& cast, const Wording& words) {
+  return WordsOf(cast.choice(), cast.chart(), words);
+}
 
 }  // namespace loshu

@@ -8,8 +8,11 @@
 #include "Instants.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
+#include "Wording.h"
 
-// A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8.
+// A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8. The
+// JSON lines write the chart's terms by their ids; the text and the words for screen readers
+// show them in the Wording given.
 namespace loshu {
 
 // The chart as one compact JSON object, without a line end:
@@ -47,9 +50,9 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
 // 真打劫 正城門巽"), then the 3 x 3 grid
 // drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
 // the grid's lines all have the same display width.
-std::string PlainText(const TLoPan& chart);
+std::string PlainText(const TLoPan& chart, const Wording& words = ChartTerms());
 // The same with the reading of the chart as chosen (ReadingOf(choice, chart)) as its second line.
-std::string PlainText(const CastChart& cast);
+std::string PlainText(const CastChart& cast, const Wording& words = ChartTerms());
 
 // The chart in words for a screen reader: the heading and the patterns, ending in "。"
 // ("民國113年 坐丙向壬 九運 雙星到坐 山星反吟。"),
@@ -58,10 +61,10 @@ std::string PlainText(const CastChart& cast);
 // the palace's reading (PalaceReadingOf) when it has one:
 // "坎宮（北）：運星五，山星8，向星1，年星8，月星1、9、8、7、6、5、4、3、2、1、9、8。山星8退，向星1生；向星伏吟。",
 // "中宮：運星九，…".
-std::string Describe(const TLoPan& chart);
+std::string Describe(const TLoPan& chart, const Wording& words = ChartTerms());
 // The same with the reading of the chart as chosen: "民國115年 坐癸向丁 九運 癸山丁向兼丑未 出卦
 // 大空亡 → 替卦 …。" for a bearing.
-std::string Describe(const CastChart& cast);
+std::string Describe(const CastChart& cast, const Wording& words = ChartTerms());
 
 // The columns a text takes in a terminal: two for each wide or fullwidth character (Chinese
 // characters among them), none for control characters, one for any other.

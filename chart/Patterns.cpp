@@ -147,21 +147,24 @@ std::string_view WholePlateFuyinOf(const TLoPan& chart) { return PlateHolding(ch
 
 std::string_view WholePlateFanyinOf(const TLoPan& chart) { return PlateHolding(chart, kFanyin); }
 
-std::string PatternWords(const TLoPan& chart) {
-  std::string words;
+std::string PatternWords(const TLoPan& chart, const Wording& words) {
+  std::string text;
   for (const std::string_view pattern : PatternsOf(chart)) {
-    words += ' ';
-    words += pattern;
+    text += ' ';
+    text += words.Term(pattern);
   }
-  return words;
+  return text;
 }
 
-std::string ReadingOf(const TLoPan& chart) { return PeriodWords(chart) + PatternWords(chart); }
+std::string ReadingOf(const TLoPan& chart, const Wording& words) {
+  return PeriodWords(chart, words) + PatternWords(chart, words);
+}
 
 // With a bearing the 替卦 state comes last in its words, after the reasons for it.
-std::string ReadingOf(const ChartChoice& choice, const TLoPan& chart) {
-  if (!choice.bearing) return ReadingOf(chart);
-  return PeriodName(chart.Period) + ' ' + BearingWords(choice, chart) + PatternWords(chart);
+std::string ReadingOf(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
+  if (!choice.bearing) return ReadingOf(chart, words);
+  return words.Term(PeriodName(chart.Period)) + ' ' + BearingWords(choice, chart, words) +
+         PatternWords(chart, words);
 }
 
 }  // namespace loshu

@@ -6,6 +6,7 @@
 
 #include "ChartChoice.h"
 #include "LoPan.h"
+#include "Wording.h"
 
 namespace loshu {
 
@@ -25,16 +26,17 @@ std::string_view WholePlateFuyinOf(const TLoPan& chart);
 std::string_view WholePlateFanyinOf(const TLoPan& chart);
 
 // The patterns, each after a single space: " 雙星到坐 山星反吟"; empty when there are none.
-std::string PatternWords(const TLoPan& chart);
+std::string PatternWords(const TLoPan& chart, const Wording& words = ChartTerms());
 
 // The chart's reading in one line: the period words (PeriodWords: the period, and the 替卦
 // state of a replacement chart), then the patterns: "八運 替卦 向星合十".
-std::string ReadingOf(const TLoPan& chart);
+std::string ReadingOf(const TLoPan& chart, const Wording& words = ChartTerms());
 
 // The reading of a chart as chosen, which every way out shows (the window, the text, the words
 // for screen readers): for a chart chosen by a bearing, the period, the bearing's words
 // (BearingWords, which say which chart is in use) and the patterns,
 // "九運 癸山丁向兼丑未 出卦 大空亡 → 替卦 雙星到坐"; otherwise ReadingOf(chart).
-std::string ReadingOf(const ChartChoice& choice, const TLoPan& chart);
+std::string ReadingOf(const ChartChoice& choice, const TLoPan& chart,
+                      const Wording& words = ChartTerms());
 
 }  // namespace loshu

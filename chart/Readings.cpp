@@ -20,64 +20,66 @@ void Append(std::string& text, std::string_view separator, std::string_view part
   text += part;
 }
 
-std::string RobberyText(const Robbery& robbery) {
-  std::string text(robbery.kind);
-  if (!robbery.applies) text += "（" + std::string(robbery.fuyinPlate) + "不可用）";
-  if (robbery.fanyin) text += "（" + std::string(robbery.fanyinPlate) + "）";
+std::string RobberyText(const Robbery& robbery, const Wording& words) {
+  std::string text = words.Term(robbery.kind);
+  if (!robbery.applies) text += "（" + words.Term(robbery.fuyinPlate) + words.Term("不可用") + "）";
+  if (robbery.fanyin) text += "（" + words.Term(robbery.fanyinPlate) + "）";
   return text;
 }
 
-std::string StarsText(const TPalace& palace) {
+std::string StarsText(const TPalace& palace, const Wording& words) {
   const Timely timely = TimelyOf(palace);
   if (timely.mountain.empty() || timely.facing.empty()) return {};
-  return "山星" + std::to_string(palace.MountainStar) + std::string(timely.mountain) + "，向星" +
-         std::to_string(palace.FacingStar) + std::string(timely.facing);
+  return "山星" + std::to_string(palace.MountainStar) + words.Term(timely.mountain) + "，向星" +
+         std::to_string(palace.FacingStar) + words.Term(timely.facing);
 }
 
-std::string LabelsText(const TPalace& palace) {
+std::string LabelsText(const TPalace& palace, const Wording& words) {
   std::string text;
-  for (const std::string_view label : PalaceLabelsOf(palace)) Append(text, "、", label);
+  for (const std::string_view label : PalaceLabelsOf(palace)) Append(text, "、", words.Term(label));
   return text;
 }
 
-std::string GateText(const TLoPan& chart, int palaceNo) {
+std::string GateText(const TLoPan& chart, int palaceNo, const Wording& words) {
   for (const Gate& gate : GatesOf(chart)) {
     if (gate.palace != palaceNo) continue;
-    return std::string(gate.gate) + "（" + std::string(gate.mountain) + "山）" +
-           (gate.usable ? "可用" : "不可用");
+    return words.Term(gate.gate) + "（" + words.Term(gate.mountain) + "山）" +
+           words.Term(gate.usable ? "可用" : "不可用");
   }
   return {};
 }
 
 }  // namespace
 
-std::string RobberyAndGatesReading(const TLoPan& chart) {
+std::string RobberyAndGatesReading(const TLoPan& chart, const Wording& words) {
   std::string reading;
   if (const std::optional<Robbery> robbery = RobberyOf(chart)) {
-    Append(reading, " ", RobberyText(*robbery));
+    Append(reading, " ", RobberyText(*robbery, words));
   }
   for (const Gate& gate : GatesOf(chart)) {
     if (!gate.usable) continue;
-    Append(reading, " ", std::string(gate.gate) + std::string(Palace(gate.palace).name));
+    Append(reading, " ", words.Term(gate.gate) + words.Term(Palace(gate.palace).name));
   }
   return reading;
 }
 
-std::string FullReadingOf(const TLoPan& chart) { return FullReadingOf(ChartChoice(), chart); }
+std::string FullReadingOf(const TLoPan& chart, const Wording& words) {
+  return FullReadingOf(ChartChoice(), chart, words);
+}
 
-std::string FullReadingOf(const ChartChoice& choice, const TLoPan& chart) {
-  std::string reading = ReadingOf(choice, chart);
-  Append(reading, " ", RobberyAndGatesReading(chart));
+std::string FullReadingOf(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
+  std::string reading = ReadingOf(choice, chart, words);
+  Append(reading, " ", RobberyAndGatesReading(chart, words));
   return reading;
 }
 
-std::string PalaceReadingOf(const TLoPan& chart, int palaceNo) {
+std::string PalaceReadingOf(const TLoPan& chart, int palaceNo, const Wording& words) {
   if (chart.SittingPalace() == 0 || !IsPalace(palaceNo)) return {};
   const TPalace& palace = chart.Palaces[palaceNo];
   std::string reading;
-  Append(reading, "；", StarsText(palace));
-  Append(reading, "；", LabelsText(palace));
-  Append(reading, "；", GateText(chart, palaceNo));
+  Append(reading, "；", StarsText(palace, words));
+  Append(reading, "；", LabelsText(palace, words));
+  Append(reading, "；", GateText(chart, palaceNo, words));
   if (!reading.empty()) reading += "。";
   return reading;
 }

@@ -9,13 +9,14 @@ void ClearPicture(ChartSurface& surface, int width, int height) {
   surface.FillRect(0, 0, width, height);
 }
 
-TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int height) {
+TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int height,
+              const Wording& words) {
   ClearPicture(surface, width, height);
   const ChartLayout layout = LayoutFor(width, height);
   TLoPan chart = cast.chart();
   chart.LayOut(layout.cellSize, layout.left, layout.top);
   surface.SetFontSize(layout.fontSize);
-  for (const TPalace& palace : chart.Palaces) palace.Draw(surface);
+  for (const TPalace& palace : chart.Palaces) palace.Draw(surface, words);
   // No palace draws its left side. At the picture's left edge the panel's bevel, or a page's
   // frame, stands there; a chart centred in a wider picture closes its own left side, down
   // through the bottom-left corner, which the bottom row's frame leaves out.

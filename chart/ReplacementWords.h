@@ -5,6 +5,7 @@
 
 #include "ChartChoice.h"
 #include "LoPan.h"
+#include "Wording.h"
 
 // What the readings say of 替卦: whether it is used and why.
 namespace loshu {
@@ -17,6 +18,7 @@ std::string_view ReplacementName(const TLoPan& chart);
 // "替卦：不用（不兼，用下卦）", ...: chosen by hand (`byHand`), called for by the bearing's lean,
 // a lean or none that does not call for it, or no bearing measured; "；替卦同下卦" after the
 // reason when the replacement changes nothing.
-std::string ReplacementReason(const ChartChoice& choice, const TLoPan& chart, bool byHand);
+std::string ReplacementReason(const ChartChoice& choice, const TLoPan& chart, bool byHand,
+                              const Wording& words = ChartTerms());
 
 }  // namespace loshu

@@ -90,10 +90,10 @@ void TPalace::LayOut(int cellSize, int left, int top) noexcept {
   Y = top + loshu::Palace(PalaceNo).row * CellSize;
 }
 
-void TPalace::Draw(loshu::ChartSurface& Canvas) const {
+void TPalace::Draw(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   DrawFrame(Canvas);
   DrawPeriodStar(Canvas);
-  DrawName(Canvas);
+  DrawName(Canvas, words);
   DrawYearStar(Canvas);
   DrawMonthStars(Canvas);
   DrawMountainFacing(Canvas);
@@ -114,11 +114,11 @@ void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas) const {
               Y + at.Inner(loshu::kNumeralPlace.row), loshu::Numeral(PeriodStar));
 }
 
-void TPalace::DrawName(loshu::ChartSurface& Canvas) const {
+void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   if (!loshu::IsPalace(PalaceNo)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
   Canvas.TextAt(X + at.Inner(loshu::kTrigramPlace.column), Y + at.Inner(loshu::kTrigramPlace.row),
-                loshu::Palace(PalaceNo).name);
+                words.Term(loshu::Palace(PalaceNo).name));
 }
 
 void TPalace::DrawYearStar(loshu::ChartSurface& Canvas) const {

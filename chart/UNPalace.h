@@ -5,6 +5,7 @@
 #include "ChartOptions.h"
 #include "ChartSurface.h"
 #include "IndexedArray.h"
+#include "Wording.h"
 
 // One of the nine palaces (cells) of a chart: where its square lies and which stars fall into
 // it. Everything but the mountain and facing stars is worked out when it is built; those two
@@ -25,11 +26,12 @@ class TPalace {
   // which is the right side of the neighbour), the trigram, the period numeral, the year star,
   // the month stars round the border (the marked month's on a tint) and the mountain and
   // facing stars. Draws nothing else and leaves the surface's font colour as it found it, and
-  // its brush white.
-  void Draw(loshu::ChartSurface& Canvas) const;
+  // its brush white. The trigram is shown in `words`.
+  void Draw(loshu::ChartSurface& Canvas, const loshu::Wording& words = loshu::ChartTerms()) const;
   void DrawFrame(loshu::ChartSurface& Canvas) const;
   void DrawPeriodStar(loshu::ChartSurface& Canvas) const;
-  void DrawName(loshu::ChartSurface& Canvas) const;
+  void DrawName(loshu::ChartSurface& Canvas,
+                const loshu::Wording& words = loshu::ChartTerms()) const;
   void DrawYearStar(loshu::ChartSurface& Canvas) const;
   void DrawMonthStars(loshu::ChartSurface& Canvas) const;
   void DrawMountainFacing(loshu::ChartSurface& Canvas) const;

@@ -24,6 +24,7 @@
 #include "Readings.h"
 #include "Redraw.h"
 #include "SafeFile.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -40,13 +41,13 @@ constexpr int kRobberyPoints = 10;
 constexpr int kPngQuality = 60;
 
 void redraw(loshu::ChartSurface& surface, const loshu::CastChart& cast, QSize size) {
-  loshu::Redraw(surface, cast, size.width(), size.height());
+  loshu::Redraw(surface, cast, size.width(), size.height(), translatedTerms());
 }
 
 // The chart's robbery and usable gates ("真打劫 正城門巽") on the line under its title, in
 // `area`, which is one title line high; nothing when it has none.
 void paintRobberyAndGates(QPainter& painter, const QRectF& area, const TLoPan& chart) {
-  const QString line = fromUtf8(loshu::RobberyAndGatesReading(chart));
+  const QString line = fromUtf8(loshu::RobberyAndGatesReading(chart, translatedTerms()));
   if (line.isEmpty()) return;
   QFont font = chartFont();
   font.setPointSize(kRobberyPoints);
@@ -60,7 +61,7 @@ void paintRobberyAndGates(QPainter& painter, const QRectF& area, const TLoPan& c
 }  // namespace
 
 QString chartTitle(const loshu::CastChart& cast) {
-  return fromUtf8(loshu::HeadingOf(cast.chart()));
+  return fromUtf8(loshu::HeadingOf(cast.chart(), translatedTerms()));
 }
 
 QImage chartImage(const loshu::CastChart& cast, QSize size) {
@@ -115,7 +116,7 @@ QString writePdf(QIODevice& out, const loshu::ChartSeries& charts, QSize size,
   if (charts.Count() < 1)
     return QCoreApplication::translate("ChartExport", "there is no chart to write");
   if (size.isEmpty()) return QCoreApplication::translate("ChartExport", "the picture is empty");
-  const QString title = charts.Count() == 1 ? chartTitle(loshu::CastChart(charts.First()))
+  const QString title = charts.Count() == 1 ? chartTitle(charts.FirstCast())
                                             : QCoreApplication::translate("ChartExport", "挨星");
   return writePdfDocument(out, layout, title, [&](QPainter& painter, QPdfWriter& pdf) {
     paintPages(painter, pdf, charts, size);
@@ -137,12 +138,11 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const loshu::Chart
       1.5 * (lineHeight(&device, kReadingPoints) + lineHeight(&device, kLegendPoints));
   const QRectF chartArea = page.adjusted(0, 2.0 * title.height(), 0, -linesUnder);
   bool first = true;
-  charts.ForEach([&](const loshu::ChartChoice& choice) {
+  charts.ForEachCast([&](const loshu::CastChart& cast) {
     if (!first) device.newPage();
     first = false;
     painter.setFont(titleFont);
     painter.setPen(Qt::black);  // black ink on white paper, as the chart
-    const loshu::CastChart cast(choice);
     painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, chartTitle(cast));
     paintRobberyAndGates(painter, titleArea.translated(0, title.height()), cast.chart());
     const QRectF chart = paintPageChart(painter, cast, size, chartArea);
@@ -157,7 +157,10 @@ qreal paintChartLines(QPainter& painter, const loshu::CastChart& cast, const QRe
   // A blank half line before each.
   const qreal gap = lineHeight(painter.device(), kLegendPoints) / 2;
   rest.adjust(0, gap, 0, 0);
-  rest.adjust(0, paintLine(painter, rest, fromUtf8(loshu::ReadingOf(chart)), kReadingPoints), 0, 0);
+  rest.adjust(0,
+              paintLine(painter, rest, fromUtf8(loshu::ReadingOf(chart, translatedTerms())),
+                        kReadingPoints),
+              0, 0);
   rest.adjust(0, gap, 0, 0);
   rest.adjust(0, paintLine(painter, rest, chartLegend(), kLegendPoints), 0, 0);
   return rest.top() - area.top();

@@ -21,6 +21,7 @@
 #include "Readings.h"
 #include "ReplacementWords.h"
 #include "ReportWords.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -46,14 +47,14 @@ constexpr std::array<std::string_view, 9> kStarNames{"一白", "二黑", "三碧
 QString starName(int star) { return fromUtf8(kStarNames.at(static_cast<std::size_t>(star - 1))); }
 
 QString patternWords(const TLoPan& chart) {
-  const QString patterns = fromUtf8(loshu::PatternWords(chart)).trimmed();
+  const QString patterns = fromUtf8(loshu::PatternWords(chart, translatedTerms())).trimmed();
   return QCoreApplication::translate("ClientReport", "格局：%1")
       .arg(patterns.isEmpty() ? QCoreApplication::translate("ClientReport", "無") : patterns);
 }
 
 // 七星打劫 and the usable city gates, as the reading's line names them.
 QString robberyAndGatesWords(const TLoPan& chart) {
-  const QString words = fromUtf8(loshu::RobberyAndGatesReading(chart));
+  const QString words = fromUtf8(loshu::RobberyAndGatesReading(chart, translatedTerms()));
   return QCoreApplication::translate("ClientReport", "打劫與城門：%1")
       .arg(words.isEmpty() ? QCoreApplication::translate("ClientReport", "無") : words);
 }
@@ -183,10 +184,10 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(QCoreApplication::translate("ClientReport", "解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
   for (const QString& words :
-       {fromUtf8(loshu::PeriodSourceWords(cast, offsetOf(zone))),
-        fromUtf8(loshu::OrientationWords(cast)),
+       {fromUtf8(loshu::PeriodSourceWords(cast, offsetOf(zone), translatedTerms())),
+        fromUtf8(loshu::OrientationWords(cast, translatedTerms())),
         fromUtf8(loshu::ReplacementReason(cast.choice(), cast.chart(),
-                                          clientCase.replacement.has_value())),
+                                          clientCase.replacement.has_value(), translatedTerms())),
         patternWords(chart), robberyAndGatesWords(chart)}) {
     flow.paragraph(words, kTextPoints);
   }

@@ -9,16 +9,17 @@
 #include "ChartExport.h"
 #include "Formats.h"
 #include "SafeFile.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
 
 QString png(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
-  return writePng(out, loshu::CastChart(charts.First()), size);
+  return writePng(out, charts.FirstCast(), size);
 }
 
 QString svg(QIODevice& out, const loshu::ChartSeries& charts, QSize size) {
-  return writeSvg(out, loshu::CastChart(charts.First()), size);
+  return writeSvg(out, charts.FirstCast(), size);
 }
 
 // JSON Lines or text, written out in pieces as the charts are cast, so that a long range never
@@ -35,8 +36,8 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
     return failure.isEmpty();
   };
   bool first = true;
-  const bool all = charts.ForEach([&](const loshu::ChartChoice& choice) {
-    append(pending, loshu::CastChart(choice), first);
+  const bool all = charts.ForEachCast([&](const loshu::CastChart& cast) {
+    append(pending, cast, first);
     first = false;
     return pending.size() < kPiece || flush();
   });
@@ -55,7 +56,7 @@ QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
   return writeLines(out, charts,
                     [](std::string& pending, const loshu::CastChart& cast, bool first) {
                       if (!first) pending += '\n';  // a blank line between charts
-                      pending += loshu::PlainText(cast);
+                      pending += loshu::PlainText(cast, translatedTerms());
                     });
 }
 

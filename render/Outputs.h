@@ -11,9 +11,11 @@ class QIODevice;
 
 // The formats a series of charts is written in, as a file or a stream. A new format is one more
 // row of kOutputs (and its writer): the command line's --format, its extensions and its run, and
-// the file types of the window's save dialog (rows with a filter) read that table. Not from it:
-// --help's list of formats and extensions (written out in app/CommandLine.cpp), the window's PNG
-// (the picture it shows, writePngImage), printing, the clipboard and the client's report.
+// the file types of the window's save dialog (rows with a filter) read that table, and so does
+// --help. The window saves, prints and copies through it too (ui/ChartActions), with the chart it
+// has cast, except for what only a screen has: its PNG and the clipboard's picture are the
+// picture it shows, at the screen's device pixels (writePngImage). The ways out that are no series
+// of charts (the listings, the client's report) are the command line's second table, kListings.
 enum class OutputFormat { Png, Svg, Pdf, Json, Text };
 
 // How many charts one output holds.

@@ -10,6 +10,7 @@
 #include "OuterFrame.h"
 #include "PainterSurface.h"
 #include "Redraw.h"
+#include "TranslatedTerms.h"
 
 QString chartLegend() {
   return QCoreApplication::translate("PageChart",
@@ -29,7 +30,7 @@ QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize siz
   painter.setClipRect(QRect(QPoint(0, 0), drawn));
   PainterSurface surface;
   surface.setPainter(&painter);
-  loshu::Redraw(surface, cast, size.width(), size.height());
+  loshu::Redraw(surface, cast, size.width(), size.height(), translatedTerms());
   loshu::DrawOuterFrame(surface, size.width(), size.height());
   surface.setPainter(nullptr);
   painter.restore();

@@ -15,6 +15,7 @@
 #include "Heading.h"
 #include "LoPan.h"
 #include "Mountains.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -93,7 +94,7 @@ CaseDialog::CaseDialog(QWidget* parent)
   // instead, as Tab does.
   if (auto* editor = built_.findChild<QLineEdit*>()) editor->installEventFilter(this);
   for (int period = 1; period <= 9; ++period) {
-    period_.addItem(fromUtf8(loshu::PeriodName(period)), period);
+    period_.addItem(shownTerm(loshu::PeriodName(period)), period);
   }
   replacement_.addItems({tr("依向度"), tr("用替卦"), tr("不用替卦")});
   notes_.setTabChangesFocus(true);

@@ -22,6 +22,7 @@
 #include "Outputs.h"
 #include "Redraw.h"
 #include "SafeFile.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 #include "WindowModel.h"
 
@@ -42,7 +43,7 @@ QImage ChartActions::shownChart() const {
   ChartPicture picture;
   picture.fit(size, image_.devicePixelRatioF());
   picture.paint([&](loshu::ChartSurface& surface) {
-    loshu::Redraw(surface, *model_.cast(), size.width(), size.height());
+    loshu::Redraw(surface, *model_.cast(), size.width(), size.height(), translatedTerms());
   });
   return chartSquareOf(picture.image());
 }
@@ -51,7 +52,7 @@ void ChartActions::copyChart() const {
   if (!model_.choice()) return;
   auto data = std::make_unique<QMimeData>();
   data->setImageData(shownChart());
-  data->setText(fromUtf8(loshu::PlainText(*model_.cast())));
+  data->setText(fromUtf8(loshu::PlainText(*model_.cast(), translatedTerms())));
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it now
 }
 
@@ -61,7 +62,7 @@ QString ChartActions::saveChart(const QString& path, const QString& format) cons
   if (!kind || kind->filter.empty()) return tr("'%1' is not a format").arg(format);
   const auto write = [&](QIODevice& out) {
     if (kind->format == OutputFormat::Png) return writePngImage(out, shownChart());
-    return kind->write(out, loshu::ChartSeries::Of(*model_.choice()), chartSize());
+    return kind->write(out, loshu::ChartSeries::Of(*model_.cast()), chartSize());
   };
   const std::optional<WriteFailure> failure = writeSafelyOrSayWhy(path, write);
   return failure ? failure->reason : QString();
@@ -92,7 +93,7 @@ void ChartActions::askAndSave() const {
 // right (QtWorkarounds), on the paper chosen; a printer gets the same pages through QPainter.
 QString ChartActions::printChart(QPrinter& printer) const {
   if (!model_.choice()) return tr("no year is selected");
-  const loshu::ChartSeries charts = loshu::ChartSeries::Of(*model_.choice());
+  const loshu::ChartSeries charts = loshu::ChartSeries::Of(*model_.cast());
   const QString file = printer.outputFileName();
   if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
     const QPageLayout layout = printer.pageLayout();

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include "Heading.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 ChartMenu::ChartMenu(QWidget* window)
@@ -44,7 +45,7 @@ ChartMenu::ChartMenu(QWidget* window)
     action.setParent(this);
     // 隨年份 (follow the year), then 一運 to 九運.
     action.setText(period == 0 ? tr("隨年份")
-                               : fromUtf8(loshu::PeriodName(static_cast<int>(period))));
+                               : shownTerm(loshu::PeriodName(static_cast<int>(period))));
     action.setObjectName(QStringLiteral("period%1").arg(period));
     action.setCheckable(true);
     action.setData(static_cast<int>(period));

@@ -5,10 +5,11 @@
 #include "FlyingCalendar.h"
 #include "Moments.h"
 #include "Readings.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 QString readingOf(const loshu::ChartChoice& choice, const TLoPan& chart) {
-  return fromUtf8(loshu::FullReadingOf(choice, chart));
+  return fromUtf8(loshu::FullReadingOf(choice, chart, translatedTerms()));
 }
 
 QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone) {

@@ -42,6 +42,7 @@
 #include "Redraw.h"
 #include "RocYear.h"
 #include "SafeFile.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -68,7 +69,7 @@ constexpr int kVisibleListItems = 15;
 // The ROC year's Gregorian year and its name in the sexagenary cycle: "2026 丙午".
 QString eraOf(int rocYear) {
   const int gregorian = loshu::GregorianOfRoc(rocYear);
-  return QStringLiteral("%1 %2").arg(gregorian).arg(fromUtf8(loshu::YearGanzhi(gregorian).Name()));
+  return QStringLiteral("%1 %2").arg(gregorian).arg(shownTerm(loshu::YearGanzhi(gregorian).Name()));
 }
 
 // A raised panel in the theme's button colour, which it follows when the theme changes.
@@ -274,7 +275,7 @@ void TForm1::showModel() {
   caseMenus_.setChartActionsEnabled(choice.has_value());
   if (choice) {
     Label3.setFullText(readingOf(*choice, *model_.chart()));
-    const QString description = fromUtf8(loshu::Describe(*model_.cast()));
+    const QString description = fromUtf8(loshu::Describe(*model_.cast(), translatedTerms()));
     // A screen reader hears of a change only when there is one.
     if (p2.accessibleDescription() != description) p2.setAccessibleDescription(description);
   } else {
@@ -316,7 +317,7 @@ void TForm1::b1Click() {
   p2.picture().fit(size, p2.devicePixelRatioF());
   p2.picture().paint([&](loshu::ChartSurface& surface) {
     if (cast) {
-      LoPan = loshu::Redraw(surface, *cast, size.width(), size.height());
+      LoPan = loshu::Redraw(surface, *cast, size.width(), size.height(), translatedTerms());
     } else {
       loshu::ClearPicture(surface, size.width(), size.height());
     }
@@ -386,9 +387,9 @@ QString TForm1::palaceToolTip(QPoint pos) const {
   const int palaceNo =
       loshu::PalaceAt(loshu::LayoutFor(size.width(), size.height()), pos.x(), pos.y());
   if (palaceNo == 0) return {};
-  const std::string reading = loshu::PalaceReadingOf(*cast, palaceNo);
+  const std::string reading = loshu::PalaceReadingOf(*cast, palaceNo, translatedTerms());
   if (reading.empty()) return {};
-  return fromUtf8(loshu::Palace(palaceNo).name) + tr("宮：") + fromUtf8(reading);
+  return shownTerm(loshu::Palace(palaceNo).name) + tr("宮：") + fromUtf8(reading);
 }
 
 QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {
@@ -401,11 +402,11 @@ QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {
   const loshu::DayStar& day = stars.day;
   const loshu::HourStar& hour = *stars.hour;
   return tr("今日 %1 日星%2 %3；%4時 %5 時星%6 %7")
-      .arg(fromUtf8(day.ganzhi.Name()))
+      .arg(shownTerm(day.ganzhi.Name()))
       .arg(day.star)
-      .arg(fromUtf8(loshu::DunName(day.dun)))
-      .arg(fromUtf8(loshu::kBranches[static_cast<std::size_t>(hour.branch)]))
-      .arg(fromUtf8(hour.ganzhi.Name()))
+      .arg(shownTerm(loshu::DunName(day.dun)))
+      .arg(shownTerm(loshu::kBranches[static_cast<std::size_t>(hour.branch)]))
+      .arg(shownTerm(hour.ganzhi.Name()))
       .arg(hour.star)
-      .arg(fromUtf8(loshu::DunName(hour.dun)));
+      .arg(shownTerm(loshu::DunName(hour.dun)));
 }

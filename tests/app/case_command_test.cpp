@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <variant>
 
 #include "CaseCommand.h"
@@ -143,6 +144,30 @@ TEST_F(CaseOnTheCommandLine, AReportIsOfTheYearGivenWhateverTheClockSays) {
     const QString page = PdfPages(path).value(0);
     EXPECT_TRUE(page.contains(QString::fromUtf8(report.title))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("民國115年"))) << "this year's report";
+  }
+}
+
+// The report's day is local to --tz, not to the computer's zone nor to the clock's own: at
+// 23:30 UTC on 15 December it is already the 16th in Taipei (UTC+8) and still the 15th in New
+// York (UTC−5).
+TEST_F(CaseOnTheCommandLine, AReportsDatesAreLocalToTheZoneGiven) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const QDateTime now(QDate(2026, 12, 15), QTime(23, 30), QTimeZone::utc());
+  const struct {
+    const char* zone;
+    const char* day;
+  } zones[] = {{"Asia/Taipei", "報告日期：2026-12-16"},
+               {"America/New_York", "報告日期：2026-12-15"}};
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone.zone);
+    const QString path = dir.filePath(QStringLiteral("r.pdf"));
+    const CommandLine line =
+        parseCommandLine({"flystar", dir.filePath("lin.flystar"), "--tz", zone.zone, "-o", path},
+                         now, QTimeZone("Europe/Berlin"));
+    ASSERT_TRUE(std::holds_alternative<RenderRequest>(line));
+    ASSERT_EQ(runRequest(line, now), 0);
+    const QString page = PdfPages(path).value(0);
+    EXPECT_TRUE(page.contains(QString::fromUtf8(zone.day))) << page.toStdString();
   }
 }
 
