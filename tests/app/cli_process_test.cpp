@@ -450,8 +450,10 @@ TEST_P(ByBearingAndDate, AFacingBearingGivesItsSittingAndTheReplacementChartAsIt
                 R"({"facing_degrees":202.4,"sitting_degrees":22.4,"mountain":"癸","offset":7.4,)"
                 R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})")
                 .object());
-  // The chart's own fields first, in their order, its robbery and gates, then the bearing.
-  EXPECT_EQ(chart.keys().size(), 10);
+  // The chart's own fields first, in their order, its robbery and gates, then the bearing and
+  // the orientation.
+  EXPECT_EQ(chart.keys().size(), 11);
+  EXPECT_EQ(chart["orientation"], QStringLiteral("south-up"));
   EXPECT_FALSE(chart.contains("month"));
 }
 
