@@ -67,6 +67,37 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
   }
 }
 
+// A case turned to north keeps its chart turned, in its JSON and its report, unless
+// --orientation asks for another way. The report of the case facing up (丁 in 離, the south)
+// names south above the chart, and north below it, as a south-up page never does.
+TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOtherwise) {
+  QByteArray turned = kCase;
+  turned.replace("\"notes\"", "\"orientation\": \"north-up\", \"notes\"");
+  write(QStringLiteral("turned.flystar"), turned);
+  const Ran kept = run({"turned.flystar", "--year", "115", "--format", "json"});
+  ASSERT_EQ(kept.status, 0) << kept.err.toStdString();
+  EXPECT_TRUE(kept.out.contains(R"("orientation":"north-up","case":)")) << kept.out.toStdString();
+  const Ran asked =
+      run({"turned.flystar", "--year", "115", "--format", "json", "--orientation", "facing-up"});
+  ASSERT_EQ(asked.status, 0) << asked.err.toStdString();
+  EXPECT_TRUE(asked.out.contains(R"("orientation":"facing-up","case":)"))
+      << asked.out.toStdString();
+
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const Ran report =
+      run({"lin.flystar", "--year", "115", "--orientation", "facing-up", "--output", "report.pdf"});
+  ASSERT_EQ(report.status, 0) << report.err.toStdString();
+  const QStringList lines = PdfPages(dir.filePath("report.pdf")).value(0).split('\n');
+  qsizetype south = -1;
+  qsizetype north = -1;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].trimmed() == QStringLiteral("南")) south = i;
+    if (lines[i].trimmed() == QStringLiteral("北")) north = i;
+  }
+  EXPECT_GE(south, 0) << lines.join('\n').toStdString();
+  EXPECT_GT(north, south) << lines.join('\n').toStdString();
+}
+
 TEST_F(CaseOnTheCommandLine, GivesTheCasesChartInTheOtherFormats) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
   const Ran ran = run({"lin.flystar", "--year", "115", "--format", "pdf", "-o", "chart.pdf"});
