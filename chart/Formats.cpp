@@ -201,8 +201,8 @@ void Month(JsonWriter& json, const TLoPan& chart, UtcSeconds moment, const UtcOf
   json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]).EndObject();
 }
 
-// A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
-constexpr std::size_t kLineBytes = 2048;
+// A line is some 2,200 bytes; scripts ask for thousands of them, so it is built in one buffer.
+constexpr std::size_t kLineBytes = 3072;
 
 }  // namespace
 
