@@ -48,6 +48,7 @@ std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
   if (!reading.clientCase) return UsageError{reading.error};
   const ClientCase clientCase = *reading.clientCase;
   loshu::ChartChoice choice = choiceOf(clientCase, now, now.timeZone());
+  if (request.orientation) choice.options.orientation = *request.orientation;
   if (request.yearsChosen) {
     choice.year = request.firstYear;
     choice.moment.reset();  // the year was chosen, not looked at now

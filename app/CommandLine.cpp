@@ -18,6 +18,7 @@
 #include "LoPan.h"
 #include "Moments.h"
 #include "Mountains.h"
+#include "Orientation.h"
 #include "RocYear.h"
 #include "SolarTermsCommand.h"
 #include "Utf8.h"
@@ -183,6 +184,14 @@ QString formatHelp() {
            fromUtf8(report.extension));
 }
 
+// "south-up, north-up, facing-up or sitting-up", from the table of orientations.
+QString orientationNames() {
+  QStringList names;
+  for (const loshu::OrientationName& entry : loshu::kOrientations) names << fromUtf8(entry.name);
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // The program's own options, in the order --help lists them.
 QList<QCommandLineOption> programOptions() {
   const QList<QCommandLineOption> own{
@@ -204,6 +213,11 @@ QList<QCommandLineOption> programOptions() {
                       "Default: the year's."),
        QStringLiteral("n")},
       {QStringLiteral("replacement"), QStringLiteral("The replacement chart (替卦).")},
+      {QStringLiteral("orientation"),
+       QStringLiteral("Which way the chart is turned: %1 (the facing or the sitting palace at "
+                      "the top). Default: a case's, else %2.")
+           .arg(orientationNames(), fromUtf8(loshu::NameOf(loshu::Orientation::SouthUp))),
+       QStringLiteral("way")},
       {QStringLiteral("format"), formatHelp(), QStringLiteral("format")},
       {{QStringLiteral("o"), QStringLiteral("output")},
        QStringLiteral("The file to write, or - for standard output (json and text only). "
@@ -306,6 +320,20 @@ std::optional<UsageError> readChart(const QCommandLineParser& parser, RenderRequ
     request.options.period = period;
   }
   request.options.replacement = parser.isSet(QStringLiteral("replacement"));
+  return std::nullopt;
+}
+
+// --orientation, which a case's own gives way to.
+std::optional<UsageError> readOrientation(const QCommandLineParser& parser,
+                                          RenderRequest& request) {
+  const QString option = QStringLiteral("orientation");
+  if (!parser.isSet(option)) return std::nullopt;
+  const auto orientation = loshu::OrientationNamed(parser.value(option).toStdString());
+  if (!orientation) {
+    return UsageError{QStringLiteral("'%1' is not an orientation; give %2.")
+                          .arg(parser.value(option), orientationNames())};
+  }
+  request.orientation = *orientation;
   return std::nullopt;
 }
 
@@ -428,6 +456,7 @@ CommandLine requestOf(const QCommandLineParser& parser, const QDateTime& now,
   if (auto error = readYears(parser, now, request)) return *error;
   if (auto error = readChart(parser, request)) return *error;
   if (auto error = applyChoiceOptions(parser, localZone, request)) return *error;
+  if (auto error = readOrientation(parser, request)) return *error;
   if (auto error = readOutput(parser, request)) return *error;
   if (asksForDays(parser)) return *readListing(parser, request);
   if (auto error = readSize(parser, request)) return *error;

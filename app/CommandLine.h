@@ -29,6 +29,8 @@ struct RenderRequest {
   OutputFormat format = OutputFormat::Text;
   QString output;        // a file; empty for standard output
   QSize size{472, 471};  // the picture's size for png, svg and pdf: the designed one
+  // --orientation, when given: over a case's own, and the charts' otherwise.
+  std::optional<loshu::Orientation> orientation;
 
   // A case file, whose bearing or sitting, period and 替卦 take the place of the options;
   // empty for none. With a case and no --year, the chart is of the flying year of now.
@@ -59,6 +61,7 @@ struct RenderRequest {
 
   loshu::ChartSeries charts() const {
     loshu::ChartSeries series{firstYear, lastYear, sittings, options};
+    if (orientation) series.options.orientation = *orientation;
     series.bearing = bearing;
     series.moment = moment;
     series.built = built;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Orientation.h"
+
 namespace loshu {
 
 // How a chart is cast and drawn beyond its year and sitting mountain. The defaults give the
@@ -19,6 +21,9 @@ struct ChartOptions {
   // The month (1 寅月 to 12 丑月) whose star every palace marks, the month looked at; 0 marks
   // none. It changes only the drawing, never a star.
   int markedMonth;
+  // Which way the chart is turned on the picture; like the mark, only the drawing and the
+  // cells the outputs name change, never a star.
+  Orientation orientation = Orientation::SouthUp;
 };
 
 }  // namespace loshu

@@ -18,6 +18,7 @@ ChartChoice Compose(const ChoiceInputs& inputs) {
     ChoosePeriod(choice, building.period);
   }
   choice.options.replacement = building.replacementByHand.value_or(choice.options.replacement);
+  choice.options.orientation = inputs.orientation;
 
   choice.year = inputs.year.value_or(0);
   if (inputs.moment && InCalendarRange(*inputs.moment)) {

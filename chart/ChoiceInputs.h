@@ -31,6 +31,8 @@ struct ChoiceInputs {
   // solar month; on another year's chart it is not looked at.
   std::optional<UtcSeconds> moment;
   bool markMonth = false;  // the moment's month marked in every palace
+  // Which way the chart is turned on the picture: a view of the building, not one of its stars.
+  Orientation orientation = Orientation::SouthUp;
 };
 
 // The one way from inputs to a chart choice. 替卦 follows a hand where one set it, else the

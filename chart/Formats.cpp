@@ -86,14 +86,9 @@ void AppendPadded(std::string& out, const std::string& text, int width) {
   out.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
 }
 
-// The compass directions of the palaces 1 to 9; the centre, 中宮, has none.
-constexpr std::array<std::string_view, 9> kDirections{"北",   "西南", "東",   "東南", "",
-                                                      "西北", "西",   "東北", "南"};
-
 // "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
 std::string DirectionOf(int palaceNo, const Wording& words) {
-  const std::string_view direction =
-      IsPalace(palaceNo) ? kDirections[static_cast<std::size_t>(palaceNo - 1)] : "";
+  const std::string_view direction = IsPalace(palaceNo) ? Palace(palaceNo).direction : "";
   return direction.empty() ? std::string() : "（" + words.Term(direction) + "）";
 }
 
@@ -169,10 +164,16 @@ void ChartMembers(JsonWriter& json, const TLoPan& chart,
     w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
     w.Key("months").Array(palace.MonthStars, [](JsonWriter& m, int star) { m.Int(star); });
     PalaceReadings(w, palace);
+    w.Key("cell").BeginArray().Int(palace.Cell.column).Int(palace.Cell.row).EndArray();
     w.EndObject();
   });
   ChartReadings(json, chart);
   if (lookedAt) MomentStarsMembers(json, *lookedAt);
+}
+
+// Which way the chart is turned, after every other member of the chart's line.
+void OrientationMember(JsonWriter& json, const TLoPan& chart) {
+  json.Key("orientation").String(NameOf(chart.Turned));
 }
 
 // What a chart's choice came from, after the chart's own fields in its JSON line.
@@ -200,8 +201,8 @@ void Month(JsonWriter& json, const TLoPan& chart, UtcSeconds moment, const UtcOf
   json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]).EndObject();
 }
 
-// A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
-constexpr std::size_t kLineBytes = 2048;
+// A line is some 2,200 bytes; scripts ask for thousands of them, so it is built in one buffer.
+constexpr std::size_t kLineBytes = 3072;
 
 }  // namespace
 
@@ -217,6 +218,7 @@ std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& look
   JsonWriter json(out);
   json.BeginObject();
   ChartMembers(json, chart, lookedAt);
+  OrientationMember(json, chart);
   json.EndObject();
   return out;
 }
@@ -233,6 +235,7 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   ChartMembers(json, chart, lookedAt);
   if (choice.bearing) Bearing(json, *choice.bearing);
   if (choice.moment) Month(json, chart, *choice.moment, zone);
+  OrientationMember(json, chart);
   json.EndObject();
   return out;
 }
@@ -259,10 +262,10 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart, const Wording
   int cellWidth = 2 + 3 * 3;
   for (const int width : widths) cellWidth += width;
 
-  std::array<std::array<int, 3>, 3> grid{};  // palace numbers by row and column, south on top
-  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
-    const PalaceFacts& facts = Palace(palaceNo);
-    grid[static_cast<std::size_t>(facts.row)][static_cast<std::size_t>(facts.column)] = palaceNo;
+  std::array<std::array<int, 3>, 3> grid{};  // palace numbers by row and column, as turned
+  for (const TPalace& palace : chart.Palaces) {
+    grid[static_cast<std::size_t>(palace.Cell.row)][static_cast<std::size_t>(palace.Cell.column)] =
+        palace.PalaceNo;
   }
 
   std::string border = "+";

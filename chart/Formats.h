@@ -28,7 +28,9 @@ namespace loshu {
 // "applies":true,"fanyin":false}) and "gates" ([{"gate":"正城門","palace":4,"mountain":"巽",
 // "star":8,"arriving":7,"usable":false},{"gate":"副城門",...}], [] without a sitting). With a
 // moment looked at, "day" ({"ganzhi":"癸亥","star":1,"dun":"陰遁"}) closes the line, and "hour"
-// ({"ganzhi":"丁巳","star":7}) after it when the moment has a time of day.
+// ({"ganzhi":"丁巳","star":7}) after it when the moment has a time of day. Each palace ends with
+// its "cell" on the picture, [column, row] from 0 at the top left, and the line with the chart's
+// "orientation" ("south-up", ...); the palaces stay in the order of their numbers.
 std::string JsonLine(const TLoPan& chart,
                      const std::optional<LocalMoment>& lookedAt = std::nullopt);
 
@@ -42,10 +44,12 @@ std::string JsonLine(const TLoPan& chart,
 //   "month":{"number":11,"branch":"子","term":"大雪","from":"2026-12-07T10:52:25+08:00",
 //            "until":"2027-01-05T22:09:52+08:00","centre":7}
 // with its start and end as local times in `zone`, and the star in its centre. The moment's
-// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them.
+// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them, and
+// "orientation" after them.
 std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false);
 
-// The chart as the window shows it, south at the top, for a terminal: a line with the heading
+// The chart as the window shows it, turned as it is (south at the top unless turned), for a
+// terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
 // 真打劫 正城門巽"), then the 3 x 3 grid
 // drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LoShu.h"
+#include "Orientation.h"
 
 namespace loshu {
 
@@ -46,16 +47,16 @@ constexpr ChartLayout LayoutFor(int width, int height) noexcept {
 
 static_assert(LayoutFor(472, 471) == ChartLayout{157, 0, 0, 8});
 
-// The palace (1 to 9) whose cell holds the point (x, y) of the picture, south at the top; 0
-// outside the grid. A cell holds its left and top edges, not its right and bottom ones.
-constexpr int PalaceAt(const ChartLayout& layout, int x, int y) noexcept {
+// The palace (1 to 9) whose cell holds the point (x, y) of the picture, on a chart turned to
+// `orientation` whose sitting lies in sittingPalace (0 for none); 0 outside the grid. A cell
+// holds its left and top edges, not its right and bottom ones.
+constexpr int PalaceAt(const ChartLayout& layout, int x, int y,
+                       Orientation orientation = Orientation::SouthUp,
+                       int sittingPalace = 0) noexcept {
   if (layout.cellSize <= 0 || x < layout.left || y < layout.top) return 0;
   const int column = (x - layout.left) / layout.cellSize;
   const int row = (y - layout.top) / layout.cellSize;
-  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
-    if (Palace(palaceNo).column == column && Palace(palaceNo).row == row) return palaceNo;
-  }
-  return 0;
+  return PalaceIn({column, row}, orientation, sittingPalace);
 }
 
 }  // namespace loshu

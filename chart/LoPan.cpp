@@ -17,7 +17,9 @@ using loshu::PlaceOfMountain;
 
 TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions options, int left,
                int top)
-    : TPalaces(year, cellSize, options, left, top), Replacement(options.replacement) {
+    : TPalaces(year, cellSize, options, left, top),
+      Replacement(options.replacement),
+      Turned(options.orientation) {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
       const MountainEntry& entry = EntryAt({palace, column});
@@ -25,6 +27,11 @@ TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions
     }
   }
   Sitting = std::move(mountain);
+  if (Turned != loshu::Orientation::SouthUp) {
+    const int sitting = SittingPalace();
+    for (TPalace& palace : Palaces) palace.Cell = loshu::CellOf(palace.PalaceNo, Turned, sitting);
+    LayOut(cellSize, left, top);
+  }
 }
 
 int TLoPan::PalaceOf(std::string_view name) const noexcept { return PlaceOfMountain(name).palace; }

@@ -14,7 +14,8 @@ class TLoPan : public TPalaces {
  public:
   // mountain: the sitting mountain's name. A name that is not one of the 24 mountains gives a
   // chart whose mountain and facing stars stay 0. options: the natal period and whether the
-  // flights give the replacement chart. (left, top): where the 3 x 3 grid starts on the picture.
+  // flights give the replacement chart, and which way the chart is turned. (left, top): where the
+  // 3 x 3 grid starts on the picture.
   TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions options = {},
          int left = 0, int top = 0);
 
@@ -67,6 +68,8 @@ class TLoPan : public TPalaces {
   loshu::IndexedArray<loshu::IndexedArray<TMnt, 1, 3>, 1, 9> Mountains;
   // Whether the flights give the replacement chart (替卦).
   bool Replacement;
+  // Which way the chart is turned: each palace's Cell follows it and the sitting.
+  loshu::Orientation Turned;
 
  private:
   void Fly(int fromPalace, int TPalace::*star) noexcept;

@@ -17,23 +17,24 @@ constexpr bool IsStar(int star) noexcept { return 1 <= star && star <= 9; }
 constexpr int Opposite(int palaceNo) noexcept { return 10 - palaceNo; }
 
 struct PalaceFacts {
-  std::string_view name;  // the trigram
-  int column;             // 0 at the left (east)
-  int row;                // 0 at the top (south)
-  int flightOffset;       // place in the forward flight 5, 6, 7, 8, 9, 1, 2, 3, 4
+  std::string_view name;       // the trigram
+  int column;                  // 0 at the left (east)
+  int row;                     // 0 at the top (south)
+  int flightOffset;            // place in the forward flight 5, 6, 7, 8, 9, 1, 2, 3, 4
+  std::string_view direction;  // its compass direction; the centre has none
 };
 
-// By palace number 1 to 9; the grid reads 4 9 2 / 3 5 7 / 8 1 6.
+// By palace number 1 to 9; the grid, south at the top, reads 4 9 2 / 3 5 7 / 8 1 6.
 inline constexpr std::array<PalaceFacts, 9> kPalaces{{
-    {"坎", 1, 2, 5},
-    {"坤", 2, 0, 6},
-    {"震", 0, 1, 7},
-    {"巽", 0, 0, 8},
-    {"中", 1, 1, 0},
-    {"乾", 2, 2, 1},
-    {"兌", 2, 1, 2},
-    {"艮", 0, 2, 3},
-    {"離", 1, 0, 4},
+    {"坎", 1, 2, 5, "北"},
+    {"坤", 2, 0, 6, "西南"},
+    {"震", 0, 1, 7, "東"},
+    {"巽", 0, 0, 8, "東南"},
+    {"中", 1, 1, 0, ""},
+    {"乾", 2, 2, 1, "西北"},
+    {"兌", 2, 1, 2, "西"},
+    {"艮", 0, 2, 3, "東北"},
+    {"離", 1, 0, 4, "南"},
 }};
 
 // palaceNo: 1 to 9.

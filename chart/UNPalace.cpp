@@ -65,7 +65,11 @@ void TextOnTint(loshu::ChartSurface& canvas, loshu::Color tint, int x, int y,
 
 TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize, int period,
                  int left, int top, int markedMonth) noexcept
-    : PalaceNo(palaceNo), Year(year), CellSize(cellSize), MarkedMonth(markedMonth) {
+    : PalaceNo(palaceNo),
+      Year(year),
+      CellSize(cellSize),
+      MarkedMonth(markedMonth),
+      Cell(loshu::CellOf(palaceNo, loshu::Orientation::SouthUp, 0)) {
   CalcYearStar(yearCentre);
   CalcMonthStars(monthCentre);
   CalcPeriodStar(period);
@@ -86,8 +90,8 @@ void TPalace::CalcPeriodStar(int period) noexcept {
 
 void TPalace::LayOut(int cellSize, int left, int top) noexcept {
   CellSize = cellSize;
-  X = left + loshu::Palace(PalaceNo).column * CellSize;
-  Y = top + loshu::Palace(PalaceNo).row * CellSize;
+  X = left + Cell.column * CellSize;
+  Y = top + Cell.row * CellSize;
 }
 
 void TPalace::Draw(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {

@@ -5,6 +5,7 @@
 #include "ChartOptions.h"
 #include "ChartSurface.h"
 #include "IndexedArray.h"
+#include "Orientation.h"
 #include "Wording.h"
 
 // One of the nine palaces (cells) of a chart: where its square lies and which stars fall into
@@ -19,7 +20,7 @@ class TPalace {
   TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int cellSize, int period,
           int left = 0, int top = 0, int markedMonth = 0) noexcept;
 
-  // Moves the cell to its place in a grid of cellSize cells whose corner is (left, top).
+  // Moves the cell to its place (Cell) in a grid of cellSize cells whose corner is (left, top).
   void LayOut(int cellSize, int left, int top) noexcept;
 
   // Draws the palace into its cell on Canvas: three sides of the square (never the left one,
@@ -47,6 +48,8 @@ class TPalace {
   int YearStar = 0;
   loshu::IndexedArray<int, 1, 12> MonthStars;  // month 1 first; they count down, 9 following 1
   int MarkedMonth = 0;  // 1 to 12: that month's star is drawn on a tint; 0: none is
+  // The palace's cell in the 3 x 3 grid: south up until the chart is turned (TLoPan).
+  loshu::GridCell Cell{0, 0};
 
  private:
   void CalcYearStar(int centre) noexcept;

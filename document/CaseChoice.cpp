@@ -54,5 +54,6 @@ loshu::ChartChoice choiceOf(const ClientCase& clientCase, const QDateTime& now,
   loshu::ChoiceInputs inputs;
   inputs.building = buildingOf(clientCase, zone);
   inputs.moment = utcOf(now);
+  inputs.orientation = clientCase.chartOrientation;
   return loshu::Compose(inputs);
 }

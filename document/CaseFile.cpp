@@ -9,6 +9,7 @@
 #include <QLatin1String>
 #include <QList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -17,6 +18,7 @@
 
 #include "LoPan.h"
 #include "Mountains.h"
+#include "Orientation.h"
 #include "SafeFile.h"
 #include "SolarTerms.h"
 
@@ -35,9 +37,10 @@ constexpr QLatin1String kBuiltKey("built");
 constexpr QLatin1String kPeriodKey("period");
 constexpr QLatin1String kReplacementKey("replacement");
 constexpr QLatin1String kNotesKey("notes");
-constexpr std::array<QLatin1String, 10> kKnownKeys{
-    kFormatKey,  kVersionKey, kClientKey, kSiteKey,        kBearingKey,
-    kSittingKey, kBuiltKey,   kPeriodKey, kReplacementKey, kNotesKey};
+constexpr QLatin1String kOrientationKey("orientation");
+constexpr std::array<QLatin1String, 11> kKnownKeys{
+    kFormatKey, kVersionKey, kClientKey,      kSiteKey,  kBearingKey,    kSittingKey,
+    kBuiltKey,  kPeriodKey,  kReplacementKey, kNotesKey, kOrientationKey};
 
 constexpr double kFullCircle = 360;
 constexpr int kFirstPeriod = 1;
@@ -284,6 +287,33 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
   return {};
 }
 
+// "one of \"south-up\", \"north-up\", \"facing-up\" or \"sitting-up\"", from the table.
+QByteArray orientationNames() {
+  QStringList names;
+  for (const loshu::OrientationName& entry : loshu::kOrientations) {
+    names << QLatin1Char('"') +
+                 QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())) +
+                 QLatin1Char('"');
+  }
+  const QString last = names.takeLast();
+  return (QStringLiteral("one of ") + names.join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+          last)
+      .toLatin1();
+}
+
+// Which way the chart is turned: south up when the file does not say (it was written before
+// charts were turned, or by hand).
+QString readChartOrientation(const QJsonObject& object, ClientCase& result) {
+  const QJsonValue value = object.value(kOrientationKey);
+  if (!isSet(value)) return {};
+  if (!value.isString()) return wrongType(kOrientationKey, "a string or null", value);
+  const auto orientation = loshu::OrientationNamed(value.toString().toStdString());
+  if (!orientation)
+    return notInRange(kOrientationKey, shown(value), orientationNames().constData());
+  result.chartOrientation = *orientation;
+  return {};
+}
+
 // Why the object is not a case, or an empty text with `result` filled in.
 QString readObject(const QJsonObject& object, ClientCase& result) {
   if (QString problem = formatProblem(object); !problem.isEmpty()) return problem;
@@ -294,6 +324,7 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (problem.isEmpty()) problem = notesProblem(result.notes);
   if (problem.isEmpty()) problem = readOrientation(object, result);
   if (problem.isEmpty()) problem = readBuilt(object, result);
+  if (problem.isEmpty()) problem = readChartOrientation(object, result);
   if (!problem.isEmpty()) return problem;
 
   const QJsonValue replacement = object.value(kReplacementKey);
@@ -393,7 +424,8 @@ QByteArray caseJson(const ClientCase& clientCase) {
   const auto* date = std::get_if<QDate>(&clientCase.built);
   const auto* natal = std::get_if<NatalPeriod>(&clientCase.built);
   const QJsonValue null(QJsonValue::Null);
-  const std::array<std::pair<QLatin1String, QJsonValue>, 10> known{{
+  const std::string_view orientation = loshu::NameOf(clientCase.chartOrientation);
+  const std::array<std::pair<QLatin1String, QJsonValue>, 11> known{{
       {kFormatKey, kFormat},
       {kVersionKey, kCaseFileVersion},
       {kClientKey, clientCase.client},
@@ -404,6 +436,8 @@ QByteArray caseJson(const ClientCase& clientCase) {
       {kPeriodKey, natal ? QJsonValue(natal->period) : null},
       {kReplacementKey, clientCase.replacement ? QJsonValue(*clientCase.replacement) : null},
       {kNotesKey, clientCase.notes},
+      {kOrientationKey,
+       QString::fromUtf8(orientation.data(), static_cast<qsizetype>(orientation.size()))},
   }};
   QList<QByteArray> members;
   for (const auto& [key, value] : known) {

@@ -45,13 +45,15 @@ struct ClientCase {
   // 替卦 chosen by hand (true or false), or unset to follow the bearing.
   std::optional<bool> replacement;
   QString notes;
+  // Which way the case's chart is turned, on screen and on paper.
+  loshu::Orientation chartOrientation = loshu::Orientation::SouthUp;
   // The fields of the file this program does not know, written back as they came.
   QJsonObject otherFields;
 
   friend bool operator==(const ClientCase& a, const ClientCase& b) {
     return a.client == b.client && a.site == b.site && a.orientation == b.orientation &&
            a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
-           a.otherFields == b.otherFields;
+           a.chartOrientation == b.chartOrientation && a.otherFields == b.otherFields;
   }
   friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }
 };

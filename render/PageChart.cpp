@@ -7,6 +7,7 @@
 
 #include "ChartFont.h"
 #include "Layout.h"
+#include "LoShu.h"
 #include "OuterFrame.h"
 #include "PainterSurface.h"
 #include "Redraw.h"
@@ -18,8 +19,49 @@ QString chartLegend() {
                                      "外圈十二數為月星，由左下角寅月起順時針。");
 }
 
+namespace {
+
+// The names of the compass directions beside a turned chart.
+constexpr int kSidePoints = 10;
+
+// The compass direction of the palace in the middle of one side of the grid.
+QString sideName(const TLoPan& chart, loshu::GridCell cell) {
+  const int palaceNo = loshu::PalaceIn(cell, chart.Turned, chart.SittingPalace());
+  return shownTerm(loshu::Palace(palaceNo).direction);
+}
+
+// Names the direction each side of the grid faces, outside it, in a band `band` wide: a reader
+// on paper then knows which way the turned chart lies.
+void paintSides(QPainter& painter, const TLoPan& chart, const QRectF& grid, qreal band) {
+  QFont font = chartFont();
+  font.setPointSizeF(kSidePoints);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const struct {
+    loshu::GridCell cell;
+    QRectF box;
+  } sides[] = {
+      {{1, 0}, QRectF(grid.left(), grid.top() - band, grid.width(), band)},
+      {{2, 1}, QRectF(grid.right(), grid.top(), band, grid.height())},
+      {{1, 2}, QRectF(grid.left(), grid.bottom(), grid.width(), band)},
+      {{0, 1}, QRectF(grid.left() - band, grid.top(), band, grid.height())},
+  };
+  for (const auto& side : sides) {
+    painter.drawText(side.box, Qt::AlignCenter | Qt::TextWordWrap, sideName(chart, side.cell));
+  }
+  painter.restore();
+}
+
+}  // namespace
+
 QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,
-                      const QRectF& area) {
+                      const QRectF& whole) {
+  // A turned chart leaves a band round its grid for the directions' names; south up is the
+  // chart's own convention and stands as it always has.
+  const bool turned = cast.chart().Turned != loshu::Orientation::SouthUp;
+  const qreal band = turned ? 2.0 * lineHeight(painter.device(), kSidePoints) : 0.0;
+  const QRectF area = whole.adjusted(band, band, -band, -band);
   // One pixel more to the right and below: the bottom frame line lies on the picture's edge.
   const QSize drawn = size + QSize(1, 1);
   const qreal scale = std::min(area.width() / drawn.width(), area.height() / drawn.height());
@@ -36,7 +78,10 @@ QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize siz
   painter.restore();
   const loshu::ChartLayout layout = loshu::LayoutFor(size.width(), size.height());
   const qreal side = 3.0 * layout.cellSize + 1;
-  return {origin + QPointF(layout.left, layout.top) * scale, QSizeF(side, side) * scale};
+  const QRectF grid(origin + QPointF(layout.left, layout.top) * scale, QSizeF(side, side) * scale);
+  if (!turned) return grid;
+  paintSides(painter, cast.chart(), grid, band);
+  return grid.adjusted(-band, -band, band, band);
 }
 
 qreal lineHeight(const QPaintDevice* device, int points) {

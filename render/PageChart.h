@@ -19,10 +19,12 @@ QString chartLegend();
 
 // Draws the cast chart, laid out as a picture of `size` pixels, scaled to fit `area`
 // (in the painter's coordinates) and centred in it, through the one redraw, with the grid's
-// left and bottom frame lines that the window leaves to its panel (loshu::DrawOuterFrame).
-// Returns the square of the grid as drawn.
+// left and bottom frame lines that the window leaves to its panel (loshu::DrawOuterFrame). A
+// turned chart (not south up) stands smaller, with the compass direction named outside the
+// middle of each side (南, 東北, ...). Returns what was drawn: the square of the grid, with the
+// band of the names round it when turned.
 QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,
-                      const QRectF& area);
+                      const QRectF& whole);
 
 // Draws one line of black text at the top of `area`, in the chart's font at `points` (smaller
 // where the line would not fit the width), aligned horizontally by `alignment`. Returns the

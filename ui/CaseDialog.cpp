@@ -210,6 +210,7 @@ ClientCase CaseDialog::clientCase() const {
   // What was not touched is the case's own value, not as the field rounded or bounded it.
   if (result.orientation == originalShown_.orientation) result.orientation = original_.orientation;
   if (result.built == originalShown_.built) result.built = original_.built;
+  result.chartOrientation = original_.chartOrientation;  // the view menu's, not the dialog's
   result.otherFields = original_.otherFields;
   return result;
 }

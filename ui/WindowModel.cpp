@@ -52,6 +52,7 @@ std::optional<int> WindowModel::offered(int rocYear) const noexcept {
 ClientCase WindowModel::newCase() const {
   ClientCase fresh;
   recordBuilding(fresh, building_, clock_.zone());
+  fresh.chartOrientation = orientation_;
   return fresh;
 }
 
@@ -113,10 +114,23 @@ void WindowModel::markMonth(bool on) {
   update();
 }
 
+void WindowModel::chooseOrientation(loshu::Orientation orientation) {
+  if (const std::optional<ClientCase>& open = document_.clientCase()) {
+    ClientCase changed = *open;
+    changed.chartOrientation = orientation;
+    changeCase(changed);
+    return;
+  }
+  if (orientation == orientation_) return;
+  orientation_ = orientation;
+  update();
+}
+
 void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
   undo_.clear();
   document_.start(clientCase, path);
   building_ = buildingOf(clientCase, clock_.zone());
+  orientation_ = clientCase.chartOrientation;
   followsClock_ = true;
   update();
 }
@@ -176,6 +190,7 @@ void WindowModel::changeCase(const ClientCase& changed) {
 void WindowModel::showCase(const ClientCase& shown) {
   document_.change(shown);
   building_ = buildingOf(shown, clock_.zone());
+  orientation_ = shown.chartOrientation;
   update();
 }
 
@@ -187,7 +202,7 @@ void WindowModel::update() {
       loshu::InCalendarRange(now) ? std::optional(loshu::FlyingDateOf(now)) : std::nullopt;
   if (followsClock_) year_ = offered(today ? today->year : loshu::FlyingYearAt(now));
   if (year_) {
-    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_}));
+    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_, orientation_}));
     choice_ = cast_->choice();
   } else {
     choice_.reset();

@@ -36,6 +36,8 @@ class WindowModel final : public QObject {
   std::optional<int> year() const noexcept { return year_; }
   const loshu::BuildingInputs& building() const noexcept { return building_; }
   bool marksMonth() const noexcept { return marksMonth_; }
+  // Which way the chart is turned: the open case's, kept with it.
+  loshu::Orientation orientation() const noexcept { return orientation_; }
   // The chart chosen and cast; none while no year is looked at.
   const std::optional<loshu::ChartChoice>& choice() const noexcept { return choice_; }
   const std::optional<loshu::CastChart>& cast() const noexcept { return cast_; }
@@ -59,6 +61,8 @@ class WindowModel final : public QObject {
   bool chooseBuilt(QDate date);
   void chooseReplacement(bool on);
   void markMonth(bool on);
+  // Turns the chart; the open case records it, undoably.
+  void chooseOrientation(loshu::Orientation orientation);
 
   // The cases. A case opens on the flying year of now; editing it keeps the year looked at.
   void openCase(const ClientCase& clientCase, const QString& path);
@@ -89,6 +93,7 @@ class WindowModel final : public QObject {
   bool followsClock_ = true;
   loshu::BuildingInputs building_;
   bool marksMonth_ = false;
+  loshu::Orientation orientation_ = loshu::Orientation::SouthUp;
   CaseDocument document_;
   QUndoStack undo_;
   std::optional<loshu::ChartChoice> choice_;

@@ -138,6 +138,7 @@ void TForm1::layOut() {
   column_.setContentsMargins(0, 0, 0, 0);
   column_.setSpacing(0);
   column_.setMenuBar(&caseMenus_);
+  caseMenus_.addMenu(&viewMenu_);
   // Taller where the style's menus are, so the chart keeps its designed size below it.
   caseMenus_.setFixedHeight(std::max(kMenuBarHeight, caseMenus_.sizeHint().height()));
   column_.addWidget(&Panel1);
@@ -384,8 +385,8 @@ QString TForm1::palaceToolTip(QPoint pos) const {
   const TLoPan* cast = model_.chart();
   if (!cast) return {};
   const QSize size = pictureSize();
-  const int palaceNo =
-      loshu::PalaceAt(loshu::LayoutFor(size.width(), size.height()), pos.x(), pos.y());
+  const int palaceNo = loshu::PalaceAt(loshu::LayoutFor(size.width(), size.height()), pos.x(),
+                                       pos.y(), cast->Turned, cast->SittingPalace());
   if (palaceNo == 0) return {};
   const std::string reading = loshu::PalaceReadingOf(*cast, palaceNo, translatedTerms());
   if (reading.empty()) return {};

@@ -24,6 +24,7 @@
 #include "ElidedLabel.h"
 #include "ListPopupStyle.h"
 #include "LoPan.h"
+#include "ViewMenu.h"
 #include "WindowModel.h"
 
 // The program's one window: a year list, a sitting-mountain list and a field for the facing
@@ -78,6 +79,7 @@ class TForm1 final : public QWidget {
 
   // The menu bar and the case it works on (opening one: caseMenus().openCase(path)).
   CaseMenuBar& caseMenus() noexcept { return caseMenus_; }
+  ViewMenu& viewMenu() noexcept { return viewMenu_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -128,6 +130,7 @@ class TForm1 final : public QWidget {
   QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
   CaseMenuBar caseMenus_{this, model_, chartMenu_.printAction()};
+  ViewMenu viewMenu_{model_, this};  // in the menu bar, after the case's menus
   ChartActions actions_{model_, p2, this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};

@@ -68,6 +68,37 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
   }
 }
 
+// A case turned to north keeps its chart turned, in its JSON and its report, unless
+// --orientation asks for another way. The report of the case facing up (丁 in 離, the south)
+// names south above the chart, and north below it, as a south-up page never does.
+TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOtherwise) {
+  QByteArray turned = kCase;
+  turned.replace("\"notes\"", "\"orientation\": \"north-up\", \"notes\"");
+  write(QStringLiteral("turned.flystar"), turned);
+  const Ran kept = run({"turned.flystar", "--year", "115", "--format", "json"});
+  ASSERT_EQ(kept.status, 0) << kept.err.toStdString();
+  EXPECT_TRUE(kept.out.contains(R"("orientation":"north-up","case":)")) << kept.out.toStdString();
+  const Ran asked =
+      run({"turned.flystar", "--year", "115", "--format", "json", "--orientation", "facing-up"});
+  ASSERT_EQ(asked.status, 0) << asked.err.toStdString();
+  EXPECT_TRUE(asked.out.contains(R"("orientation":"facing-up","case":)"))
+      << asked.out.toStdString();
+
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const Ran report =
+      run({"lin.flystar", "--year", "115", "--orientation", "facing-up", "--output", "report.pdf"});
+  ASSERT_EQ(report.status, 0) << report.err.toStdString();
+  const QStringList lines = PdfPages(dir.filePath("report.pdf")).value(0).split('\n');
+  qsizetype south = -1;
+  qsizetype north = -1;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].trimmed() == QStringLiteral("南")) south = i;
+    if (lines[i].trimmed() == QStringLiteral("北")) north = i;
+  }
+  EXPECT_GE(south, 0) << lines.join('\n').toStdString();
+  EXPECT_GT(north, south) << lines.join('\n').toStdString();
+}
+
 TEST_F(CaseOnTheCommandLine, GivesTheCasesChartInTheOtherFormats) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
   const Ran ran = run({"lin.flystar", "--year", "115", "--format", "pdf", "-o", "chart.pdf"});
@@ -85,7 +116,8 @@ constexpr char kCaseBearing[] =
     R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})";
 const QStringList kCaseOnTheCommandLine{"--facing-bearing", "202.4", "--built", "2005-06-01"};
 
-// The chart's JSON line, then the case: client, site and notes in that order, as JSON strings.
+// The chart's JSON line, its orientation last, then the case: client, site and notes in that
+// order, as JSON strings.
 // The chart's part is the line of the case's bearing and building's date given as options.
 TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
   const Ran ran = run({"lin.flystar", "--year", "115..116", "--format", "json"});
@@ -105,7 +137,8 @@ TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
         lines[i].startsWith(QByteArray(R"({"year":)") + QByteArray::number(115 + i) +
                             R"(,"sitting":"癸","facing":"丁","period":8,"replacement":true,)"))
         << lines[i].toStdString();
-    EXPECT_TRUE(lines[i].endsWith(QByteArray(",") + kCaseBearing + caseFields))
+    EXPECT_TRUE(lines[i].endsWith(QByteArray(",") + kCaseBearing + R"(,"orientation":"south-up")" +
+                                  caseFields))
         << lines[i].toStdString();
     EXPECT_EQ(lines[i], optionLines[i].chopped(1) + caseFields);
   }

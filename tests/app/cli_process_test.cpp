@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{{"--bogus", "--output", "@a.png"}, 2, "Unknown option 'bogus'."},
         ErrorCase{{"--year"}, 2, "Missing value after '--year'."},
+        ErrorCase{{"--orientation", "east-up", "--output", "@a.png"},
+                  2,
+                  "'east-up' is not an orientation; give south-up, north-up, facing-up or "
+                  "sitting-up."},
         ErrorCase{{"--year", "abc", "--output", "@a.txt"},
                   2,
                   "'abc' is not a year; give a ROC year such as 113, or a range FIRST..LAST such "
@@ -342,6 +346,24 @@ TEST(CommandLineOutput, TextIsEachChartWithItsHeadingAndReadingAndABlankLineBetw
   }
 }
 
+// Turned with the sitting at the top, 子 (坎, north) stands at the top centre: the grid is the
+// chart's own half turned, 乾 坎 艮 along the top and 坤 離 巽 along the bottom.
+TEST(CommandLineOutput, TheTextsGridIsTurnedAsAsked) {
+  const Ran run = Flystar({"--year", "115", "--sitting", "子", "--orientation", "sitting-up"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = QString::fromUtf8(run.out).split('\n');
+  ASSERT_GE(lines.size(), 18);
+  const auto inOrder = [](const QString& line, const char* a, const char* b, const char* c) {
+    const qsizetype first = line.indexOf(QString::fromUtf8(a));
+    const qsizetype second = line.indexOf(QString::fromUtf8(b));
+    const qsizetype third = line.indexOf(QString::fromUtf8(c));
+    return 0 <= first && first < second && second < third;
+  };
+  EXPECT_TRUE(inOrder(lines[5], "乾", "坎", "艮")) << lines[5].toStdString();
+  EXPECT_TRUE(inOrder(lines[10], "兌", "中", "震")) << lines[10].toStdString();
+  EXPECT_TRUE(inOrder(lines[15], "坤", "離", "巽")) << lines[15].toStdString();
+}
+
 // Arguments are read as UTF-8 and texts written as UTF-8 whatever the locale says.
 TEST(CommandLineOutput, InTheCLocaleChineseArgumentsAreReadAndWrittenAsUtf8) {
   QTemporaryDir dir;
@@ -450,8 +472,10 @@ TEST_P(ByBearingAndDate, AFacingBearingGivesItsSittingAndTheReplacementChartAsIt
                 R"({"facing_degrees":202.4,"sitting_degrees":22.4,"mountain":"癸","offset":7.4,)"
                 R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})")
                 .object());
-  // The chart's own fields first, in their order, its robbery and gates, then the bearing.
-  EXPECT_EQ(chart.keys().size(), 10);
+  // The chart's own fields first, in their order, its robbery and gates, then the bearing and
+  // the orientation.
+  EXPECT_EQ(chart.keys().size(), 11);
+  EXPECT_EQ(chart["orientation"], QStringLiteral("south-up"));
   EXPECT_FALSE(chart.contains("month"));
 }
 

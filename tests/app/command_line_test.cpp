@@ -123,9 +123,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ".svg, .pdf, .json, .jsonl or .txt, or give --format."},
         RefusedCase{{"--size", "1x2x3", "--output", "a.png"},
                     "'1x2x3' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to 10000."},
+        RefusedCase{{"--orientation", "east-up"},
+                    "'east-up' is not an orientation; give south-up, north-up, facing-up or "
+                    "sitting-up."},
+        RefusedCase{{"--orientation", "North-Up", "--output", "a.png"},
+                    "'North-Up' is not an orientation; give south-up, north-up, facing-up or "
+                    "sitting-up."},
         RefusedCase{{"--size", "944xx942", "--output", "a.png"},
                     "'944xx942' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to "
                     "10000."}));
+
+// The charts are turned as asked, each of them; without the option they stay south up.
+TEST(CommandLineOrientation, TurnsEveryChartAsAsked) {
+  EXPECT_TRUE(Parsed({}).charts().First().options.orientation == loshu::Orientation::SouthUp);
+  const struct {
+    const char* name;
+    loshu::Orientation orientation;
+  } kNames[] = {{"south-up", loshu::Orientation::SouthUp},
+                {"north-up", loshu::Orientation::NorthUp},
+                {"facing-up", loshu::Orientation::FacingUp},
+                {"sitting-up", loshu::Orientation::SittingUp}};
+  for (const auto& entry : kNames) {
+    const RenderRequest request = Parsed(
+        {"--orientation", entry.name, "--year", "113..114", "--sitting", "all", "-o", "a.pdf"});
+    int charts = 0;
+    request.charts().ForEach([&](const loshu::ChartChoice& choice) {
+      EXPECT_TRUE(choice.options.orientation == entry.orientation) << entry.name;
+      ++charts;
+      return true;
+    });
+    EXPECT_EQ(charts, 48);
+  }
+}
 
 TEST(CommandLineSize, TakesTheCrossInEitherCase) {
   EXPECT_EQ(Parsed({"--size", "944X942", "--output", "a.png"}).size, QSize(944, 942));
@@ -288,7 +317,7 @@ TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsVersion) {
   for (const char* option :
        {"--year", "--sitting", "--period", "--replacement", "--format", "--output", "--size",
         "--help", "--version", "--facing-bearing", "--sitting-bearing", "--no-replacement",
-        "--date", "--built", "--tz", "--solar-terms", "--days"}) {
+        "--date", "--built", "--tz", "--solar-terms", "--days", "--orientation"}) {
     EXPECT_TRUE(text.contains(QLatin1String(option))) << option;
   }
   EXPECT_EQ(std::get<PrintText>(version).text, QStringLiteral("flystar 1.2.3\n"));

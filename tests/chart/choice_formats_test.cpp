@@ -23,13 +23,18 @@ constexpr UtcSeconds At(CivilDate date, int hour, int minute, int second) {
   return UtcMidnight(date) + hour * 3600 + minute * 60 + second;
 }
 
-// The chart's own fields, then the choice's.
+// The chart's own fields, then the choice's, and the orientation closing both lines: what
+// the choice adds, closed with the line's brace.
 std::string AfterTheChart(const ChartChoice& choice, const UtcOffset& zone = FixedOffset(0)) {
+  const std::string orientation = R"(,"orientation":"south-up"})";
   const CastChart cast(choice);
   const std::string plain = JsonLine(cast.chart());
   const std::string line = JsonLine(cast, zone);
-  EXPECT_EQ(line.substr(0, plain.size() - 1), plain.substr(0, plain.size() - 1));
-  return line.substr(plain.size() - 1);
+  const std::size_t chartMembers = plain.size() - orientation.size();
+  EXPECT_EQ(plain.substr(chartMembers), orientation);
+  EXPECT_EQ(line.substr(line.size() - orientation.size()), orientation);
+  EXPECT_EQ(line.substr(0, chartMembers), plain.substr(0, chartMembers));
+  return line.substr(chartMembers, line.size() - orientation.size() - chartMembers) + '}';
 }
 
 struct BearingJsonCase {

@@ -36,40 +36,42 @@ TEST(FormatJson, WritesTheKnownChartExactly) {
   // The readings by hand, in period 9: each palace's labels and timeliness (9 旺, 1 and 2 生,
   // 8 退, the rest 死); no robbery, the stars of 9 being at the sitting; the gates beside 坎 in
   // the column of 壬: 正城門 乾 (戌), whose 1 flies forward by 壬 and puts 2 back, 副城門 艮 (丑),
-  // whose 3 flies forward by 甲 and puts 6 back.
+  // whose 3 flies forward by 甲 and puts 6 back. Each palace stands in its cell of the square
+  // 4 9 2 / 3 5 7 / 8 1 6, south up, which closes the line.
   const std::string expected =
       R"({"year":113,"sitting":"丙","facing":"壬","period":9,"replacement":false,)"
       R"("patterns":["雙星到坐","向星伏吟"],"palaces":[)"
       R"({"palace":1,"trigram":"坎","period":5,"mountain":8,"facing":1,"year":8,)"
       R"("months":[1,9,8,7,6,5,4,3,2,1,9,8],)"
-      R"("labels":["向星伏吟"],"timely":{"mountain":"退","facing":"生"}},)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"退","facing":"生"},"cell":[1,2]},)"
       R"({"palace":2,"trigram":"坤","period":6,"mountain":7,"facing":2,"year":9,)"
       R"("months":[2,1,9,8,7,6,5,4,3,2,1,9],)"
-      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"生"}},)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"生"},"cell":[2,0]},)"
       R"({"palace":3,"trigram":"震","period":7,"mountain":6,"facing":3,"year":1,)"
       R"("months":[3,2,1,9,8,7,6,5,4,3,2,1],)"
-      R"("labels":["向星伏吟","運向合十"],"timely":{"mountain":"死","facing":"死"}},)"
+      R"("labels":["向星伏吟","運向合十"],"timely":{"mountain":"死","facing":"死"},"cell":[0,1]},)"
       R"({"palace":4,"trigram":"巽","period":8,"mountain":5,"facing":4,"year":2,)"
       R"("months":[4,3,2,1,9,8,7,6,5,4,3,2],)"
-      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"}},)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"},"cell":[0,0]},)"
       R"({"palace":5,"trigram":"中","period":9,"mountain":4,"facing":5,"year":3,)"
       R"("months":[5,4,3,2,1,9,8,7,6,5,4,3],)"
-      R"("labels":[],"timely":{"mountain":"死","facing":"死"}},)"
+      R"("labels":[],"timely":{"mountain":"死","facing":"死"},"cell":[1,1]},)"
       R"({"palace":6,"trigram":"乾","period":1,"mountain":3,"facing":6,"year":4,)"
       R"("months":[6,5,4,3,2,1,9,8,7,6,5,4],)"
-      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"}},)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"死","facing":"死"},"cell":[2,2]},)"
       R"({"palace":7,"trigram":"兌","period":2,"mountain":2,"facing":7,"year":5,)"
       R"("months":[7,6,5,4,3,2,1,9,8,7,6,5],)"
-      R"("labels":["向星伏吟","山星伏吟運星"],"timely":{"mountain":"生","facing":"死"}},)"
+      R"("labels":["向星伏吟","山星伏吟運星"],"timely":{"mountain":"生","facing":"死"},"cell":[2,1]},)"
       R"({"palace":8,"trigram":"艮","period":3,"mountain":1,"facing":8,"year":6,)"
       R"("months":[8,7,6,5,4,3,2,1,9,8,7,6],)"
-      R"("labels":["向星伏吟"],"timely":{"mountain":"生","facing":"退"}},)"
+      R"("labels":["向星伏吟"],"timely":{"mountain":"生","facing":"退"},"cell":[0,2]},)"
       R"({"palace":9,"trigram":"離","period":4,"mountain":9,"facing":9,"year":7,)"
       R"("months":[9,8,7,6,5,4,3,2,1,9,8,7],)"
-      R"("labels":["山星伏吟","向星伏吟"],"timely":{"mountain":"旺","facing":"旺"}}],)"
+      R"("labels":["山星伏吟","向星伏吟"],"timely":{"mountain":"旺","facing":"旺"},"cell":[1,0]}],)"
       R"("robbery":null,"gates":[)"
       R"({"gate":"正城門","palace":6,"mountain":"戌","star":1,"arriving":2,"usable":false},)"
-      R"({"gate":"副城門","palace":8,"mountain":"丑","star":3,"arriving":6,"usable":false}]})";
+      R"({"gate":"副城門","palace":8,"mountain":"丑","star":3,"arriving":6,"usable":false}],)"
+      R"("orientation":"south-up"})";
   EXPECT_EQ(JsonLine(CastChart({113, "丙", {}}).chart()), expected);
 }
 
@@ -100,10 +102,11 @@ TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
       << line;
   EXPECT_NE(line.find(R"("patterns":[],)"), std::string::npos);
   EXPECT_NE(line.find(R"("mountain":0,"facing":0,)"), std::string::npos);
-  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null}})"),
+  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},"cell":[)"),
             std::string::npos)
       << "no flown stars, nothing to judge";
-  EXPECT_NE(line.find(R"("robbery":null,"gates":[]})"), std::string::npos) << line;
+  EXPECT_NE(line.find(R"("robbery":null,"gates":[],"orientation":"south-up"})"), std::string::npos)
+      << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
@@ -120,6 +123,9 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
   }
   line += "],\"palaces\":[";
   constexpr std::string_view kTrigrams[] = {"坎", "坤", "震", "巽", "中", "乾", "兌", "艮", "離"};
+  // [column,row] of palaces 1 to 9 in the square 4 9 2 / 3 5 7 / 8 1 6.
+  constexpr std::string_view kCells[] = {"1,2", "2,0", "0,1", "0,0", "1,1",
+                                         "2,2", "2,1", "0,2", "1,0"};
   for (int p = 1; p <= 9; ++p) {
     const TPalace& palace = chart.Palaces[p];
     line += std::string(p > 1 ? "," : "") + "{\"palace\":" + std::to_string(p) + ",\"trigram\":\"" +
@@ -135,7 +141,7 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
     }
     const Timely timely = TimelyOf(palace);
     line += "],\"timely\":{\"mountain\":\"" + std::string(timely.mountain) + "\",\"facing\":\"" +
-            std::string(timely.facing) + "\"}}";
+            std::string(timely.facing) + "\"},\"cell\":[" + std::string(kCells[p - 1]) + "]}";
   }
   line += "],\"robbery\":";
   if (const auto robbery = RobberyOf(chart)) {
@@ -157,7 +163,7 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
             ",\"arriving\":" + std::to_string(gate.arriving) +
             ",\"usable\":" + (gate.usable ? "true" : "false") + "}";
   }
-  return line + "]}";
+  return line + "],\"orientation\":\"south-up\"}";
 }
 
 TEST(FormatJson, EveryYearAndMountainAgreesWithTheChart) {
@@ -188,7 +194,9 @@ class FormatJsonReadings : public testing::TestWithParam<ReadingsCase> {};
 
 TEST_P(FormatJsonReadings, FollowThePalaces) {
   const std::string line = JsonLine(CastChart({113, GetParam().sitting, {}}).chart());
-  const std::string readings = GetParam().readings;
+  // The orientation alone follows them.
+  std::string readings = GetParam().readings;
+  readings.insert(readings.size() - 1, R"(,"orientation":"south-up")");
   ASSERT_GE(line.size(), readings.size());
   EXPECT_EQ(line.substr(line.size() - readings.size()), readings) << line;
   EXPECT_EQ(line.find(R"("robbery":)"), line.size() - readings.size() + 1) << "once, at the end";
@@ -247,12 +255,16 @@ TEST(FormatJson, EndsWithTheStarsOfTheDayAndTheHourLookedAt) {
       {midnight + 23 * 3600, true,
        R"(],"day":{"ganzhi":"甲子","star":1,"dun":"陽遁"},"hour":{"ganzhi":"甲子","star":9}})"},
   };
+  // Only the orientation comes after them.
+  const std::string orientation = R"(,"orientation":"south-up"})";
   for (const Case& c : cases) {
     const std::string line = JsonLine(cast.chart(), LocalMoment(c.utc, taipei, c.hasTime));
-    ASSERT_GE(line.size(), c.end.size());
-    EXPECT_EQ(line.substr(line.size() - c.end.size()), c.end) << line;
+    const std::string end = c.end.substr(0, c.end.size() - 1) + orientation;
+    ASSERT_GE(line.size(), end.size());
+    EXPECT_EQ(line.substr(line.size() - end.size()), end) << line;
     const std::string without = JsonLine(cast.chart());
-    EXPECT_EQ(line.substr(0, without.size() - 1), without.substr(0, without.size() - 1))
+    const std::size_t chartMembers = without.size() - orientation.size();
+    EXPECT_EQ(line.substr(0, chartMembers), without.substr(0, chartMembers))
         << "the chart's fields as without a moment";
   }
 }

@@ -51,7 +51,7 @@ class CaseFileTest : public ::testing::Test {
 constexpr char kExample[] =
     R"({"format":"flystar-case","version":1,"client":"王小明","site":"台北市大安區…",)"
     R"("facing_bearing":187.2,"sitting":null,"built":"2005-06-01","period":null,)"
-    R"("replacement":null,"notes":"大門在東南"})";
+    R"("replacement":null,"notes":"大門在東南","orientation":"south-up"})";
 
 TEST_F(CaseFileTest, ReadsTheExampleCase) {
   const CaseReading reading = readCaseFile(put(QStringLiteral("example.flystar"), kExample));
@@ -136,7 +136,8 @@ TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
   QJsonObject expected = jsonObjectOf(
       R"({"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
           "facing_bearing": 187.2, "sitting": null, "built": "2005-06-01", "period": null,
-          "replacement": false, "notes": "大門在東南\n\"後門\" \\ 窗\t", "inspector": "陳",
+          "replacement": false, "notes": "大門在東南\n\"後門\" \\ 窗\t", "orientation": "south-up",
+          "inspector": "陳",
           "extra": {"nested": {"list": [1, 2.5, {"deep": null}], "on": true}}})");
   EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
 
@@ -147,7 +148,7 @@ TEST_F(CaseFileTest, TheFileHoldsEveryFieldAsTheReadmeDescribesIt) {
   expected = jsonObjectOf(
       R"({"format": "flystar-case", "version": 1, "client": "", "site": "",
           "facing_bearing": null, "sitting": "子", "built": null, "period": 8,
-          "replacement": null, "notes": ""})");
+          "replacement": null, "notes": "", "orientation": "south-up"})");
   EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
 }
 
@@ -166,15 +167,17 @@ TEST_F(CaseFileTest, TheExampleIsWrittenOneFieldALineAsTheReadmeShowsIt) {
             "    \"built\": \"2005-06-01\",\n"
             "    \"period\": null,\n"
             "    \"replacement\": null,\n"
-            "    \"notes\": \"大門在東南\"\n"
+            "    \"notes\": \"大門在東南\",\n"
+            "    \"orientation\": \"south-up\"\n"
             "}\n");
 }
 
 TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfterThem) {
   const QByteArray text = caseJson(fullCase());
-  const char* const order[] = {"\"format\"",         "\"version\"", "\"client\"", "\"site\"",
-                               "\"facing_bearing\"", "\"sitting\"", "\"built\"",  "\"period\"",
-                               "\"replacement\"",    "\"notes\"",   "\"extra\"",  "\"inspector\""};
+  const char* const order[] = {"\"format\"",         "\"version\"", "\"client\"",      "\"site\"",
+                               "\"facing_bearing\"", "\"sitting\"", "\"built\"",       "\"period\"",
+                               "\"replacement\"",    "\"notes\"",   "\"orientation\"", "\"extra\"",
+                               "\"inspector\""};
   qsizetype previous = -1;
   for (const char* key : order) {
     const qsizetype at = text.indexOf(key);
@@ -182,8 +185,8 @@ TEST_F(CaseFileTest, FieldsAreWrittenInTheDocumentedOrderWithTheOtherFieldsAfter
     previous = at;
   }
   // One field a line, so that a person can read and edit it, and a broken line can be named.
-  // The two braces and twelve fields of a line each: "extra" too, compact as it came.
-  EXPECT_EQ(text.count('\n'), 2 + 12) << text.toStdString();
+  // The two braces and thirteen fields of a line each: "extra" too, compact as it came.
+  EXPECT_EQ(text.count('\n'), 2 + 13) << text.toStdString();
   EXPECT_TRUE(text.contains(R"(    "extra": {"nested":{"list":[1,2.5,{"deep":null}],"on":true}},)"
                             "\n"))
       << text.toStdString();
@@ -203,7 +206,42 @@ TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
 
   ASSERT_EQ(said(writeCaseFile(*reading.clientCase, path)), QString());
 
-  EXPECT_EQ(jsonObjectOf(contentOf(path)), jsonObjectOf(original)) << contentOf(path).toStdString();
+  // Written back whole, with the orientation this program writes into every case.
+  QJsonObject expected = jsonObjectOf(original);
+  expected.insert(QStringLiteral("orientation"), QStringLiteral("south-up"));
+  EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
+}
+
+// Each way a chart turns is kept as its name and comes back; a case without one, written before
+// charts turned, is south up.
+TEST_F(CaseFileTest, TheChartsOrientationIsKeptAndACaseWithoutOneIsSouthUp) {
+  const struct {
+    const char* name;
+    loshu::Orientation orientation;
+  } kNames[] = {{"south-up", loshu::Orientation::SouthUp},
+                {"north-up", loshu::Orientation::NorthUp},
+                {"facing-up", loshu::Orientation::FacingUp},
+                {"sitting-up", loshu::Orientation::SittingUp}};
+  const QString path = pathOf(QStringLiteral("turned.flystar"));
+  for (const auto& entry : kNames) {
+    SCOPED_TRACE(entry.name);
+    ClientCase turned;
+    turned.chartOrientation = entry.orientation;
+    ASSERT_EQ(said(writeCaseFile(turned, path)), QString());
+    EXPECT_EQ(jsonObjectOf(contentOf(path)).value(QStringLiteral("orientation")).toString(),
+              QLatin1String(entry.name));
+    const CaseReading reading = readCaseFile(path);
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    EXPECT_TRUE(reading.clientCase->chartOrientation == entry.orientation);
+  }
+  for (const QByteArray& unsaid :
+       {QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": "子"})"),
+        QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": "子", )"
+                   R"("orientation": null})")}) {
+    const CaseReading reading = readCaseFile(put(QStringLiteral("old.flystar"), unsaid));
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    EXPECT_TRUE(reading.clientCase->chartOrientation == loshu::Orientation::SouthUp);
+  }
 }
 
 struct BrokenFile {
@@ -300,6 +338,13 @@ const BrokenFile kBrokenFiles[] = {
     {"a client as a number",
      R"({"format": "flystar-case", "version": 1, "sitting": "子", "client": 3})",
      "\"client\" must be a string, not 3"},
+    {"an orientation that is none of the four",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "orientation": "east-up"})",
+     "\"orientation\" is \"east-up\", not one of \"south-up\", \"north-up\", \"facing-up\" or "
+     "\"sitting-up\""},
+    {"an orientation as a number",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "orientation": 90})",
+     "\"orientation\" must be a string or null, not 90"},
     {"notes as an object",
      R"({"format": "flystar-case", "version": 1, "sitting": "子", "notes": {"a": 1}})",
      "\"notes\" must be a string, not {\"a\":1}"},

@@ -111,6 +111,48 @@ TEST_F(PdfOfCharts, AYearsBookletHasOnePagePerMountainInCompassOrderWithTitleAnd
   }
 }
 
+// A chart turned to the building names the compass direction outside each side, so that the
+// page reads which way it lies. Sitting 辰 (巽, south-east) faces 乾 (north-west): facing up,
+// 乾 stands at the top, 艮 (north-east) to the right two steps clockwise, 巽 below and 坤
+// (south-west) to the left. South up, the chart's own convention, names no side.
+TEST_F(PdfOfCharts, ATurnedChartNamesTheDirectionOfEachSide) {
+  const auto pageOf = [&](loshu::Orientation orientation) {
+    loshu::ChartSeries charts{115, 115, {"辰"}, {}};
+    charts.options.orientation = orientation;
+    QBuffer pdf;
+    EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
+    EXPECT_EQ(writePdf(pdf, charts, QSize(472, 471)), QString());
+    const QString path = dir.filePath(QStringLiteral("turned.pdf"));
+    EXPECT_TRUE(SavedAs(pdf.data(), path));
+    const QStringList pages = PdfPages(path);
+    return pages.isEmpty() ? QString() : pages.front();
+  };
+  const QStringList lines = pageOf(loshu::Orientation::FacingUp).split(QLatin1Char('\n'));
+  const auto lineWith = [&](const QString& text) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (lines[i].contains(text)) return i;
+    }
+    return qsizetype{-1};
+  };
+  const qsizetype top = lineWith(QStringLiteral("西北"));
+  const qsizetype middle = lineWith(QStringLiteral("西南"));
+  const qsizetype bottom = lineWith(QStringLiteral("東南"));
+  ASSERT_GE(top, 0) << lines.join('\n').toStdString();
+  EXPECT_LT(top, lineWith(QStringLiteral("乾")));
+  EXPECT_LT(top, middle);
+  EXPECT_EQ(lineWith(QStringLiteral("東北")), middle) << "both beside the middle row";
+  EXPECT_LT(lines[middle].indexOf(QStringLiteral("西南")),
+            lines[middle].indexOf(QStringLiteral("東北")));
+  EXPECT_LT(middle, bottom);
+  EXPECT_GT(bottom, lineWith(QStringLiteral("巽")));
+
+  const QString southUp = pageOf(loshu::Orientation::SouthUp);
+  ASSERT_FALSE(southUp.isEmpty());
+  for (const char* side : {"南", "北", "東", "西"}) {
+    EXPECT_FALSE(southUp.contains(QString::fromUtf8(side))) << side;
+  }
+}
+
 // The chart is a white sheet with black text whatever the desktop's theme: a dark theme's light
 // window text changes nothing in a PNG, an SVG or a PDF page.
 TEST_F(PdfOfCharts, OnADarkThemeFilesAreTheSameAsOnALightOne) {

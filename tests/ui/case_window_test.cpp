@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <ostream>
+#include <utility>
 
 #include "DarkPalette.h"
 #include "OwnSettings.h"
@@ -123,8 +124,8 @@ TEST_F(CaseWindow, TheMenuBarHoldsTheFileAndCaseCommandsWithTheirKeys) {
   ASSERT_NE(bar, nullptr);
   QStringList menus;
   for (const QAction* action : bar->actions()) menus << action->text();
-  EXPECT_EQ(menus,
-            (QStringList{QStringLiteral("檔案"), QStringLiteral("編輯"), QStringLiteral("案例")}));
+  EXPECT_EQ(menus, (QStringList{QStringLiteral("檔案"), QStringLiteral("編輯"),
+                                QStringLiteral("案例"), QStringLiteral("檢視")}));
   EXPECT_EQ(bar->geometry(), QRect(0, 0, 474, 22)) << "across the top, above the top panel";
 
   // Each command with the key, where the platform has no key of its own for it.
@@ -239,6 +240,57 @@ TEST_F(CaseWindow, AMountainAPeriodAndReplacementChosenInTheWindowChangeTheCase)
   EXPECT_EQ(saved.value(QStringLiteral("replacement")), QJsonValue(false));
   EXPECT_EQ(saved.value(QStringLiteral("client")).toString(), QStringLiteral("王小明"));
   EXPECT_TRUE(saved.contains(QStringLiteral("door")));
+}
+
+// 檢視 ▸ 方位 turns the chart; the case records it like any other change, to undo and redo and
+// to save. 林's house sits in 艮 (8) and faces 坤 (2): facing up puts 坤 at the top centre, 離
+// (9), just before it clockwise on the compass, to its left, and 艮 at the bottom centre.
+TEST_F(CaseWindow, TheChartTurnedFromTheViewMenuIsKeptWithTheCaseAndUndone) {
+  const QString path = Put(QStringLiteral("lin.flystar"), kLin);
+  OpenCase(path);
+  const QMenu* view = form->findChild<QMenu*>(QStringLiteral("viewMenu"));
+  ASSERT_NE(view, nullptr);
+  const QMenu* turns = form->findChild<QMenu*>(QStringLiteral("orientationMenu"));
+  ASSERT_NE(turns, nullptr);
+  EXPECT_EQ(turns->title(), QStringLiteral("方位"));
+  QStringList items;
+  for (const QAction* action : turns->actions()) items << action->text();
+  EXPECT_EQ(items, (QStringList{QStringLiteral("南方在上"), QStringLiteral("北方在上"),
+                                QStringLiteral("向首在上"), QStringLiteral("坐山在上")}));
+  const auto checked = [&](const char* name) {
+    return form->findChild<QAction*>(QString::fromLatin1(name))->isChecked();
+  };
+  const auto cellOf = [&](int palaceNo) {
+    const loshu::GridCell cell = form->chosenChart()->Palaces[palaceNo].Cell;
+    return std::pair(cell.column, cell.row);
+  };
+  EXPECT_TRUE(checked("orientation-south-up"));
+
+  Trigger("orientation-facing-up");
+  ASSERT_NE(form->chosenChart(), nullptr);
+  EXPECT_EQ(cellOf(2), std::pair(1, 0));
+  EXPECT_EQ(cellOf(9), std::pair(0, 0));
+  EXPECT_EQ(cellOf(8), std::pair(1, 2));
+  EXPECT_EQ(cellOf(5), std::pair(1, 1));
+  EXPECT_TRUE(checked("orientation-facing-up"));
+  EXPECT_TRUE(form->isWindowModified());
+
+  Trigger("undo");
+  EXPECT_EQ(cellOf(9), std::pair(1, 0)) << "south up again";
+  EXPECT_TRUE(checked("orientation-south-up"));
+  EXPECT_FALSE(form->isWindowModified()) << "back where it was opened";
+  Trigger("redo");
+  EXPECT_EQ(cellOf(2), std::pair(1, 0));
+  EXPECT_TRUE(checked("orientation-facing-up"));
+
+  Trigger("saveCase");
+  EXPECT_EQ(JsonOf(path).value(QStringLiteral("orientation")).toString(),
+            QStringLiteral("facing-up"));
+  Trigger("orientation-south-up");
+  Trigger("undo");
+  OpenCase(path);
+  EXPECT_TRUE(checked("orientation-facing-up")) << "the case opens turned as it was saved";
+  EXPECT_EQ(cellOf(2), std::pair(1, 0));
 }
 
 // Another year is only looked at: the case keeps no year.

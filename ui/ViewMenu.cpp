@@ -1,0 +1,58 @@
+#include "ViewMenu.h"
+
+#include <cstddef>
+
+namespace {
+
+// The menu's words for each orientation, in the order of loshu::kOrientations.
+QString wordsFor(loshu::Orientation orientation) {
+  switch (orientation) {
+    case loshu::Orientation::SouthUp:
+      return ViewMenu::tr("南方在上");
+    case loshu::Orientation::NorthUp:
+      return ViewMenu::tr("北方在上");
+    case loshu::Orientation::FacingUp:
+      return ViewMenu::tr("向首在上");
+    case loshu::Orientation::SittingUp:
+      return ViewMenu::tr("坐山在上");
+  }
+  return {};
+}
+
+}  // namespace
+
+ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
+    : QMenu(tr("檢視"), parent),
+      model_(model),
+      orientationMenu_(tr("方位"), this),
+      orientations_(this) {
+  setObjectName(QStringLiteral("viewMenu"));
+  orientationMenu_.setObjectName(QStringLiteral("orientationMenu"));
+  for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
+    const loshu::OrientationName& entry = loshu::kOrientations[i];
+    QAction* action = orientationMenu_.addAction(wordsFor(entry.orientation));
+    action->setObjectName(
+        QStringLiteral("orientation-") +
+        QLatin1String(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(i));
+    orientations_.addAction(action);
+    actions_[i] = action;
+  }
+  addMenu(&orientationMenu_);
+  connect(&orientations_, &QActionGroup::triggered, this, [this](QAction* action) {
+    model_.chooseOrientation(
+        loshu::kOrientations[static_cast<std::size_t>(action->data().toInt())].orientation);
+  });
+  connect(&model_, &WindowModel::changed, this, &ViewMenu::showModel);
+  showModel();
+}
+
+QAction& ViewMenu::orientationAction(loshu::Orientation orientation) noexcept {
+  for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
+    if (loshu::kOrientations[i].orientation == orientation) return *actions_[i];
+  }
+  return *actions_.front();
+}
+
+void ViewMenu::showModel() { orientationAction(model_.orientation()).setChecked(true); }
