@@ -19,9 +19,13 @@ QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
   const QByteArray fields = QByteArray::fromStdString(members);
   QByteArray result;
   result.reserve(jsonLines.size() + jsonLines.count('\n') * fields.size());
+  // The case follows the fields the line had before the year's afflictions were read, which
+  // come after it. The member's name cannot stand inside a string, where quotes are escaped.
   for (const QByteArray& line : jsonLines.split('\n')) {
     if (line.isEmpty()) continue;
-    result += line.left(line.size() - 1) + fields + "}\n";
+    qsizetype at = line.lastIndexOf(R"(,"afflictions":)");
+    if (at < 0) at = line.size() - 1;
+    result += line.left(at) + fields + line.mid(at) + '\n';
   }
   return result;
 }

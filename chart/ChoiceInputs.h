@@ -31,6 +31,7 @@ struct ChoiceInputs {
   // solar month; on another year's chart it is not looked at.
   std::optional<UtcSeconds> moment;
   bool markMonth = false;  // the moment's month marked in every palace
+  bool markAfflictions = false;  // the year's afflictions named in their palaces
 };
 
 // The one way from inputs to a chart choice. 替卦 follows a hand where one set it, else the

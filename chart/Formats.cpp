@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "Afflictions.h"
 #include "CodePoints.h"
 #include "DayFormats.h"
 #include "FlyingCalendar.h"
@@ -197,7 +198,24 @@ void Month(JsonWriter& json, const TLoPan& chart, UtcSeconds moment, const UtcOf
   json.Key("branch").String(month.branch).Key("term").String(month.term);
   json.Key("from").String(IsoLocal(month.from, zone));
   json.Key("until").String(IsoLocal(month.until, zone));
-  json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]).EndObject();
+  json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]);
+  const MonthAfflictions afflictions = MonthAfflictionsOf(chart, month.number);
+  json.Key("wuhuang").Int(afflictions.wuhuang).Key("erhei").Int(afflictions.erhei).EndObject();
+}
+
+void Afflictions(JsonWriter& json, const TLoPan& chart) {
+  const YearAfflictions a = YearAfflictionsOf(chart);
+  const auto place = [&json](const char* key, const BranchPlace& branch) {
+    json.Key(key).BeginObject().Key("mountain").String(branch.mountain);
+    json.Key("palace").Int(branch.palace).EndObject();
+  };
+  json.Key("afflictions").BeginObject();
+  place("taisui", a.taisui);
+  place("suipo", a.suipo);
+  json.Key("sansha").BeginObject().Key("mountains");
+  json.Array(a.sansha, [](JsonWriter& w, std::string_view mountain) { w.String(mountain); });
+  json.Key("palace").Int(a.sanshaPalace).EndObject();
+  json.Key("wuhuang").Int(a.wuhuang).Key("erhei").Int(a.erhei).EndObject();
 }
 
 // A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
@@ -233,6 +251,7 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   ChartMembers(json, chart, lookedAt);
   if (choice.bearing) Bearing(json, *choice.bearing);
   if (choice.moment) Month(json, chart, *choice.moment, zone);
+  Afflictions(json, chart);
   json.EndObject();
   return out;
 }
@@ -290,6 +309,7 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
     }
   }
   out += border;
+  out += AfflictionsLine(YearAfflictionsOf(chart)) + '\n';
   return out;
 }
 

@@ -113,6 +113,11 @@ void WindowModel::markMonth(bool on) {
   update();
 }
 
+void WindowModel::markAfflictions(bool on) {
+  marksAfflictions_ = on;
+  update();
+}
+
 void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
   undo_.clear();
   document_.start(clientCase, path);
@@ -187,7 +192,7 @@ void WindowModel::update() {
       loshu::InCalendarRange(now) ? std::optional(loshu::FlyingDateOf(now)) : std::nullopt;
   if (followsClock_) year_ = offered(today ? today->year : loshu::FlyingYearAt(now));
   if (year_) {
-    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_}));
+    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_, marksAfflictions_}));
     choice_ = cast_->choice();
   } else {
     choice_.reset();

@@ -242,6 +242,7 @@ void TForm1::connectEdits() {
   connect(&chartMenu_, &ChartMenu::periodChosen, &model_, &WindowModel::choosePeriod);
   connect(&chartMenu_, &ChartMenu::replacementChosen, &model_, &WindowModel::chooseReplacement);
   connect(&chartMenu_, &ChartMenu::monthMarkChosen, &model_, &WindowModel::markMonth);
+  connect(&chartMenu_, &ChartMenu::afflictionMarkChosen, &model_, &WindowModel::markAfflictions);
   connect(&chartMenu_, &ChartMenu::builtDateRequested, this, &TForm1::askBuiltDate);
   connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
   connect(&chartMenu_, &ChartMenu::copyRequested, &actions_, &ChartActions::copyChart);

@@ -84,8 +84,9 @@ constexpr char kCaseBearing[] =
     R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})";
 const QStringList kCaseOnTheCommandLine{"--facing-bearing", "202.4", "--built", "2005-06-01"};
 
-// The chart's JSON line, then the case: client, site and notes in that order, as JSON strings.
-// The chart's part is the line of the case's bearing and building's date given as options.
+// The chart's JSON line, then the case: client, site and notes in that order, as JSON strings,
+// then the year's afflictions. The chart's part is the line of the case's bearing and
+// building's date given as options.
 TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
   const Ran ran = run({"lin.flystar", "--year", "115..116", "--format", "json"});
   ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
@@ -104,9 +105,12 @@ TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
         lines[i].startsWith(QByteArray(R"({"year":)") + QByteArray::number(115 + i) +
                             R"(,"sitting":"癸","facing":"丁","period":8,"replacement":true,)"))
         << lines[i].toStdString();
-    EXPECT_TRUE(lines[i].endsWith(QByteArray(",") + kCaseBearing + caseFields))
-        << lines[i].toStdString();
-    EXPECT_EQ(lines[i], optionLines[i].chopped(1) + caseFields);
+    const qsizetype afflictions = optionLines[i].lastIndexOf(R"(,"afflictions":{"taisui":)");
+    ASSERT_GT(afflictions, 0) << optionLines[i].toStdString();
+    EXPECT_TRUE(optionLines[i].left(afflictions).endsWith(QByteArray(",") + kCaseBearing))
+        << optionLines[i].toStdString();
+    EXPECT_EQ(lines[i], optionLines[i].left(afflictions) + caseFields.chopped(1) +
+                            optionLines[i].mid(afflictions));
   }
 }
 

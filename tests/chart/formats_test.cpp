@@ -302,17 +302,19 @@ TEST(FormatPlainText, ShowsTheKnownChartAsTheWindowDoes) {
       "| 6   6    1 8   1 | 8   8    8 1   3 | 4   4    3 6   8 |\n"
       "| 7   艮   三    9 | 9   坎   五    2 | 5   乾   一    7 |\n"
       "| 8   6    7     8 | 1   8    9     1 | 6   4    5     6 |\n"
-      "+------------------+------------------+------------------+\n";
+      "+------------------+------------------+------------------+\n"
+      "流年 太歲辰（巽） 歲破戌（乾） 三煞巳午未（離） 五黃兌 二黑巽\n";
   EXPECT_EQ(PlainText(CastChart({113, "丙", {}}).chart()), expected);
 }
 
 void ExpectAlignedGrid(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
-  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1);
+  // The heading and the reading, the grid, and the year's afflictions under it.
+  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1 + 1);
   ASSERT_EQ(text.back(), '\n');
   const int width = TerminalColumns(lines[2]);
   ASSERT_GT(width, 0);
-  for (std::size_t i = 2; i < lines.size(); ++i) {
+  for (std::size_t i = 2; i < 2 + 3 * 5 + 1; ++i) {
     EXPECT_EQ(TerminalColumns(lines[i]), width) << lines[i];
     EXPECT_EQ(lines[i].front(), (i - 2) % 5 == 0 ? '+' : '|') << lines[i];
     EXPECT_EQ(lines[i].back(), lines[i].front()) << lines[i];

@@ -70,7 +70,8 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
   }
   EXPECT_EQ(words, (QStringList{QStringLiteral("複製"), QStringLiteral("另存新檔…"),
                                 QStringLiteral("列印…"), QStringLiteral("元運"),
-                                QStringLiteral("替卦"), QStringLiteral("標示本月")}));
+                                QStringLiteral("替卦"), QStringLiteral("標示本月"),
+                                QStringLiteral("標示流年煞")}));
   EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("copy"))->shortcut(),
             QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("print"))->shortcut(),
