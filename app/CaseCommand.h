@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <functional>
 #include <variant>
 
@@ -26,5 +27,7 @@ struct CaseOutput {
 std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request, const QDateTime& now);
 
 // ,"case":{"client":"…","site":"…","notes":"…"} put into each JSON line after the chart's fields
-// and before the year's "afflictions".
-QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase);
+// and before the year's "afflictions", and the case's "occupants" (their births in `zone`) at
+// its end.
+QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
+                    const QTimeZone& zone);

@@ -70,10 +70,9 @@ std::vector<std::string_view> AfflictionsIn(const YearAfflictions& afflictions, 
 
 std::string AfflictionsLine(const YearAfflictions& afflictions) {
   const auto at = [](int palaceNo) { return "（" + TrigramOf(palaceNo) + "）"; };
-  std::string line = "流年 太歲" + std::string(afflictions.taisui.mountain) +
-                     at(afflictions.taisui.palace) + " 歲破" +
-                     std::string(afflictions.suipo.mountain) + at(afflictions.suipo.palace) +
-                     " 三煞";
+  std::string line =
+      "流年 太歲" + std::string(afflictions.taisui.mountain) + at(afflictions.taisui.palace) +
+      " 歲破" + std::string(afflictions.suipo.mountain) + at(afflictions.suipo.palace) + " 三煞";
   for (const std::string_view mountain : afflictions.sansha) line += mountain;
   line += at(afflictions.sanshaPalace) + " 五黃" + TrigramOf(afflictions.wuhuang) + " 二黑" +
           TrigramOf(afflictions.erhei);

@@ -6,8 +6,8 @@ namespace loshu {
 // chart of the year's own period, drawn plain. A constructor with defaults, so that the many
 // brace lists of the first two fields stay whole when a field is added.
 struct ChartOptions {
-  constexpr ChartOptions(int natalPeriod = 0, bool replacementChart = false,
-                         int markMonth = 0, bool markYearAfflictions = false) noexcept
+  constexpr ChartOptions(int natalPeriod = 0, bool replacementChart = false, int markMonth = 0,
+                         bool markYearAfflictions = false) noexcept
       : period(natalPeriod),
         replacement(replacementChart),
         markedMonth(markMonth),

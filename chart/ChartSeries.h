@@ -7,6 +7,7 @@
 
 #include "ChartChoice.h"
 #include "Instants.h"
+#include "Occupants.h"
 
 namespace loshu {
 
@@ -26,6 +27,8 @@ struct ChartSeries {
   UtcOffset zone = FixedOffset(0);
   // Whether the moment came with a time of day, which names its hour and the hour's star.
   bool timeOfDay = false;
+  // Someone whose 命卦 the lines and texts read beside every chart.
+  std::optional<Occupant> occupant = std::nullopt;
 
   // The series of one chart.
   static ChartSeries Of(const ChartChoice& choice) {

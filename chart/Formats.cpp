@@ -239,7 +239,31 @@ std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& look
   return out;
 }
 
-std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay) {
+void OccupantMembers(JsonWriter& json, const Occupant& occupant, bool named) {
+  if (named) json.Key("name").String(occupant.name);
+  json.Key("birth").String(occupant.birth).Key("sex").String(SexName(occupant.sex));
+  const Kua kua = KuaOf(occupant);
+  json.Key("kua").Int(kua.number).Key("group").String(kua.group);
+  json.Key("directions").BeginObject();
+  for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
+    json.Key(kEightDirections[i]).Int(kua.palaces[i]);
+  }
+  json.EndObject();
+}
+
+std::string OccupantsMember(const std::vector<Occupant>& occupants) {
+  std::string out;
+  JsonWriter json = JsonWriter::AfterMember(out);
+  json.Key("occupants").Array(occupants, [](JsonWriter& w, const Occupant& occupant) {
+    w.BeginObject();
+    OccupantMembers(w, occupant, true);
+    w.EndObject();
+  });
+  return out;
+}
+
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay,
+                     const std::optional<Occupant>& occupant) {
   const ChartChoice& choice = cast.choice();
   const TLoPan& chart = cast.chart();
   std::optional<LocalMoment> lookedAt;
@@ -252,6 +276,11 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   if (choice.bearing) Bearing(json, *choice.bearing);
   if (choice.moment) Month(json, chart, *choice.moment, zone);
   Afflictions(json, chart);
+  if (occupant) {
+    json.Key("occupant").BeginObject();
+    OccupantMembers(json, *occupant, false);
+    json.EndObject();
+  }
   json.EndObject();
   return out;
 }

@@ -3,11 +3,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CastChart.h"
 #include "Instants.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
+#include "Occupants.h"
+
+class JsonWriter;
 
 // A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8.
 namespace loshu {
@@ -39,8 +43,22 @@ std::string JsonLine(const TLoPan& chart,
 //   "month":{"number":11,"branch":"子","term":"大雪","from":"2026-12-07T10:52:25+08:00",
 //            "until":"2027-01-05T22:09:52+08:00","centre":7}
 // with its start and end as local times in `zone`, and the star in its centre. The moment's
-// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them.
-std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false);
+// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them; the
+// month also names the palaces of its 5 and 2 stars, "wuhuang" and "erhei".
+// After them come the year's afflictions,
+//   "afflictions":{"taisui":{"mountain":"午","palace":9},"suipo":{"mountain":"子","palace":1},
+//                  "sansha":{"mountains":["亥","子","丑"],"palace":1},"wuhuang":9,"erhei":6}
+// and, for an occupant looked at, "occupant" (OccupantMembers, without a name).
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false,
+                     const std::optional<Occupant>& occupant = std::nullopt);
+
+// An occupant's members: "name" (when `named`), "birth", "sex", "kua", "group" and the eight
+// "directions" as palaces,
+// {"生氣":1,"天醫":9,"延年":3,"伏位":4,"禍害":6,"六煞":7,"五鬼":2,"絕命":8}.
+void OccupantMembers(JsonWriter& json, const Occupant& occupant, bool named);
+// ,"occupants":[{"name":"林美華","birth":"1980-05-01",...}], a case's people, to follow the
+// other members of a line.
+std::string OccupantsMember(const std::vector<Occupant>& occupants);
 
 // The chart as the window shows it, south at the top, for a terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向

@@ -21,8 +21,8 @@ class ChartMenu final : public QMenu {
   explicit ChartMenu(QWidget* window);
 
   // Shows how the chart is cast and drawn, as chosen anywhere: the period ticked (0 follows
-  // the year), 替卦, 標示流年煞, and 標示本月, which applies only to the chart of the current flying
-  // year and is enabled only there. Showing emits nothing.
+  // the year), 替卦, 標示流年煞, and 標示本月, which applies only to the chart of the current
+  // flying year and is enabled only there. Showing emits nothing.
   void showOptions(loshu::ChartOptions options, bool marksMonth, bool monthMarkEnabled);
   // Print, which the window's 檔案 menu offers too: one action, so one Ctrl+P.
   QAction& printAction() noexcept { return print_; }

@@ -68,7 +68,8 @@ TEST(YearAfflictionsTest, AreTheYearsAloneWhateverTheBuilding) {
   const YearAfflictions other =
       YearAfflictionsOf(CastChart({115, "巽", ChartOptions{6, true}}).chart());
   EXPECT_EQ(AfflictionsLine(plain), AfflictionsLine(other));
-  EXPECT_EQ(AfflictionsLine(plain), "流年 太歲午（離） 歲破子（坎） 三煞亥子丑（坎） 五黃離 二黑乾");
+  EXPECT_EQ(AfflictionsLine(plain),
+            "流年 太歲午（離） 歲破子（坎） 三煞亥子丑（坎） 五黃離 二黑乾");
 }
 
 TEST(YearAfflictionsTest, NameEachPalaceTheyMeet) {
@@ -111,11 +112,11 @@ TEST_P(MonthAfflictionsTest, FollowTheMonthAcrossTheSpringBoundary) {
 
 INSTANTIATE_TEST_SUITE_P(
     AroundTheSpringBoundary, MonthAfflictionsTest,
-    testing::Values(MonthCase{{2025, 2, 2}, 113, 12, 7, 4},   // 甲辰's 丑月: centre 3
-                    MonthCase{{2025, 2, 5}, 114, 1, 8, 5},    // 乙巳's 寅月: centre 2
-                    MonthCase{{2026, 2, 3}, 114, 12, 1, 7},   // 乙巳's 丑月: centre 9
-                    MonthCase{{2026, 2, 5}, 115, 1, 2, 8},    // 丙午's 寅月: centre 8
-                    MonthCase{{2026, 12, 15}, 115, 11, 3, 9},  // 丙午's 子月: centre 7
+    testing::Values(MonthCase{{2025, 2, 2}, 113, 12, 7, 4},     // 甲辰's 丑月: centre 3
+                    MonthCase{{2025, 2, 5}, 114, 1, 8, 5},      // 乙巳's 寅月: centre 2
+                    MonthCase{{2026, 2, 3}, 114, 12, 1, 7},     // 乙巳's 丑月: centre 9
+                    MonthCase{{2026, 2, 5}, 115, 1, 2, 8},      // 丙午's 寅月: centre 8
+                    MonthCase{{2026, 12, 15}, 115, 11, 3, 9},   // 丙午's 子月: centre 7
                     MonthCase{{2027, 1, 10}, 115, 12, 4, 1}));  // 丙午's 丑月: centre 6
 
 }  // namespace

@@ -110,8 +110,8 @@ long SecondsOff(const std::string& iso, UtcSeconds published) {
 // 2026-12-15 in Taipei lies in 子月, month 11 of the flying year 2026 (ROC 115), from 大雪
 // 2026-12-07 02:52:25 UTC to 小寒 2027-01-05 14:09:52 UTC. A 午 year's first month has 8 in
 // the centre, and the months count down: month 11 has 8 − 10, that is 7, which puts the month's
-// 5 in 震 and its 2 in 離 (flying forward: centre, 乾, 兌, 艮, 離, 坎, 坤, 震). The day's star comes
-// first: 2026-12-15 is a 癸亥 day, the last of a 陰遁 half, with star 1.
+// 5 in 震 and its 2 in 離 (flying forward: centre, 乾, 兌, 艮, 離, 坎, 坤, 震). The day's star
+// comes first: 2026-12-15 is a 癸亥 day, the last of a 陰遁 half, with star 1.
 TEST(MonthJson, NamesTheSolarMonthItsLocalStartAndEndAndItsCentreStar) {
   ChartChoice choice(0, "子");
   ChooseMoment(choice, At({2026, 12, 15}, 2, 0, 0));

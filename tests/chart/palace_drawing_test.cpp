@@ -200,10 +200,10 @@ TEST_F(PalaceDrawing, TheYearsAfflictionsAreNamedInTheirPalacesAfterThePlainDraw
   Ops expected = surface.ops;
   surface.ops.clear();
   Redraw(surface, CastChart({115, "丙", ChartOptions{0, false, 0, true}}), 471, 471);
-  for (const char* op : {"brush rgb(255,205,215)", "text '歲破 三煞' at 211,388 black",
-                         "brush rgb(255,205,215)", "text '二黑' at 368,388 black",
-                         "brush rgb(255,205,215)", "text '太歲 五黃' at 211,74 black",
-                         "brush white"}) {
+  for (const char* op :
+       {"brush rgb(255,205,215)", "text '歲破 三煞' at 211,388 black", "brush rgb(255,205,215)",
+        "text '二黑' at 368,388 black", "brush rgb(255,205,215)",
+        "text '太歲 五黃' at 211,74 black", "brush white"}) {
     expected.push_back(op);
   }
   EXPECT_EQ(surface.ops, expected);
