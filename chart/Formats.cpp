@@ -17,6 +17,7 @@
 #include "Patterns.h"
 #include "Readings.h"
 #include "Robbery.h"
+#include "StarPairs.h"
 #include "Timeliness.h"
 
 namespace loshu {
@@ -123,6 +124,14 @@ void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.Key("facing");
   NameOrNull(json, timely.facing);
   json.EndObject();
+  json.Key("pairs").Array(StarPairsOf(palace), [](JsonWriter& w, const StarPair& pair) {
+    w.BeginObject().Key("of").String(pair.of).Key("stars").BeginArray();
+    w.Int(pair.first).Int(pair.second).EndArray().Key("name");
+    NameOrNull(w, pair.name);
+    w.Key("reading").String(pair.reading).EndObject();
+  });
+  json.Key("remedy");
+  NameOrNull(json, RemedyOf(palace));
 }
 
 // "robbery" and "gates", after the palaces.
@@ -285,6 +294,24 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   return out;
 }
 
+// The named star pairs, palace by palace: "星組 坎二五交加 離一四同宮、火燒天門", or "星組 無".
+std::string PairNamesLine(const TLoPan& chart) {
+  std::string line = "星組";
+  bool any = false;
+  for (const TPalace& palace : chart.Palaces) {
+    std::string names;
+    for (const StarPair& pair : StarPairsOf(palace)) {
+      if (pair.name.empty() || names.find(pair.name) != std::string::npos) continue;
+      if (!names.empty()) names += "、";
+      names += pair.name;
+    }
+    if (names.empty()) continue;
+    line += ' ' + std::string(TrigramOf(palace.PalaceNo)) + names;
+    any = true;
+  }
+  return any ? line : line + " 無";
+}
+
 // The grid is drawn with ASCII: box-drawing characters are of ambiguous width and take two
 // columns in many Chinese terminals, which would break the alignment.
 namespace {
@@ -339,6 +366,7 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart) {
   }
   out += border;
   out += AfflictionsLine(YearAfflictionsOf(chart)) + '\n';
+  out += PairNamesLine(chart) + '\n';
   return out;
 }
 

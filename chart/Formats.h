@@ -23,8 +23,11 @@ namespace loshu {
 // trigram "中". The top "period" is the chart's natal period, a palace's "period" its period
 // star. Characters are written as they are; only what JSON requires is escaped, and bytes that
 // are not UTF-8 become U+FFFD.
-// The deeper readings follow: each palace ends with its "labels" (PalaceLabelsOf, [] for none)
-// and "timely" ({"mountain":"旺","facing":"死"}, null for a star not flown), and after the
+// The deeper readings follow: each palace ends with its "labels" (PalaceLabelsOf, [] for none),
+// "timely" ({"mountain":"旺","facing":"死"}, null for a star not flown), its three star "pairs"
+// ([{"of":"mountain-facing","stars":[2,5],"name":"二五交加","reading":"…"},{"of":"facing-year",
+// …},{"of":"mountain-year",…}], name null where none) and its "remedy" (a sentence, or null),
+// and after the
 // palaces come "robbery" (null, or {"kind":"真打劫","palaces":[9,3,6],"group":"258",
 // "applies":true,"fanyin":false}) and "gates" ([{"gate":"正城門","palace":4,"mountain":"巽",
 // "star":8,"arriving":7,"usable":false},{"gate":"副城門",...}], [] without a sitting). With a
@@ -63,8 +66,9 @@ std::string OccupantsMember(const std::vector<Occupant>& occupants);
 // The chart as the window shows it, south at the top, for a terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
 // 真打劫 正城門巽"), then the 3 x 3 grid
-// drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
-// the grid's lines all have the same display width.
+// drawn with ASCII lines, each cell with its texts in the window's places, then the year's
+// afflictions (AfflictionsLine) and the named star pairs by palace ("星組 坎二五交加", "星組 無").
+// Every line ends in '\n'; the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart);
 // The same with the reading of the chart as chosen (ReadingOf(choice, chart)) as its second line.
 std::string PlainText(const CastChart& cast);

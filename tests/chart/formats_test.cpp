@@ -303,14 +303,16 @@ TEST(FormatPlainText, ShowsTheKnownChartAsTheWindowDoes) {
       "| 7   艮   三    9 | 9   坎   五    2 | 5   乾   一    7 |\n"
       "| 8   6    7     8 | 1   8    9     1 | 6   4    5     6 |\n"
       "+------------------+------------------+------------------+\n"
-      "流年 太歲辰（巽） 歲破戌（乾） 三煞巳午未（離） 五黃兌 二黑巽\n";
+      "流年 太歲辰（巽） 歲破戌（乾） 三煞巳午未（離） 五黃兌 二黑巽\n"
+      "星組 坤二七同道、回祿之災 震一六共宗 巽二五交加 兌二七同道、二五交加 艮一六共宗 "
+      "離回祿之災\n";
   EXPECT_EQ(PlainText(CastChart({113, "丙", {}}).chart()), expected);
 }
 
 void ExpectAlignedGrid(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
-  // The heading and the reading, the grid, and the year's afflictions under it.
-  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1 + 1);
+  // The heading and the reading, the grid, and the year's afflictions and named pairs under it.
+  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1 + 2);
   ASSERT_EQ(text.back(), '\n');
   const int width = TerminalColumns(lines[2]);
   ASSERT_GT(width, 0);
