@@ -2,8 +2,11 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CastChart.h"
+#include "Occupants.h"
+#include "PalaceNotes.h"
 #include "StarPairs.h"
 
 namespace {
@@ -71,6 +74,32 @@ TEST(PalaceStarPairs, AreTheBuildingsPairThenTheYearsWithEach) {
             "傳統上，向星9當令，宜見水或動（門、走道）以催旺；山星9當令，宜靜、宜高（實牆、高櫃）以培之。");
   // 坎: mountain 8 (退), facing 1 (生) and year 8: nothing to remedy, the facing star to stir.
   EXPECT_EQ(RemedyOf(chart.Palaces[1]), "傳統上，向星1當令，宜見水或動（門、走道）以催旺。");
+}
+
+// ROC 115 (2026) sitting 子, period 9: 離 holds the year's 太歲 and 五黃. A woman born in 1980
+// (命卦 4) finds 離 her 天醫, a man born in 1979 (命卦 3, before 立春 1980) his 生氣; both good.
+TEST(PalaceNotes, GiveThePairsTheRemedyTheAfflictionsAndTheOccupants) {
+  const TLoPan chart = CastChart({115, "子"}).chart();
+  const std::vector<Occupant> people{
+      {"林美華", "1980-05-01", UtcMidnight({1980, 5, 1}), Sex::Female},
+      {"王大明", "1980-02-01", UtcMidnight({1980, 2, 1}), Sex::Male}};
+  const std::vector<std::string> notes = PalaceNotesOf(chart, 9, people);
+  ASSERT_GE(notes.size(), 5u);
+  const TPalace& li = chart.Palaces[9];
+  EXPECT_EQ(notes[0].rfind("山向 " + std::to_string(li.MountainStar) + "、" +
+                               std::to_string(li.FacingStar),
+                           0),
+            0u)
+      << notes[0];
+  EXPECT_EQ(notes[1].rfind("向星與年星 ", 0), 0u) << notes[1];
+  EXPECT_EQ(notes[2].rfind("山星與年星 ", 0), 0u) << notes[2];
+  EXPECT_EQ(notes[notes.size() - 2], "流年：太歲、五黃");
+  EXPECT_EQ(notes.back(), "住戶：林美華 天醫（吉）、王大明 生氣（吉）");
+  // 坎 holds 歲破 and 三煞, and is the woman's 生氣 and the man's 天醫.
+  const std::vector<std::string> kan = PalaceNotesOf(chart, 1, people);
+  ASSERT_GE(kan.size(), 2u);
+  EXPECT_EQ(kan[kan.size() - 2], "流年：歲破、三煞");
+  EXPECT_EQ(kan.back(), "住戶：林美華 生氣（吉）、王大明 天醫（吉）");
 }
 
 }  // namespace
