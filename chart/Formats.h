@@ -7,11 +7,10 @@
 
 #include "CastChart.h"
 #include "Instants.h"
+#include "JsonWriter.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
 #include "Occupants.h"
-
-class JsonWriter;
 
 // A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8.
 namespace loshu {

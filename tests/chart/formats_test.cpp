@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "PalaceLabels.h"
 #include "Patterns.h"
 #include "Robbery.h"
+#include "StarPairs.h"
 #include "Timeliness.h"
 
 namespace {
@@ -70,7 +72,9 @@ TEST(FormatJson, WritesTheKnownChartExactly) {
       R"("robbery":null,"gates":[)"
       R"({"gate":"正城門","palace":6,"mountain":"戌","star":1,"arriving":2,"usable":false},)"
       R"({"gate":"副城門","palace":8,"mountain":"丑","star":3,"arriving":6,"usable":false}]})";
-  EXPECT_EQ(JsonLine(CastChart({113, "丙", {}}).chart()), expected);
+  // Each palace's star pairs and remedy, which follow its "timely", have tests of their own.
+  static const std::regex kPairs(R"re(,"pairs":\[(\{[^{}]*\},?){3}\],"remedy":(null|"[^"]*"))re");
+  EXPECT_EQ(std::regex_replace(JsonLine(CastChart({113, "丙", {}}).chart()), kPairs, ""), expected);
 }
 
 TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
@@ -100,9 +104,11 @@ TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
       << line;
   EXPECT_NE(line.find(R"("patterns":[],)"), std::string::npos);
   EXPECT_NE(line.find(R"("mountain":0,"facing":0,)"), std::string::npos);
-  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null}})"),
+  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},)"
+                      R"("pairs":[{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"),
             std::string::npos)
       << "no flown stars, nothing to judge";
+  EXPECT_NE(line.find(R"(,"remedy":null})"), std::string::npos) << line;
   EXPECT_NE(line.find(R"("robbery":null,"gates":[]})"), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }
@@ -135,7 +141,17 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
     }
     const Timely timely = TimelyOf(palace);
     line += "],\"timely\":{\"mountain\":\"" + std::string(timely.mountain) + "\",\"facing\":\"" +
-            std::string(timely.facing) + "\"}}";
+            std::string(timely.facing) + "\"},\"pairs\":[";
+    const auto pairs = StarPairsOf(palace);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const StarPair& pair = pairs[i];
+      line += std::string(i ? "," : "") + "{\"of\":\"" + std::string(pair.of) + "\",\"stars\":[" +
+              std::to_string(pair.first) + "," + std::to_string(pair.second) + "],\"name\":" +
+              (pair.name.empty() ? "null" : "\"" + std::string(pair.name) + "\"") +
+              ",\"reading\":\"" + pair.reading + "\"}";
+    }
+    const std::string remedy = RemedyOf(palace);
+    line += "],\"remedy\":" + (remedy.empty() ? "null" : "\"" + remedy + "\"") + "}";
   }
   line += "],\"robbery\":";
   if (const auto robbery = RobberyOf(chart)) {
