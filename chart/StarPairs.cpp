@@ -143,8 +143,7 @@ std::string PairReading(int first, int second, int period) {
 std::array<StarPair, 3> StarPairsOf(const TPalace& palace) {
   const int period = PeriodOf(palace.Year);
   const auto pair = [period](std::string_view of, int first, int second) {
-    return StarPair{of, first, second, PairName(first, second),
-                    PairReading(first, second, period)};
+    return StarPair{of, first, second, PairName(first, second), PairReading(first, second, period)};
   };
   return {pair("mountain-facing", palace.MountainStar, palace.FacingStar),
           pair("facing-year", palace.FacingStar, palace.YearStar),
@@ -163,15 +162,17 @@ std::string RemedyOf(const TPalace& palace) {
     remedied.push_back(star);
     parts.push_back(std::string(NatureOf(star).name) + "宜" + std::string(RemedyFor(star)));
   };
-  remedy(palace.MountainStar, IsStar(palace.MountainStar) &&
-                                  CallsForRemedy(palace.MountainStar, period));
+  remedy(palace.MountainStar,
+         IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
   remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
   remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
   if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
-    parts.push_back("向星" + std::to_string(palace.FacingStar) + "當令，宜見水或動（門、走道）以催旺");
+    parts.push_back("向星" + std::to_string(palace.FacingStar) +
+                    "當令，宜見水或動（門、走道）以催旺");
   }
   if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
-    parts.push_back("山星" + std::to_string(palace.MountainStar) + "當令，宜靜、宜高（實牆、高櫃）以培之");
+    parts.push_back("山星" + std::to_string(palace.MountainStar) +
+                    "當令，宜靜、宜高（實牆、高櫃）以培之");
   }
   if (parts.empty()) return {};
   std::string line = "傳統上，";

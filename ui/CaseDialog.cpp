@@ -78,13 +78,22 @@ CaseDialog::CaseDialog(QWidget* parent)
       buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this) {
   setObjectName(QStringLiteral("caseDialog"));
   setWindowTitle(tr("案例資料"));
-  const std::pair<QWidget*, const char*> names[] = {
-      {&client_, "client"},     {&site_, "site"},           {&byBearing_, "byBearing"},
-      {&bearing_, "bearing"},   {&bySitting_, "bySitting"}, {&sitting_, "sitting"},
-      {&byYear_, "byYear"},     {&byDate_, "byDate"},       {&built_, "built"},
-      {&byPeriod_, "byPeriod"}, {&period_, "period"},       {&replacement_, "replacement"},
-      {&notes_, "notes"},       {&occupants_, "occupants"}, {&addOccupant_, "addOccupant"},
-      {&removeOccupant_, "removeOccupant"}};
+  const std::pair<QWidget*, const char*> names[] = {{&client_, "client"},
+                                                    {&site_, "site"},
+                                                    {&byBearing_, "byBearing"},
+                                                    {&bearing_, "bearing"},
+                                                    {&bySitting_, "bySitting"},
+                                                    {&sitting_, "sitting"},
+                                                    {&byYear_, "byYear"},
+                                                    {&byDate_, "byDate"},
+                                                    {&built_, "built"},
+                                                    {&byPeriod_, "byPeriod"},
+                                                    {&period_, "period"},
+                                                    {&replacement_, "replacement"},
+                                                    {&notes_, "notes"},
+                                                    {&occupants_, "occupants"},
+                                                    {&addOccupant_, "addOccupant"},
+                                                    {&removeOccupant_, "removeOccupant"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
   showBearingDecimals(kFewestBearingDecimals);

@@ -104,9 +104,10 @@ TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
       << line;
   EXPECT_NE(line.find(R"("patterns":[],)"), std::string::npos);
   EXPECT_NE(line.find(R"("mountain":0,"facing":0,)"), std::string::npos);
-  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},)"
-                      R"("pairs":[{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"),
-            std::string::npos)
+  EXPECT_NE(
+      line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},)"
+                R"("pairs":[{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"),
+      std::string::npos)
       << "no flown stars, nothing to judge";
   EXPECT_NE(line.find(R"(,"remedy":null})"), std::string::npos) << line;
   EXPECT_NE(line.find(R"("robbery":null,"gates":[]})"), std::string::npos) << line;
@@ -146,8 +147,8 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       const StarPair& pair = pairs[i];
       line += std::string(i ? "," : "") + "{\"of\":\"" + std::string(pair.of) + "\",\"stars\":[" +
-              std::to_string(pair.first) + "," + std::to_string(pair.second) + "],\"name\":" +
-              (pair.name.empty() ? "null" : "\"" + std::string(pair.name) + "\"") +
+              std::to_string(pair.first) + "," + std::to_string(pair.second) +
+              "],\"name\":" + (pair.name.empty() ? "null" : "\"" + std::string(pair.name) + "\"") +
               ",\"reading\":\"" + pair.reading + "\"}";
     }
     const std::string remedy = RemedyOf(palace);

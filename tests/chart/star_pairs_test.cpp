@@ -34,7 +34,10 @@ TEST(StarPairNames, AreTheSameInEitherOrder) {
     int a;
     int b;
     const char* name;
-  } named[] = {{2, 5, "二五交加"}, {2, 3, "鬥牛煞"}, {6, 7, "交劍煞"}, {6, 9, "火燒天門"},
+  } named[] = {{2, 5, "二五交加"},
+               {2, 3, "鬥牛煞"},
+               {6, 7, "交劍煞"},
+               {6, 9, "火燒天門"},
                {1, 4, "一四同宮"}};
   for (const auto& pair : named) {
     EXPECT_EQ(PairName(pair.a, pair.b), pair.name);
@@ -71,7 +74,8 @@ TEST(PalaceStarPairs, AreTheBuildingsPairThenTheYearsWithEach) {
   EXPECT_EQ(RemedyOf(chart.Palaces[4]), "傳統上，五黃宜以金洩土（銅器、金屬風鈴）。");
   EXPECT_EQ(StarPairsOf(chart.Palaces[7])[0].name, "二七同道");
   EXPECT_EQ(RemedyOf(chart.Palaces[9]),
-            "傳統上，向星9當令，宜見水或動（門、走道）以催旺；山星9當令，宜靜、宜高（實牆、高櫃）以培之。");
+            "傳統上，向星9當令，宜見水或動（門、走道）以催旺；山星9當令，宜靜、宜高（實牆、高櫃）以"
+            "培之。");
   // 坎: mountain 8 (退), facing 1 (生) and year 8: nothing to remedy, the facing star to stir.
   EXPECT_EQ(RemedyOf(chart.Palaces[1]), "傳統上，向星1當令，宜見水或動（門、走道）以催旺。");
 }
@@ -86,10 +90,10 @@ TEST(PalaceNotes, GiveThePairsTheRemedyTheAfflictionsAndTheOccupants) {
   const std::vector<std::string> notes = PalaceNotesOf(chart, 9, people);
   ASSERT_GE(notes.size(), 5u);
   const TPalace& li = chart.Palaces[9];
-  EXPECT_EQ(notes[0].rfind("山向 " + std::to_string(li.MountainStar) + "、" +
-                               std::to_string(li.FacingStar),
-                           0),
-            0u)
+  EXPECT_EQ(
+      notes[0].rfind(
+          "山向 " + std::to_string(li.MountainStar) + "、" + std::to_string(li.FacingStar), 0),
+      0u)
       << notes[0];
   EXPECT_EQ(notes[1].rfind("向星與年星 ", 0), 0u) << notes[1];
   EXPECT_EQ(notes[2].rfind("山星與年星 ", 0), 0u) << notes[2];

@@ -3,6 +3,7 @@
 // go on taking typing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -10,12 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
-#include <QComboBox>
-#include <QPushButton>
-#include <QTableWidget>
 #include <memory>
 
 #include "CaseDialog.h"
@@ -149,9 +149,9 @@ TEST_F(CaseDialogTest, NotesOfOneLongLineOpenWholeAndTypingStopsAtTheLimit) {
 // date is left alone and dropped when the date is changed; rows are added and removed.
 TEST_F(CaseDialogTest, EditsTheOccupantsARowEach) {
   ClientCase clientCase;
-  clientCase.occupants = {{QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
-                          {QStringLiteral("王大明"), QStringLiteral("1980-02-04T23:30"),
-                           loshu::Sex::Male}};
+  clientCase.occupants = {
+      {QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
+      {QStringLiteral("王大明"), QStringLiteral("1980-02-04T23:30"), loshu::Sex::Male}};
   Show(clientCase);
   auto* table = Find<QTableWidget>("occupants");
   ASSERT_NE(table, nullptr);
@@ -178,4 +178,3 @@ TEST_F(CaseDialogTest, EditsTheOccupantsARowEach) {
 }
 
 }  // namespace
-

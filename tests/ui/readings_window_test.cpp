@@ -45,8 +45,10 @@ TEST_F(ReadingsWindowTest, APalacesTooltipGivesItsTimelinessLabelsAndGate) {
   ASSERT_EQ(window.p2->size(), QSize(472, 471));
   TForm1& form = *window.form;
   const QStringList xun = form.palaceToolTip(QPoint(78, 78)).split(QLatin1Char('\n'));
-  EXPECT_EQ(xun.front(), QStringLiteral("巽宮：山星6死，向星3死；山星反吟；正城門（巽山）不可用。"));
-  EXPECT_TRUE(xun.value(1).startsWith(QStringLiteral("山向 6、3："))) << xun.join('|').toStdString();
+  EXPECT_EQ(xun.front(),
+            QStringLiteral("巽宮：山星6死，向星3死；山星反吟；正城門（巽山）不可用。"));
+  EXPECT_TRUE(xun.value(1).startsWith(QStringLiteral("山向 6、3：")))
+      << xun.join('|').toStdString();
   EXPECT_TRUE(xun.contains(QStringLiteral("流年：太歲、二黑"))) << xun.join('|').toStdString();
   EXPECT_EQ(form.palaceToolTip(QPoint(157, 157)).section(QLatin1Char('\n'), 0, 0),
             QStringLiteral("中宮：山星5死，向星4死。"));
