@@ -227,8 +227,9 @@ void Afflictions(JsonWriter& json, const TLoPan& chart) {
   json.Key("wuhuang").Int(a.wuhuang).Key("erhei").Int(a.erhei).EndObject();
 }
 
-// A line is some 1,500 bytes; scripts ask for thousands of them, so it is built in one buffer.
-constexpr std::size_t kLineBytes = 2048;
+// A line is some 8,500 bytes with the star pairs' readings; scripts ask for thousands of them,
+// so it is built in one buffer.
+constexpr std::size_t kLineBytes = 12 * 1024;
 
 }  // namespace
 
