@@ -5,11 +5,13 @@
 #include "CaseChoice.h"
 #include "CaseFile.h"
 #include "ClientReport.h"
+#include "Formats.h"
 #include "JsonWriter.h"
 #include "Outputs.h"
 #include "SafeFile.h"
 
-QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
+QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
+                    const QTimeZone& zone) {
   // In the order the case file keeps them.
   std::string members;
   loshu::JsonWriter json = loshu::JsonWriter::AfterMember(members);
@@ -17,11 +19,17 @@ QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase) {
   json.Key("site").String(clientCase.site.toStdString());
   json.Key("notes").String(clientCase.notes.toStdString()).EndObject();
   const QByteArray fields = QByteArray::fromStdString(members);
+  const QByteArray occupants =
+      QByteArray::fromStdString(loshu::OccupantsMember(occupantsOf(clientCase, zone)));
   QByteArray result;
-  result.reserve(jsonLines.size() + jsonLines.count('\n') * fields.size());
+  result.reserve(jsonLines.size() + jsonLines.count('\n') * (fields.size() + occupants.size()));
+  // The case follows the fields the line had before the year's afflictions were read, which
+  // come after it. The member's name cannot stand inside a string, where quotes are escaped.
   for (const QByteArray& line : jsonLines.split('\n')) {
     if (line.isEmpty()) continue;
-    result += line.left(line.size() - 1) + fields + "}\n";
+    qsizetype at = line.lastIndexOf(R"(,"afflictions":)");
+    if (at < 0) at = line.size() - 1;
+    result += line.left(at) + fields + line.mid(at).chopped(1) + occupants + "}\n";
   }
   return result;
 }
@@ -30,14 +38,15 @@ namespace {
 
 // The case's chart written as the table of outputs writes it; a JSON line then ends with the
 // case.
-QString writeCaseChart(QIODevice& out, const RenderRequest& request, const ClientCase& clientCase) {
+QString writeCaseChart(QIODevice& out, const RenderRequest& request, const ClientCase& clientCase,
+                       const QTimeZone& zone) {
   const OutputKind& kind = outputOf(request.format);
   if (kind.format != OutputFormat::Json) return kind.write(out, request.charts(), request.size);
   QBuffer lines;
   lines.open(QIODevice::WriteOnly);
   const QString failure = kind.write(lines, request.charts(), request.size);
   if (!failure.isEmpty()) return failure;
-  return writeAll(out, withCase(lines.data(), clientCase));
+  return writeAll(out, withCase(lines.data(), clientCase, zone));
 }
 
 }  // namespace
@@ -67,8 +76,8 @@ std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
       return writeClientReport(out, clientCase, choice, now);
     };
   } else {
-    output.write = [clientCase, filled](QIODevice& out) {
-      return writeCaseChart(out, filled, clientCase);
+    output.write = [clientCase, filled, zone = now.timeZone()](QIODevice& out) {
+      return writeCaseChart(out, filled, clientCase, zone);
     };
   }
   return output;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <functional>
 #include <variant>
 
@@ -21,8 +22,12 @@ struct CaseOutput {
 // and the flying year of `now` unless --year chose the years. `now`, in its zone, also dates
 // the report and gives a building's date its local midnight. A case file that cannot be read
 // gives its one-line message. The report is writeClientReport; a JSON line gains the case's
-// "case" object (client, site, notes) after its other fields; the other formats are the chart's.
+// "case" object (client, site, notes) after the chart's fields, before the year's afflictions;
+// the other formats are the chart's.
 std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request, const QDateTime& now);
 
-// ,"case":{"client":"…","site":"…","notes":"…"} put before the closing brace of each JSON line.
-QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase);
+// ,"case":{"client":"…","site":"…","notes":"…"} put into each JSON line after the chart's fields
+// and before the year's "afflictions", and the case's "occupants" (their births in `zone`) at
+// its end.
+QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
+                    const QTimeZone& zone);

@@ -28,6 +28,8 @@ const QString kReplacement = QStringLiteral("replacement");
 const QString kDate = QStringLiteral("date");
 const QString kBuilt = QStringLiteral("built");
 const QString kZone = QStringLiteral("tz");
+const QString kBirth = QStringLiteral("birth");
+const QString kSex = QStringLiteral("sex");
 
 QString dashed(const QString& name) { return QStringLiteral("--") + name; }
 
@@ -167,6 +169,30 @@ std::optional<UsageError> readBuilt(const QCommandLineParser& parser, const QTim
   return std::nullopt;
 }
 
+// --birth and --sex: someone whose 命卦 each chart's output reads, the birth in the dates' zone.
+std::optional<UsageError> readOccupant(const QCommandLineParser& parser, const QTimeZone& zone,
+                                       RenderRequest& request) {
+  const bool birth = parser.isSet(kBirth);
+  const bool sex = parser.isSet(kSex);
+  if (!birth && !sex) return std::nullopt;
+  if (!sex) {
+    return UsageError{
+        QStringLiteral("--birth needs --sex male or --sex female, which decides "
+                       "the 命卦.")};
+  }
+  if (!birth) return UsageError{QStringLiteral("--sex needs --birth, the date of birth.")};
+  const std::optional<loshu::Sex> named = loshu::SexNamed(parser.value(kSex).toStdString());
+  if (!named) {
+    return UsageError{
+        QStringLiteral("'%1' is not a sex; --sex takes male or female.").arg(parser.value(kSex))};
+  }
+  const auto born = parseMoment(dashed(kBirth), parser.value(kBirth), zone);
+  if (const auto* error = std::get_if<UsageError>(&born)) return *error;
+  request.occupant = loshu::Occupant{
+      {}, parser.value(kBirth).toStdString(), std::get<loshu::UtcSeconds>(born), *named};
+  return std::nullopt;
+}
+
 }  // namespace
 
 QList<QCommandLineOption> choiceOptions() {
@@ -196,6 +222,13 @@ QList<QCommandLineOption> choiceOptions() {
                          QStringLiteral("The time zone of the dates, such as Asia/Taipei. "
                                         "Default: the system's."),
                          QStringLiteral("Area/City")),
+      QCommandLineOption(kBirth,
+                         QStringLiteral("An occupant's birth, in the same forms: their 命卦, "
+                                        "its group and eight directions beside each chart. "
+                                        "With --sex."),
+                         QStringLiteral("date")),
+      QCommandLineOption(kSex, QStringLiteral("The occupant's sex: male or female."),
+                         QStringLiteral("male|female")),
   };
 }
 
@@ -214,6 +247,7 @@ std::optional<UsageError> applyChoiceOptions(const QCommandLineParser& parser,
   if (auto error = readBearing(parser, inputs.building)) return error;
   if (auto error = readMoment(parser, request.zone, inputs)) return error;
   if (auto error = readBuilt(parser, request.zone, inputs.building)) return error;
+  if (auto error = readOccupant(parser, request.zone, request)) return error;
   request.take(loshu::Compose(inputs));
   // A date with a time of day names its hour too.
   request.timeOfDay = parser.isSet(kDate) && parser.value(kDate).contains(QLatin1Char('T'));

@@ -47,6 +47,7 @@ struct RenderRequest {
   std::optional<loshu::UtcSeconds> built;
   QTimeZone zone = QTimeZone::systemTimeZone();
   bool timeOfDay = false;  // the moment came with a time of day, which names its hour
+  std::optional<loshu::Occupant> occupant;  // --birth and --sex
 
   // Takes what a chart choice decided: its options and where they came from, the sitting when
   // a bearing gave it and the year when a moment did.
@@ -67,6 +68,7 @@ struct RenderRequest {
     series.built = built;
     series.zone = offsetOf(zone);
     series.timeOfDay = timeOfDay;
+    series.occupant = occupant;
     return series;
   }
   qint64 chartCount() const { return charts().Count(); }

@@ -19,9 +19,10 @@ const QString kSolarTerms = QStringLiteral("solar-terms");
 const QString kAllTerms = QStringLiteral("all-terms");
 
 // Everything that chooses or draws a chart, which a listing of the terms leaves out.
-constexpr std::array<std::string_view, 10> kChartOptions{
-    "year",           "sitting",         "period",         "replacement", "size",
-    "facing-bearing", "sitting-bearing", "no-replacement", "date",        "built"};
+constexpr std::array<std::string_view, 12> kChartOptions{
+    "year", "sitting",        "period",          "replacement",
+    "size", "facing-bearing", "sitting-bearing", "no-replacement",
+    "date", "built",          "birth",           "sex"};
 
 // One Gregorian year of --solar-terms, or none.
 std::optional<int> solarYear(const QString& text) {

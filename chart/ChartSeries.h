@@ -8,6 +8,7 @@
 #include "CastChart.h"
 #include "ChartChoice.h"
 #include "Instants.h"
+#include "Occupants.h"
 
 namespace loshu {
 
@@ -27,6 +28,8 @@ struct ChartSeries {
   UtcOffset zone = FixedOffset(0);
   // Whether the moment came with a time of day, which names its hour and the hour's star.
   bool timeOfDay = false;
+  // Someone whose 命卦 the lines and texts read beside every chart.
+  std::optional<Occupant> occupant = std::nullopt;
 
   // A series of one chart cast already (by the window, which shows it): its outputs draw that
   // cast rather than casting the chart again.

@@ -20,6 +20,7 @@ ChartChoice Compose(const ChoiceInputs& inputs) {
   choice.options.replacement = building.replacementByHand.value_or(choice.options.replacement);
   choice.options.orientation = inputs.orientation;
 
+  choice.options.markAfflictions = inputs.markAfflictions;
   choice.year = inputs.year.value_or(0);
   if (inputs.moment && InCalendarRange(*inputs.moment)) {
     const FlyingDate date = FlyingDateOf(*inputs.moment);

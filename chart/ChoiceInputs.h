@@ -30,7 +30,8 @@ struct ChoiceInputs {
   // The moment looked at (a date given, or now). On its own flying year's chart it names the
   // solar month; on another year's chart it is not looked at.
   std::optional<UtcSeconds> moment;
-  bool markMonth = false;  // the moment's month marked in every palace
+  bool markMonth = false;        // the moment's month marked in every palace
+  bool markAfflictions = false;  // the year's afflictions named in their palaces
   // Which way the chart is turned on the picture: a view of the building, not one of its stars.
   Orientation orientation = Orientation::SouthUp;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
+#include "Afflictions.h"
 #include "CodePoints.h"
 #include "DayFormats.h"
 #include "FlyingCalendar.h"
@@ -16,6 +18,7 @@
 #include "Patterns.h"
 #include "Readings.h"
 #include "Robbery.h"
+#include "StarPairs.h"
 #include "Timeliness.h"
 
 namespace loshu {
@@ -117,6 +120,14 @@ void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.Key("facing");
   NameOrNull(json, timely.facing);
   json.EndObject();
+  json.Key("pairs").Array(StarPairsOf(palace), [](JsonWriter& w, const StarPair& pair) {
+    w.BeginObject().Key("of").String(pair.of).Key("stars").BeginArray();
+    w.Int(pair.first).Int(pair.second).EndArray().Key("name");
+    NameOrNull(w, pair.name);
+    w.Key("reading").String(pair.reading).EndObject();
+  });
+  json.Key("remedy");
+  NameOrNull(json, RemedyOf(palace));
 }
 
 // "robbery" and "gates", after the palaces.
@@ -198,11 +209,29 @@ void Month(JsonWriter& json, const TLoPan& chart, UtcSeconds moment, const UtcOf
   json.Key("branch").String(month.branch).Key("term").String(month.term);
   json.Key("from").String(IsoLocal(month.from, zone));
   json.Key("until").String(IsoLocal(month.until, zone));
-  json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]).EndObject();
+  json.Key("centre").Int(chart.Palaces[kCentre].MonthStars[month.number]);
+  const MonthAfflictions afflictions = MonthAfflictionsOf(chart, month.number);
+  json.Key("wuhuang").Int(afflictions.wuhuang).Key("erhei").Int(afflictions.erhei).EndObject();
 }
 
-// A line is some 2,200 bytes; scripts ask for thousands of them, so it is built in one buffer.
-constexpr std::size_t kLineBytes = 3072;
+void Afflictions(JsonWriter& json, const TLoPan& chart) {
+  const YearAfflictions a = YearAfflictionsOf(chart);
+  const auto place = [&json](const char* key, const BranchPlace& branch) {
+    json.Key(key).BeginObject().Key("mountain").String(branch.mountain);
+    json.Key("palace").Int(branch.palace).EndObject();
+  };
+  json.Key("afflictions").BeginObject();
+  place("taisui", a.taisui);
+  place("suipo", a.suipo);
+  json.Key("sansha").BeginObject().Key("mountains");
+  json.Array(a.sansha, [](JsonWriter& w, std::string_view mountain) { w.String(mountain); });
+  json.Key("palace").Int(a.sanshaPalace).EndObject();
+  json.Key("wuhuang").Int(a.wuhuang).Key("erhei").Int(a.erhei).EndObject();
+}
+
+// A line is some 8,500 bytes with the star pairs' readings; scripts ask for thousands of them,
+// so it is built in one buffer.
+constexpr std::size_t kLineBytes = 12 * 1024;
 
 }  // namespace
 
@@ -223,7 +252,31 @@ std::string JsonLine(const TLoPan& chart, const std::optional<LocalMoment>& look
   return out;
 }
 
-std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay) {
+void OccupantMembers(JsonWriter& json, const Occupant& occupant, bool named) {
+  if (named) json.Key("name").String(occupant.name);
+  json.Key("birth").String(occupant.birth).Key("sex").String(SexName(occupant.sex));
+  const Kua kua = KuaOf(occupant);
+  json.Key("kua").Int(kua.number).Key("group").String(kua.group);
+  json.Key("directions").BeginObject();
+  for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
+    json.Key(kEightDirections[i]).Int(kua.palaces[i]);
+  }
+  json.EndObject();
+}
+
+std::string OccupantsMember(const std::vector<Occupant>& occupants) {
+  std::string out;
+  JsonWriter json = JsonWriter::AfterMember(out);
+  json.Key("occupants").Array(occupants, [](JsonWriter& w, const Occupant& occupant) {
+    w.BeginObject();
+    OccupantMembers(w, occupant, true);
+    w.EndObject();
+  });
+  return out;
+}
+
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay,
+                     const std::optional<Occupant>& occupant) {
   const ChartChoice& choice = cast.choice();
   const TLoPan& chart = cast.chart();
   std::optional<LocalMoment> lookedAt;
@@ -236,8 +289,36 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
   if (choice.bearing) Bearing(json, *choice.bearing);
   if (choice.moment) Month(json, chart, *choice.moment, zone);
   OrientationMember(json, chart);
+  Afflictions(json, chart);
+  if (occupant) {
+    json.Key("occupant").BeginObject();
+    OccupantMembers(json, *occupant, false);
+    json.EndObject();
+  }
   json.EndObject();
   return out;
+}
+
+// The named star pairs, palace by palace: "星組 坎二五交加 離一四同宮、火燒天門", or "星組 無".
+std::string PairNamesLine(const TLoPan& chart, const Wording& words) {
+  std::string line = "星組";
+  bool any = false;
+  for (const TPalace& palace : chart.Palaces) {
+    std::string names;
+    std::vector<std::string_view> named;  // a palace names a pair once, however many it holds
+    for (const StarPair& pair : StarPairsOf(palace)) {
+      if (pair.name.empty() || std::find(named.begin(), named.end(), pair.name) != named.end()) {
+        continue;
+      }
+      named.push_back(pair.name);
+      if (!names.empty()) names += "、";
+      names += words.Term(pair.name);
+    }
+    if (names.empty()) continue;
+    line += ' ' + words.Term(TrigramOf(palace.PalaceNo)) + names;
+    any = true;
+  }
+  return any ? line : line + " 無";
 }
 
 // The grid is drawn with ASCII: box-drawing characters are of ambiguous width and take two
@@ -293,6 +374,8 @@ std::string TextOf(const ChartChoice& choice, const TLoPan& chart, const Wording
     }
   }
   out += border;
+  out += AfflictionsLine(YearAfflictionsOf(chart), words) + '\n';
+  out += PairNamesLine(chart, words) + '\n';
   return out;
 }
 

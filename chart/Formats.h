@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CastChart.h"
 #include "Instants.h"
+#include "JsonWriter.h"
 #include "LoPan.h"
 #include "LocalMoment.h"
+#include "Occupants.h"
 #include "Wording.h"
 
 // A flown chart as text, for scripts, terminals and screen readers. All texts are UTF-8. The
@@ -22,8 +25,11 @@ namespace loshu {
 // trigram "中". The top "period" is the chart's natal period, a palace's "period" its period
 // star. Characters are written as they are; only what JSON requires is escaped, and bytes that
 // are not UTF-8 become U+FFFD.
-// The deeper readings follow: each palace ends with its "labels" (PalaceLabelsOf, [] for none)
-// and "timely" ({"mountain":"旺","facing":"死"}, null for a star not flown), and after the
+// The deeper readings follow: each palace ends with its "labels" (PalaceLabelsOf, [] for none),
+// "timely" ({"mountain":"旺","facing":"死"}, null for a star not flown), its three star "pairs"
+// ([{"of":"mountain-facing","stars":[2,5],"name":"二五交加","reading":"…"},{"of":"facing-year",
+// …},{"of":"mountain-year",…}], name null where none) and its "remedy" (a sentence, or null),
+// and after the
 // palaces come "robbery" (null, or {"kind":"真打劫","palaces":[9,3,6],"group":"258",
 // "applies":true,"fanyin":false}) and "gates" ([{"gate":"正城門","palace":4,"mountain":"巽",
 // "star":8,"arriving":7,"usable":false},{"gate":"副城門",...}], [] without a sitting). With a
@@ -44,16 +50,30 @@ std::string JsonLine(const TLoPan& chart,
 //   "month":{"number":11,"branch":"子","term":"大雪","from":"2026-12-07T10:52:25+08:00",
 //            "until":"2027-01-05T22:09:52+08:00","centre":7}
 // with its start and end as local times in `zone`, and the star in its centre. The moment's
-// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them, and
-// "orientation" after them.
-std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false);
+// "day" and, when it came with a time of day (`timeOfDay`), its "hour" come before them; the
+// month also names the palaces of its 5 and 2 stars, "wuhuang" and "erhei". "orientation"
+// follows them, then the year's afflictions,
+//   "afflictions":{"taisui":{"mountain":"午","palace":9},"suipo":{"mountain":"子","palace":1},
+//                  "sansha":{"mountains":["亥","子","丑"],"palace":1},"wuhuang":9,"erhei":6}
+// and, for an occupant looked at, "occupant" (OccupantMembers, without a name).
+std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false,
+                     const std::optional<Occupant>& occupant = std::nullopt);
+
+// An occupant's members: "name" (when `named`), "birth", "sex", "kua", "group" and the eight
+// "directions" as palaces,
+// {"生氣":1,"天醫":9,"延年":3,"伏位":4,"禍害":6,"六煞":7,"五鬼":2,"絕命":8}.
+void OccupantMembers(JsonWriter& json, const Occupant& occupant, bool named);
+// ,"occupants":[{"name":"林美華","birth":"1980-05-01",...}], a case's people, to follow the
+// other members of a line.
+std::string OccupantsMember(const std::vector<Occupant>& occupants);
 
 // The chart as the window shows it, turned as it is (south at the top unless turned), for a
 // terminal: a line with the heading
 // (HeadingOf), a line with the reading (ReadingOf, then RobberyAndGatesReading: "八運 雙星到向
 // 真打劫 正城門巽"), then the 3 x 3 grid
-// drawn with ASCII lines, each cell with its texts in the window's places. Every line ends in '\n';
-// the grid's lines all have the same display width.
+// drawn with ASCII lines, each cell with its texts in the window's places, then the year's
+// afflictions (AfflictionsLine) and the named star pairs by palace ("星組 坎二五交加", "星組 無").
+// Every line ends in '\n'; the grid's lines all have the same display width.
 std::string PlainText(const TLoPan& chart, const Wording& words = ChartTerms());
 // The same with the reading of the chart as chosen (ReadingOf(choice, chart)) as its second line.
 std::string PlainText(const CastChart& cast, const Wording& words = ChartTerms());

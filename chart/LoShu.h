@@ -82,6 +82,9 @@ constexpr int FlyBackward(int centre, int palaceNo) noexcept {
   return Star(std::int64_t{centre} - Palace(palaceNo).flightOffset);
 }
 
+// The year chart's centre star falls by one each year; ROC 112 has 4 and ROC 113 has 3.
+constexpr int YearCentreOf(int rocYear) noexcept { return Star(std::int64_t{8} - rocYear); }
+
 // The centre star of the first solar month (寅月) of an ROC year repeats every three years: 2, 8,
 // 5 for the remainders 0, 1, 2 of the year by 3.
 constexpr int FirstMonthCentreOf(int rocYear) noexcept {

@@ -12,9 +12,6 @@ namespace {
 // Euclidean remainder: never negative, so years before ROC 1 keep the same cycles.
 constexpr std::int64_t Mod(std::int64_t n, std::int64_t m) noexcept { return (n % m + m) % m; }
 
-// The year chart's centre star falls by one each year; ROC 112 has 4 and ROC 113 has 3.
-constexpr int YearCentreOf(int year) noexcept { return loshu::Star(8 - Mod(year, 9)); }
-
 // Pixel positions are worked out in floating point and truncated toward zero, also when they
 // are negative (tiny cells put the outer texts above and left of the cell).
 constexpr int Trunc(double v) noexcept { return static_cast<int>(v); }
@@ -155,7 +152,7 @@ void TPalace::DrawMountainFacing(loshu::ChartSurface& Canvas) const {
 TPalaces::TPalaces(int year, int cellSize, loshu::ChartOptions options, int left, int top)
     : Period(loshu::IsStar(options.period) ? options.period : loshu::PeriodOf(year)),
       Palaces(loshu::IndexedArray<TPalace, 1, 9>::Generate(
-          [&, yearCentre = YearCentreOf(year),
+          [&, yearCentre = loshu::YearCentreOf(year),
            monthCentre = loshu::FirstMonthCentreOf(year)](int palaceNo) {
             return TPalace(year, palaceNo, yearCentre, monthCentre, cellSize, Period, left, top,
                            options.markedMonth);

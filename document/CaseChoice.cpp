@@ -57,3 +57,16 @@ loshu::ChartChoice choiceOf(const ClientCase& clientCase, const QDateTime& now,
   inputs.orientation = clientCase.chartOrientation;
   return loshu::Compose(inputs);
 }
+
+std::vector<loshu::Occupant> occupantsOf(const ClientCase& clientCase, const QTimeZone& zone) {
+  std::vector<loshu::Occupant> occupants;
+  for (const CaseOccupant& occupant : clientCase.occupants) {
+    QDateTime born = QDateTime::fromString(occupant.birth, Qt::ISODate);
+    born.setTimeZone(zone);
+    const loshu::UtcSeconds utc =
+        std::clamp(utcOf(born), loshu::kFirstCalendarInstant, loshu::kLastCalendarInstant);
+    occupants.push_back(
+        {occupant.name.toStdString(), occupant.birth.toStdString(), utc, occupant.sex});
+  }
+  return occupants;
+}

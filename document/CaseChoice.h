@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <optional>
+#include <vector>
 
 #include "ChartChoice.h"
 #include "ChoiceInputs.h"
@@ -31,6 +32,10 @@ loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& 
 // site, notes and other fields stay. buildingOf gives the building back.
 void recordBuilding(ClientCase& clientCase, const loshu::BuildingInputs& building,
                     const QTimeZone& zone);
+
+// The case's occupants with their births as instants in `zone` (a birth is local to the case),
+// brought within the calendar's range as a building's date is. For a case without a problem.
+std::vector<loshu::Occupant> occupantsOf(const ClientCase& clientCase, const QTimeZone& zone);
 
 // The chart of a case as it is looked at `now`: its building on the flying year of that instant
 // (`now` being the moment looked at). For a `now` inside the calendar's range.

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTime>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -38,9 +39,15 @@ constexpr QLatin1String kPeriodKey("period");
 constexpr QLatin1String kReplacementKey("replacement");
 constexpr QLatin1String kNotesKey("notes");
 constexpr QLatin1String kOrientationKey("orientation");
-constexpr std::array<QLatin1String, 11> kKnownKeys{
-    kFormatKey, kVersionKey, kClientKey,      kSiteKey,  kBearingKey,    kSittingKey,
-    kBuiltKey,  kPeriodKey,  kReplacementKey, kNotesKey, kOrientationKey};
+constexpr QLatin1String kOccupantsKey("occupants");
+constexpr std::array<QLatin1String, 12> kKnownKeys{
+    kFormatKey,  kVersionKey,     kClientKey, kSiteKey,        kBearingKey,
+    kSittingKey, kBuiltKey,       kPeriodKey, kReplacementKey, kNotesKey,
+    kOrientationKey, kOccupantsKey};
+// An occupant's fields.
+constexpr QLatin1String kNameKey("name");
+constexpr QLatin1String kBirthKey("birth");
+constexpr QLatin1String kSexKey("sex");
 
 constexpr double kFullCircle = 360;
 constexpr int kFirstPeriod = 1;
@@ -314,6 +321,33 @@ QString readChartOrientation(const QJsonObject& object, ClientCase& result) {
   return {};
 }
 
+constexpr char kBirthForm[] = "a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)";
+
+// "occupants": a list of {"name", "birth", "sex"}; missing or null is none.
+QString readOccupants(const QJsonObject& object, ClientCase& result) {
+  const QJsonValue occupants = object.value(kOccupantsKey);
+  if (!isSet(occupants)) return {};
+  if (!occupants.isArray()) return wrongType(kOccupantsKey, "a list or null", occupants);
+  for (const QJsonValue& item : occupants.toArray()) {
+    if (!item.isObject()) return wrongType(kOccupantsKey, "a list of objects", item);
+    const QJsonObject person = item.toObject();
+    QString problem;
+    CaseOccupant occupant;
+    occupant.name = readText(person, kNameKey, problem);
+    occupant.birth = readText(person, kBirthKey, problem);
+    if (!problem.isEmpty()) return problem;
+    if (!isBirth(occupant.birth)) {
+      return notInRange(kBirthKey, shown(person.value(kBirthKey)), kBirthForm);
+    }
+    const std::optional<loshu::Sex> sex =
+        loshu::SexNamed(person.value(kSexKey).toString().toStdString());
+    if (!sex) return notInRange(kSexKey, shown(person.value(kSexKey)), "\"male\" or \"female\"");
+    occupant.sex = *sex;
+    result.occupants.push_back(occupant);
+  }
+  return {};
+}
+
 // Why the object is not a case, or an empty text with `result` filled in.
 QString readObject(const QJsonObject& object, ClientCase& result) {
   if (QString problem = formatProblem(object); !problem.isEmpty()) return problem;
@@ -325,6 +359,7 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (problem.isEmpty()) problem = readOrientation(object, result);
   if (problem.isEmpty()) problem = readBuilt(object, result);
   if (problem.isEmpty()) problem = readChartOrientation(object, result);
+  if (problem.isEmpty()) problem = readOccupants(object, result);
   if (!problem.isEmpty()) return problem;
 
   const QJsonValue replacement = object.value(kReplacementKey);
@@ -392,7 +427,23 @@ CaseReading readCaseFile(const QString& path) {
   return parseCase(content, path);
 }
 
+bool isBirth(const QString& text) {
+  static const QRegularExpression kForm(QStringLiteral(
+      R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(T([0-9]{2}):([0-9]{2})(:([0-9]{2}))?)?$)"));
+  const QRegularExpressionMatch match = kForm.match(text);
+  if (!match.hasMatch()) return false;
+  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+  const bool timeOk =
+      match.captured(4).isEmpty() ||
+      QTime(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(8).toInt())
+          .isValid();
+  return date.isValid() && isBuiltYear(date.year()) && timeOk;
+}
+
 QString caseProblem(const ClientCase& clientCase) {
+  for (const CaseOccupant& occupant : clientCase.occupants) {
+    if (!isBirth(occupant.birth)) return notInRange(kBirthKey, shown(occupant.birth), kBirthForm);
+  }
   if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
@@ -442,6 +493,17 @@ QByteArray caseJson(const ClientCase& clientCase) {
   QList<QByteArray> members;
   for (const auto& [key, value] : known) {
     members << "    " + memberValueText(key) + ": " + memberValueText(value);
+  }
+  if (!clientCase.occupants.empty()) {
+    QJsonArray occupants;
+    for (const CaseOccupant& occupant : clientCase.occupants) {
+      const std::string_view sex = loshu::SexName(occupant.sex);
+      occupants.append(QJsonObject{
+          {kNameKey, occupant.name},
+          {kBirthKey, occupant.birth},
+          {kSexKey, QString::fromLatin1(sex.data(), static_cast<qsizetype>(sex.size()))}});
+    }
+    members << "    " + memberValueText(kOccupantsKey) + ": " + memberValueText(occupants);
   }
   // Fields another program or a later version added, kept as they came (names sorted), each
   // on its one line.

@@ -10,7 +10,10 @@
 // The case file: a small UTF-8 JSON document (extension .flystar), for example
 //   {"format": "flystar-case", "version": 1, "client": "王小明", "site": "台北市大安區…",
 //    "facing_bearing": 187.2, "sitting": null, "built": "2005-06-01", "period": null,
-//    "replacement": null, "notes": "大門在東南"}
+//    "replacement": null, "notes": "大門在東南",
+//    "occupants": [{"name": "林美華", "birth": "1980-05-01", "sex": "female"}]}
+// ("occupants" only when there are some: an older program keeps them as a field it does not
+// know, so the version stays 1).
 // Its messages are one line in English, as the command line's, naming the file first.
 
 // The version of the case file this program writes, and the latest it reads.
@@ -34,6 +37,10 @@ struct CaseReading {
 CaseReading readCaseFile(const QString& path);
 // Reads a case from the file's content; `path` names the file in messages.
 CaseReading parseCase(const QByteArray& content, const QString& path);
+
+// Whether a text is a birth a case holds: YYYY-MM-DD, or with a time THH:MM or THH:MM:SS, a
+// day that exists in the calendar's years.
+bool isBirth(const QString& text);
 
 // What is wrong with a case's values, which a file could not hold ("\"period\" is 12, not a
 // whole number from 1 to 9"); empty when nothing is.

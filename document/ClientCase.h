@@ -5,8 +5,10 @@
 #include <QString>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "ChartChoice.h"
+#include "Occupants.h"
 
 // The facing of a building in degrees clockwise from north, 0 <= degrees < 360.
 struct FacingBearing {
@@ -32,6 +34,17 @@ struct NatalPeriod {
   }
 };
 
+// Someone who lives in the building: a name, the birth as written ("1980-05-01", or with a time
+// "1980-05-01T08:30", local to the case's zone) and the sex, which give the 命卦.
+struct CaseOccupant {
+  QString name;
+  QString birth;
+  loshu::Sex sex = loshu::Sex::Male;
+  friend bool operator==(const CaseOccupant& a, const CaseOccupant& b) {
+    return a.name == b.name && a.birth == b.birth && a.sex == b.sex;
+  }
+};
+
 // One building of one client, as a case file keeps it. The year looked at is not part of it: a
 // case opens on the current flying year.
 struct ClientCase {
@@ -47,13 +60,15 @@ struct ClientCase {
   QString notes;
   // Which way the case's chart is turned, on screen and on paper.
   loshu::Orientation chartOrientation = loshu::Orientation::SouthUp;
+  std::vector<CaseOccupant> occupants;
   // The fields of the file this program does not know, written back as they came.
   QJsonObject otherFields;
 
   friend bool operator==(const ClientCase& a, const ClientCase& b) {
     return a.client == b.client && a.site == b.site && a.orientation == b.orientation &&
            a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
-           a.chartOrientation == b.chartOrientation && a.otherFields == b.otherFields;
+           a.chartOrientation == b.chartOrientation && a.occupants == b.occupants &&
+           a.otherFields == b.otherFields;
   }
   friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }
 };

@@ -47,16 +47,18 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
 
 QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
   return writeLines(out, charts, [&](std::string& pending, const loshu::CastChart& cast, bool) {
-    pending += loshu::JsonLine(cast, charts.zone, charts.timeOfDay);
+    pending += loshu::JsonLine(cast, charts.zone, charts.timeOfDay, charts.occupant);
     pending += '\n';
   });
 }
 
 QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
   return writeLines(out, charts,
-                    [](std::string& pending, const loshu::CastChart& cast, bool first) {
+                    [&](std::string& pending, const loshu::CastChart& cast, bool first) {
                       if (!first) pending += '\n';  // a blank line between charts
                       pending += loshu::PlainText(cast, translatedTerms());
+                      if (charts.occupant) pending += loshu::OccupantLine(*charts.occupant) + '
+';
                     });
 }
 

@@ -1,12 +1,14 @@
 #include "CaseDialog.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "Bearing.h"
@@ -70,15 +72,29 @@ CaseDialog::CaseDialog(QWidget* parent)
       byPeriod_(tr("元運"), &builtRow_),
       period_(&builtRow_),
       builtBy_(this),
+      occupantsBox_(this),
+      occupants_(0, 3, &occupantsBox_),
+      addOccupant_(tr("新增住戶"), &occupantsBox_),
+      removeOccupant_(tr("移除住戶"), &occupantsBox_),
       buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this) {
   setObjectName(QStringLiteral("caseDialog"));
   setWindowTitle(tr("案例資料"));
-  const std::pair<QWidget*, const char*> names[] = {
-      {&client_, "client"},     {&site_, "site"},           {&byBearing_, "byBearing"},
-      {&bearing_, "bearing"},   {&bySitting_, "bySitting"}, {&sitting_, "sitting"},
-      {&byYear_, "byYear"},     {&byDate_, "byDate"},       {&built_, "built"},
-      {&byPeriod_, "byPeriod"}, {&period_, "period"},       {&replacement_, "replacement"},
-      {&notes_, "notes"}};
+  const std::pair<QWidget*, const char*> names[] = {{&client_, "client"},
+                                                    {&site_, "site"},
+                                                    {&byBearing_, "byBearing"},
+                                                    {&bearing_, "bearing"},
+                                                    {&bySitting_, "bySitting"},
+                                                    {&sitting_, "sitting"},
+                                                    {&byYear_, "byYear"},
+                                                    {&byDate_, "byDate"},
+                                                    {&built_, "built"},
+                                                    {&byPeriod_, "byPeriod"},
+                                                    {&period_, "period"},
+                                                    {&replacement_, "replacement"},
+                                                    {&notes_, "notes"},
+                                                    {&occupants_, "occupants"},
+                                                    {&addOccupant_, "addOccupant"},
+                                                    {&removeOccupant_, "removeOccupant"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
   showBearingDecimals(kFewestBearingDecimals);
@@ -128,6 +144,24 @@ CaseDialog::CaseDialog(QWidget* parent)
   form_.addRow(tr("替卦"), &replacement_);
   form_.addRow(tr("備註"), &notes_);
   form_.addRow(QString(), &notesLimit_);
+  occupants_.setHorizontalHeaderLabels({tr("姓名"), tr("出生日期"), tr("性別")});
+  occupants_.horizontalHeader()->setStretchLastSection(true);
+  occupants_.verticalHeader()->setVisible(false);
+  occupants_.setSelectionBehavior(QAbstractItemView::SelectRows);
+  occupantsLayout_.setContentsMargins(0, 0, 0, 0);
+  occupantsLayout_.addWidget(&occupants_);
+  occupantButtons_.addWidget(&addOccupant_);
+  occupantButtons_.addWidget(&removeOccupant_);
+  occupantButtons_.addStretch();
+  occupantsLayout_.addLayout(&occupantButtons_);
+  form_.addRow(tr("住戶"), &occupantsBox_);
+  connect(&addOccupant_, &QPushButton::clicked, this, [this] {
+    addOccupantRow(CaseOccupant{{}, QStringLiteral("1980-01-01"), loshu::Sex::Male});
+    occupants_.setCurrentCell(occupants_.rowCount() - 1, 0);
+  });
+  connect(&removeOccupant_, &QPushButton::clicked, this, [this] {
+    if (occupants_.currentRow() >= 0) occupants_.removeRow(occupants_.currentRow());
+  });
   column_.addLayout(&form_);
   column_.addWidget(&buttons_);
   connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -172,6 +206,8 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
                                : *clientCase.replacement ? kReplacementOn
                                                          : kReplacementOff);
   notes_.setPlainText(clientCase.notes);
+  occupants_.setRowCount(0);
+  for (const CaseOccupant& occupant : clientCase.occupants) addOccupantRow(occupant);
   enableFields();
   originalShown_ = shown();
   client_.setFocus();
@@ -202,6 +238,45 @@ ClientCase CaseDialog::shown() const {
       break;
   }
   result.notes = notes_.toPlainText();
+  result.occupants = shownOccupants();
+  return result;
+}
+
+namespace {
+
+// The birth's text as it was given, kept on its date field while the date stays.
+constexpr char kBirthText[] = "birth";
+
+}  // namespace
+
+void CaseDialog::addOccupantRow(const CaseOccupant& occupant) {
+  const int row = occupants_.rowCount();
+  occupants_.insertRow(row);
+  occupants_.setItem(row, 0, std::make_unique<QTableWidgetItem>(occupant.name).release());
+  auto birth = std::make_unique<QDateEdit>();
+  birth->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  birth->setDateRange(firstBuiltDate(), lastBuiltDate());
+  birth->setDate(QDate::fromString(occupant.birth.left(10), Qt::ISODate));
+  birth->setProperty(kBirthText, occupant.birth);
+  occupants_.setCellWidget(row, 1, birth.release());  // the table owns its cells' widgets
+  auto sex = std::make_unique<QComboBox>();
+  sex->addItem(tr("男"), static_cast<int>(loshu::Sex::Male));
+  sex->addItem(tr("女"), static_cast<int>(loshu::Sex::Female));
+  sex->setCurrentIndex(sex->findData(static_cast<int>(occupant.sex)));
+  occupants_.setCellWidget(row, 2, sex.release());
+}
+
+std::vector<CaseOccupant> CaseDialog::shownOccupants() const {
+  std::vector<CaseOccupant> result;
+  for (int row = 0; row < occupants_.rowCount(); ++row) {
+    const auto* birth = static_cast<const QDateEdit*>(occupants_.cellWidget(row, 1));
+    const auto* sex = static_cast<const QComboBox*>(occupants_.cellWidget(row, 2));
+    const QTableWidgetItem* name = occupants_.item(row, 0);
+    const QString given = birth->property(kBirthText).toString();
+    const QString date = birth->date().toString(Qt::ISODate);
+    result.push_back({name ? name->text() : QString(), given.startsWith(date) ? given : date,
+                      static_cast<loshu::Sex>(sex->currentData().toInt())});
+  }
   return result;
 }
 

@@ -11,14 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ClientCase.h"
 
 // 案例資料: the case's own data: the client, the site, where the building faces (a facing
 // bearing in degrees, or else its sitting mountain), what gives its period (its date, a
-// period, or neither: the year's own), 替卦 by hand or as the bearing calls for it, and notes.
+// period, or neither: the year's own), 替卦 by hand or as the bearing calls for it, notes, and
+// the occupants (a name, a birth date and a sex a row; a birth given with a time keeps it while
+// its date is left as it was).
 // A bearing shows to the places it was given (at least two: 202.46 as 202.46°, never rounded to
 // 202.5° across a mountain's line). The notes hold what a case file holds, and no more. A field
 // left as it was keeps the case's value exactly, also where the dialog shows it rounded (a bearing
@@ -47,6 +51,9 @@ class CaseDialog final : public QDialog {
   // Keeps the notes within what a case holds (kMostNoteCharacters): what was typed or pasted
   // past it is taken back, and a line under the notes says so.
   void keepNotesWithinLimit();
+  // A row of the occupants' table: the name, the birth's date and the sex.
+  void addOccupantRow(const CaseOccupant& occupant);
+  std::vector<CaseOccupant> shownOccupants() const;
 
   ClientCase original_;
   ClientCase originalShown_;  // original_ as the fields first showed it
@@ -69,9 +76,15 @@ class CaseDialog final : public QDialog {
   QComboBox replacement_;  // follow the bearing, on, off
   QPlainTextEdit notes_;
   QLabel notesLimit_;
+  QWidget occupantsBox_;
+  QTableWidget occupants_;
+  QPushButton addOccupant_;
+  QPushButton removeOccupant_;
   QDialogButtonBox buttons_;
   QVBoxLayout column_{this};
   QFormLayout form_;
   QHBoxLayout orientationLayout_{&orientationRow_};
   QHBoxLayout builtLayout_{&builtRow_};
+  QVBoxLayout occupantsLayout_{&occupantsBox_};
+  QHBoxLayout occupantButtons_;
 };

@@ -15,7 +15,8 @@ ChartMenu::ChartMenu(QWidget* window)
       periodGroup_(this),
       periodByDate_(tr("依日期…"), this),
       replacement_(tr("替卦"), this),
-      markMonth_(tr("標示本月"), this) {
+      markMonth_(tr("標示本月"), this),
+      markAfflictions_(tr("標示流年煞"), this) {
   setObjectName(QStringLiteral("chartMenu"));
   // Save As's key belongs to the case (檔案 ▸ 另存新檔…), as in every document program: the
   // picture is saved from this menu, without a key. Print is one action in both menus.
@@ -71,6 +72,10 @@ ChartMenu::ChartMenu(QWidget* window)
   markMonth_.setCheckable(true);
   addAction(&markMonth_);
   connect(&markMonth_, &QAction::triggered, this, &ChartMenu::monthMarkChosen);
+  markAfflictions_.setObjectName(QStringLiteral("markAfflictions"));
+  markAfflictions_.setCheckable(true);
+  addAction(&markAfflictions_);
+  connect(&markAfflictions_, &QAction::triggered, this, &ChartMenu::afflictionMarkChosen);
 }
 
 // Checked from code, an action is not triggered: nothing is chosen again.
@@ -81,6 +86,7 @@ void ChartMenu::showOptions(loshu::ChartOptions options, bool marksMonth, bool m
   replacement_.setChecked(options.replacement);
   markMonth_.setChecked(marksMonth);
   markMonth_.setEnabled(monthMarkEnabled);
+  markAfflictions_.setChecked(options.markAfflictions);
 }
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {

@@ -9,7 +9,8 @@
 
 // The chart's context menu: copy, save and print the chart, and how it is cast: the natal
 // period (following the year, one of the nine, or from a building's date) and the replacement
-// chart (替卦); and whether it marks the current month's star (標示本月). Its actions carry the
+// chart (替卦); and whether it marks the current month's star (標示本月) and the year's
+// afflictions (標示流年煞). Its actions carry the
 // standard shortcuts and work from the window without opening the menu. The choices last for
 // the run and are not stored.
 class ChartMenu final : public QMenu {
@@ -20,8 +21,8 @@ class ChartMenu final : public QMenu {
   explicit ChartMenu(QWidget* window);
 
   // Shows how the chart is cast and drawn, as chosen anywhere: the period ticked (0 follows
-  // the year), 替卦, and 標示本月, which applies only to the chart of the current flying year and
-  // is enabled only there. Showing emits nothing.
+  // the year), 替卦, 標示流年煞, and 標示本月, which applies only to the chart of the current
+  // flying year and is enabled only there. Showing emits nothing.
   void showOptions(loshu::ChartOptions options, bool marksMonth, bool monthMarkEnabled);
   // Print, which the window's 檔案 menu offers too: one action, so one Ctrl+P.
   QAction& printAction() noexcept { return print_; }
@@ -37,6 +38,7 @@ class ChartMenu final : public QMenu {
   void periodChosen(int period);
   void replacementChosen(bool on);
   void monthMarkChosen(bool on);
+  void afflictionMarkChosen(bool on);
   // 依日期… : the building's date is asked for.
   void builtDateRequested();
 
@@ -50,4 +52,5 @@ class ChartMenu final : public QMenu {
   QAction periodByDate_;
   QAction replacement_;
   QAction markMonth_;
+  QAction markAfflictions_;
 };

@@ -126,6 +126,11 @@ void WindowModel::chooseOrientation(loshu::Orientation orientation) {
   update();
 }
 
+void WindowModel::markAfflictions(bool on) {
+  marksAfflictions_ = on;
+  update();
+}
+
 void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
   undo_.clear();
   document_.start(clientCase, path);
@@ -202,7 +207,8 @@ void WindowModel::update() {
       loshu::InCalendarRange(now) ? std::optional(loshu::FlyingDateOf(now)) : std::nullopt;
   if (followsClock_) year_ = offered(today ? today->year : loshu::FlyingYearAt(now));
   if (year_) {
-    cast_.emplace(loshu::Compose({building_, year_, now, marksMonth_, orientation_}));
+    cast_.emplace(
+        loshu::Compose({building_, year_, now, marksMonth_, marksAfflictions_, orientation_}));
     choice_ = cast_->choice();
   } else {
     choice_.reset();

@@ -15,7 +15,8 @@
 #include "RocYear.h"
 
 // The window's state, without widgets: the year looked at, the building (its sitting or facing
-// bearing, its period or date, 替卦 by hand), whether the month is marked, the open case, the
+// bearing, its period or date, 替卦 by hand), whether the month and the year's afflictions are
+// marked, the open case, the
 // one clock, and the chart all that chooses, cast once. The widgets show it and hand their
 // edits to it; every edit that changes something emits changed() once, after which the chart,
 // the case and everything else here are current. The open case follows the building as it is
@@ -38,6 +39,7 @@ class WindowModel final : public QObject {
   bool marksMonth() const noexcept { return marksMonth_; }
   // Which way the chart is turned: the open case's, kept with it.
   loshu::Orientation orientation() const noexcept { return orientation_; }
+  bool marksAfflictions() const noexcept { return marksAfflictions_; }
   // The chart chosen and cast; none while no year is looked at.
   const std::optional<loshu::ChartChoice>& choice() const noexcept { return choice_; }
   const std::optional<loshu::CastChart>& cast() const noexcept { return cast_; }
@@ -63,6 +65,8 @@ class WindowModel final : public QObject {
   void markMonth(bool on);
   // Turns the chart; the open case records it, undoably.
   void chooseOrientation(loshu::Orientation orientation);
+  // 標示流年煞: the year's afflictions named in their palaces, on any year's chart.
+  void markAfflictions(bool on);
 
   // The cases. A case opens on the flying year of now; editing it keeps the year looked at.
   void openCase(const ClientCase& clientCase, const QString& path);
@@ -94,6 +98,7 @@ class WindowModel final : public QObject {
   loshu::BuildingInputs building_;
   bool marksMonth_ = false;
   loshu::Orientation orientation_ = loshu::Orientation::SouthUp;
+  bool marksAfflictions_ = false;
   CaseDocument document_;
   QUndoStack undo_;
   std::optional<loshu::ChartChoice> choice_;

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "CaseChoice.h"
 #include "ChartExport.h"
 #include "ChartFont.h"
 #include "ChartReading.h"
@@ -37,6 +38,7 @@
 #include "Messages.h"
 #include "Moments.h"
 #include "Outputs.h"
+#include "PalaceNotes.h"
 #include "Patterns.h"
 #include "Readings.h"
 #include "Redraw.h"
@@ -244,6 +246,7 @@ void TForm1::connectEdits() {
   connect(&chartMenu_, &ChartMenu::periodChosen, &model_, &WindowModel::choosePeriod);
   connect(&chartMenu_, &ChartMenu::replacementChosen, &model_, &WindowModel::chooseReplacement);
   connect(&chartMenu_, &ChartMenu::monthMarkChosen, &model_, &WindowModel::markMonth);
+  connect(&chartMenu_, &ChartMenu::afflictionMarkChosen, &model_, &WindowModel::markAfflictions);
   connect(&chartMenu_, &ChartMenu::builtDateRequested, this, &TForm1::askBuiltDate);
   connect(&p2, &ChartImage::aboutToPaint, this, &TForm1::b1Click);
   connect(&chartMenu_, &ChartMenu::copyRequested, &actions_, &ChartActions::copyChart);
@@ -390,7 +393,15 @@ QString TForm1::palaceToolTip(QPoint pos) const {
   if (palaceNo == 0) return {};
   const std::string reading = loshu::PalaceReadingOf(*cast, palaceNo, translatedTerms());
   if (reading.empty()) return {};
-  return shownTerm(loshu::Palace(palaceNo).name) + tr("宮：") + fromUtf8(reading);
+  QString tip = shownTerm(loshu::Palace(palaceNo).name) + tr("宮：") + fromUtf8(reading);
+  // Then its pairs, remedy and afflictions, and what it is for the open case's occupants.
+  const std::optional<ClientCase>& shown = model_.document().clientCase();
+  const std::vector<loshu::Occupant> occupants =
+      shown ? occupantsOf(*shown, clock_.zone()) : std::vector<loshu::Occupant>{};
+  for (const std::string& note : loshu::PalaceNotesOf(*cast, palaceNo, occupants)) {
+    tip += QLatin1Char('\n') + fromUtf8(note);
+  }
+  return tip;
 }
 
 QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {

@@ -116,9 +116,9 @@ constexpr char kCaseBearing[] =
     R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})";
 const QStringList kCaseOnTheCommandLine{"--facing-bearing", "202.4", "--built", "2005-06-01"};
 
-// The chart's JSON line, its orientation last, then the case: client, site and notes in that
-// order, as JSON strings.
-// The chart's part is the line of the case's bearing and building's date given as options.
+// The chart's JSON line up to its orientation, then the case: client, site and notes in that
+// order, as JSON strings, then the year's afflictions and the case's occupants, none here. The
+// chart's part is the line of the case's bearing and building's date given as options.
 TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
   const Ran ran = run({"lin.flystar", "--year", "115..116", "--format", "json"});
   ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
@@ -137,10 +137,13 @@ TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
         lines[i].startsWith(QByteArray(R"({"year":)") + QByteArray::number(115 + i) +
                             R"(,"sitting":"癸","facing":"丁","period":8,"replacement":true,)"))
         << lines[i].toStdString();
-    EXPECT_TRUE(lines[i].endsWith(QByteArray(",") + kCaseBearing + R"(,"orientation":"south-up")" +
-                                  caseFields))
-        << lines[i].toStdString();
-    EXPECT_EQ(lines[i], optionLines[i].chopped(1) + caseFields);
+    const qsizetype afflictions = optionLines[i].lastIndexOf(R"(,"afflictions":{"taisui":)");
+    ASSERT_GT(afflictions, 0) << optionLines[i].toStdString();
+    EXPECT_TRUE(optionLines[i].left(afflictions).endsWith(QByteArray(",") + kCaseBearing +
+                                                          R"(,"orientation":"south-up")"))
+        << optionLines[i].toStdString();
+    EXPECT_EQ(lines[i], optionLines[i].left(afflictions) + caseFields.chopped(1) +
+                            optionLines[i].mid(afflictions).chopped(1) + R"(,"occupants":[]})");
   }
 }
 
@@ -306,6 +309,27 @@ TEST(CaseArguments, AReportNeedsACaseAFileAndOneYear) {
             QStringLiteral("report is not written to standard output; give --output FILE."));
   EXPECT_EQ(message({"lin", "--year", "114..115", "-o", "a.pdf"}),
             QStringLiteral("a report is of one year; give one year."));
+}
+
+// A case's occupants close its JSON lines with their 命卦: a woman born on 1980-05-01 has 4
+// (1980: (80 − 4) mod 9), 東四命; a man born on 1980-02-01, before 立春, belongs to 1979:
+// (100 − 79) mod 9 = 3, 東四命 too. Their directions come from the 大游年 rhyme (巽: 天五六禍生絕延
+// counted from 離; 震: 延生禍絕五天六 counted from 巽).
+TEST_F(CaseOnTheCommandLine, EndsEachJsonLineWithTheCasesOccupants) {
+  QByteArray withPeople(kCase);
+  withPeople.chop(1);
+  withPeople += R"(, "occupants": [{"name": "林美華", "birth": "1980-05-01", "sex": "female"},
+                     {"name": "王大明", "birth": "1980-02-01T08:00", "sex": "male"}]})";
+  write(QStringLiteral("people.flystar"), withPeople);
+  const Ran ran = run({"people.flystar", "--year", "115", "--format", "json"});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  EXPECT_TRUE(ran.out.endsWith(
+      R"(,"occupants":[{"name":"林美華","birth":"1980-05-01","sex":"female","kua":4,"group":"東四命",)"
+      R"("directions":{"生氣":1,"天醫":9,"延年":3,"伏位":4,"禍害":6,"六煞":7,"五鬼":2,"絕命":8}},)"
+      R"({"name":"王大明","birth":"1980-02-01T08:00","sex":"male","kua":3,"group":"東四命",)"
+      R"("directions":{"生氣":9,"天醫":1,"延年":4,"伏位":3,"禍害":2,"六煞":8,"五鬼":6,"絕命":7}}]})"
+      "\n"))
+      << ran.out.toStdString();
 }
 
 }  // namespace

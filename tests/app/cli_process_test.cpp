@@ -330,18 +330,23 @@ TEST(CommandLineOutput, JsonIsOneLinePerChartYearsAscendingThenMountainsInCompas
 
 // ROC 59 and 60 (1970, 1971) are in 六運; sitting 子, mountain star 2 (坤, +) and facing star 1
 // (子, −) both bring 6 to 離, the facing palace. Each chart is its heading, its reading and a grid
-// of 3 rows of 4 lines between 4 borders: 18 lines, with a blank line between charts.
+// of 3 rows of 4 lines between 4 borders, then the year's afflictions and the named star pairs:
+// 20 lines, with a blank line between charts.
 TEST(CommandLineOutput, TextIsEachChartWithItsHeadingAndReadingAndABlankLineBetween) {
   const Ran run = Flystar({"--year", "59..60", "--sitting", "子"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QStringList lines = QString::fromUtf8(run.out).split('\n');
-  ASSERT_EQ(lines.size(), 18 + 1 + 18 + 1);  // the last line ends in '\n'
+  ASSERT_EQ(lines.size(), 20 + 1 + 20 + 1);  // the last line ends in '\n'
   EXPECT_EQ(lines[0], QStringLiteral("民國59年 坐子向午 六運"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("六運 雙星到向"))) << lines[1].toStdString();
-  EXPECT_EQ(lines[18], QString());
-  EXPECT_EQ(lines[19], QStringLiteral("民國60年 坐子向午 六運"));
-  EXPECT_EQ(lines[20], lines[1]) << "the year does not change the reading";
-  for (const int border : {2, 7, 12, 17, 21, 26, 31, 36}) {
+  // 1970 (庚戌) and 1971 (辛亥): 太歲 戌 in 乾, and 亥 in 乾 too.
+  EXPECT_TRUE(lines[18].startsWith(QStringLiteral("流年 太歲戌（乾）"))) << lines[18].toStdString();
+  EXPECT_TRUE(lines[19].startsWith(QStringLiteral("星組"))) << lines[19].toStdString();
+  EXPECT_EQ(lines[20], QString());
+  EXPECT_EQ(lines[21], QStringLiteral("民國60年 坐子向午 六運"));
+  EXPECT_EQ(lines[22], lines[1]) << "the year does not change the reading";
+  EXPECT_TRUE(lines[39].startsWith(QStringLiteral("流年 太歲亥（乾）"))) << lines[39].toStdString();
+  for (const int border : {2, 7, 12, 17, 23, 28, 33, 38}) {
     EXPECT_TRUE(lines[border].startsWith(QStringLiteral("+---"))) << border;
   }
 }
@@ -473,9 +478,10 @@ TEST_P(ByBearingAndDate, AFacingBearingGivesItsSittingAndTheReplacementChartAsIt
                 R"("leans_to":"丑","lean":"出卦","replacement":true,"kongwang":"大空亡"})")
                 .object());
   // The chart's own fields first, in their order, its robbery and gates, then the bearing and
-  // the orientation.
-  EXPECT_EQ(chart.keys().size(), 11);
+  // the orientation and the year's afflictions.
+  EXPECT_EQ(chart.keys().size(), 12);
   EXPECT_EQ(chart["orientation"], QStringLiteral("south-up"));
+  EXPECT_TRUE(chart.contains("afflictions"));
   EXPECT_FALSE(chart.contains("month"));
 }
 

@@ -156,6 +156,34 @@ TEST(CommandLineOrientation, TurnsEveryChartAsAsked) {
   }
 }
 
+// An occupant needs both a birth and a sex, and a birth the calendar holds.
+INSTANTIATE_TEST_SUITE_P(
+    Occupant, CommandLineRefuses,
+    testing::Values(
+        RefusedCase{{"--birth", "1980-05-01"},
+                    "--birth needs --sex male or --sex female, which decides the 命卦."},
+        RefusedCase{{"--sex", "female"}, "--sex needs --birth, the date of birth."},
+        RefusedCase{{"--birth", "1980-05-01", "--sex", "f"},
+                    "'f' is not a sex; --sex takes male or female."},
+        RefusedCase{{"--birth", "1899-12-31", "--sex", "male"},
+                    "'1899-12-31' is outside the calendar's years; --birth takes a date from "
+                    "1900 to 2100."},
+        RefusedCase{{"--birth", "2101-01-01", "--sex", "male"},
+                    "'2101-01-01' is outside the calendar's years; --birth takes a date from "
+                    "1900 to 2100."}));
+
+// A birth is read in the dates' zone: 04:00 in Taipei is 20:00 UTC the day before.
+TEST(CommandLineChoices, ABirthAndSexGiveTheOccupant) {
+  const RenderRequest request = Parsed(
+      {"--birth", "1980-02-01T04:00", "--sex", "female", "--tz", "Asia/Taipei", "--year", "115"});
+  ASSERT_TRUE(request.occupant);
+  EXPECT_EQ(request.occupant->birth, "1980-02-01T04:00");
+  EXPECT_EQ(request.occupant->sex, loshu::Sex::Female);
+  EXPECT_EQ(request.occupant->born, loshu::UtcMidnight({1980, 1, 31}) + 20 * 3600);
+  ASSERT_TRUE(request.charts().occupant);
+  EXPECT_EQ(request.firstYear, 115) << "a birth is not the year looked at";
+}
+
 TEST(CommandLineSize, TakesTheCrossInEitherCase) {
   EXPECT_EQ(Parsed({"--size", "944X942", "--output", "a.png"}).size, QSize(944, 942));
   EXPECT_EQ(Parsed({"--size", "944x942", "--output", "a.png"}).size, QSize(944, 942));

@@ -149,4 +149,26 @@ TEST(DaysOnTheCommandLine, ASolsticeOnJiawuStartsItsHalfOnTheLaterJiazi) {
   EXPECT_EQ(lines[21], QStringLiteral("1997-07-22 乙丑 8 陰遁"));
 }
 
+// An occupant looked at beside each chart: a woman born on 1980-05-01 has 命卦 4 ((80 − 4) mod
+// 9), 東四命, whose directions the 大游年 rhyme gives for 巽 (天五六禍生絕延 counted from 離).
+TEST(OccupantOnTheCommandLine, ClosesEachJsonLineAndFollowsEachTextChart) {
+  const QStringList birth{"--year",  "115",        "--sitting", "子",
+                          "--birth", "1980-05-01", "--sex",     "female"};
+  const Ran json = Flystar(birth + QStringList{"--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  EXPECT_TRUE(json.out.endsWith(
+      R"(,"occupant":{"birth":"1980-05-01","sex":"female","kua":4,"group":"東四命",)"
+      R"("directions":{"生氣":1,"天醫":9,"延年":3,"伏位":4,"禍害":6,"六煞":7,"五鬼":2,"絕命":8}}})"
+      "\n"))
+      << json.out.toStdString();
+  const Ran text = Flystar(birth + QStringList{"--format", "text"});
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.endsWith(
+      "1980-05-01 女 命卦4 東四命 生氣坎 天醫離 延年震 伏位巽 禍害乾 六煞兌 五鬼坤 絕命艮\n"))
+      << text.out.toStdString();
+  const Ran alone = Flystar({"--birth", "1980-05-01"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_TRUE(alone.err.contains("--sex")) << alone.err.toStdString();
+}
+
 }  // namespace

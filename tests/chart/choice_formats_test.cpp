@@ -23,18 +23,31 @@ constexpr UtcSeconds At(CivilDate date, int hour, int minute, int second) {
   return UtcMidnight(date) + hour * 3600 + minute * 60 + second;
 }
 
-// The chart's own fields, then the choice's, and the orientation closing both lines: what
-// the choice adds, closed with the line's brace.
+// The chart's own fields, then the choice's, then the orientation and the year's afflictions,
+// which close the line: what the choice adds, closed with the line's brace.
 std::string AfterTheChart(const ChartChoice& choice, const UtcOffset& zone = FixedOffset(0)) {
-  const std::string orientation = R"(,"orientation":"south-up"})";
+  const std::string orientation = R"(,"orientation":"south-up")";
   const CastChart cast(choice);
   const std::string plain = JsonLine(cast.chart());
   const std::string line = JsonLine(cast, zone);
-  const std::size_t chartMembers = plain.size() - orientation.size();
-  EXPECT_EQ(plain.substr(chartMembers), orientation);
-  EXPECT_EQ(line.substr(line.size() - orientation.size()), orientation);
+  const std::size_t chartMembers = plain.size() - orientation.size() - 1;
+  EXPECT_EQ(plain.substr(chartMembers), orientation + '}');
   EXPECT_EQ(line.substr(0, chartMembers), plain.substr(0, chartMembers));
-  return line.substr(chartMembers, line.size() - orientation.size() - chartMembers) + '}';
+  const std::size_t closing = line.rfind(orientation + R"(,"afflictions":{)");
+  EXPECT_NE(closing, std::string::npos) << line;
+  EXPECT_EQ(line.back(), '}');
+  return line.substr(chartMembers, closing - chartMembers) + '}';
+}
+
+// 2026 (丙午): 太歲 午 in 離 and 歲破 子 in 坎; a 寅午戌 year's 三煞 is 亥子丑, north; the year
+// star 1 in the centre puts 5 in 離 and 2 in 乾. The object closes every chart's line.
+TEST(AfflictionsJson, CloseTheLineWithTheYearsBranchesAndStars) {
+  const std::string line = JsonLine(CastChart({115, "子"}), FixedOffset(0));
+  const std::string expected =
+      R"(,"afflictions":{"taisui":{"mountain":"午","palace":9},"suipo":{"mountain":"子","palace":1},)"
+      R"("sansha":{"mountains":["亥","子","丑"],"palace":1},"wuhuang":9,"erhei":6}})";
+  ASSERT_GE(line.size(), expected.size());
+  EXPECT_EQ(line.substr(line.size() - expected.size()), expected);
 }
 
 struct BearingJsonCase {
@@ -100,8 +113,9 @@ long SecondsOff(const std::string& iso, UtcSeconds published) {
 
 // 2026-12-15 in Taipei lies in 子月, month 11 of the flying year 2026 (ROC 115), from 大雪
 // 2026-12-07 02:52:25 UTC to 小寒 2027-01-05 14:09:52 UTC. A 午 year's first month has 8 in
-// the centre, and the months count down: month 11 has 8 − 10, that is 7. The day's star comes
-// first: 2026-12-15 is a 癸亥 day, the last of a 陰遁 half, with star 1.
+// the centre, and the months count down: month 11 has 8 − 10, that is 7, which puts the month's
+// 5 in 震 and its 2 in 離 (flying forward: centre, 乾, 兌, 艮, 離, 坎, 坤, 震). The day's star
+// comes first: 2026-12-15 is a 癸亥 day, the last of a 陰遁 half, with star 1.
 TEST(MonthJson, NamesTheSolarMonthItsLocalStartAndEndAndItsCentreStar) {
   ChartChoice choice(0, "子");
   ChooseMoment(choice, At({2026, 12, 15}, 2, 0, 0));
@@ -109,7 +123,7 @@ TEST(MonthJson, NamesTheSolarMonthItsLocalStartAndEndAndItsCentreStar) {
   const std::regex form(
       R"re(,"day":\{"ganzhi":"癸亥","star":1,"dun":"陰遁"\})re"
       R"re(,"month":\{"number":11,"branch":"子","term":"大雪","from":"([^"]+)","until":"([^"]+)",)re"
-      R"re("centre":7\}\})re");
+      R"re("centre":7,"wuhuang":3,"erhei":9\}\})re");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(json, m, form)) << json;
   EXPECT_LE(std::labs(SecondsOff(m[1].str(), At({2026, 12, 7}, 2, 52, 25))), 60) << m[1].str();

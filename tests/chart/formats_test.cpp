@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "PalaceLabels.h"
 #include "Patterns.h"
 #include "Robbery.h"
+#include "StarPairs.h"
 #include "Timeliness.h"
 
 namespace {
@@ -72,7 +74,9 @@ TEST(FormatJson, WritesTheKnownChartExactly) {
       R"({"gate":"正城門","palace":6,"mountain":"戌","star":1,"arriving":2,"usable":false},)"
       R"({"gate":"副城門","palace":8,"mountain":"丑","star":3,"arriving":6,"usable":false}],)"
       R"("orientation":"south-up"})";
-  EXPECT_EQ(JsonLine(CastChart({113, "丙", {}}).chart()), expected);
+  // Each palace's star pairs and remedy, which follow its "timely", have tests of their own.
+  static const std::regex kPairs(R"re(,"pairs":\[(\{[^{}]*\},?){3}\],"remedy":(null|"[^"]*"))re");
+  EXPECT_EQ(std::regex_replace(JsonLine(CastChart({113, "丙", {}}).chart()), kPairs, ""), expected);
 }
 
 TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
@@ -102,9 +106,12 @@ TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
       << line;
   EXPECT_NE(line.find(R"("patterns":[],)"), std::string::npos);
   EXPECT_NE(line.find(R"("mountain":0,"facing":0,)"), std::string::npos);
-  EXPECT_NE(line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},"cell":[)"),
-            std::string::npos)
+  EXPECT_NE(
+      line.find(R"("labels":[],"timely":{"mountain":null,"facing":null},)"
+                R"("pairs":[{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"),
+      std::string::npos)
       << "no flown stars, nothing to judge";
+  EXPECT_NE(line.find(R"(,"remedy":null,"cell":[)"), std::string::npos) << line;
   EXPECT_NE(line.find(R"("robbery":null,"gates":[],"orientation":"south-up"})"), std::string::npos)
       << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -141,7 +148,18 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
     }
     const Timely timely = TimelyOf(palace);
     line += "],\"timely\":{\"mountain\":\"" + std::string(timely.mountain) + "\",\"facing\":\"" +
-            std::string(timely.facing) + "\"},\"cell\":[" + std::string(kCells[p - 1]) + "]}";
+            std::string(timely.facing) + "\"},\"pairs\":[";
+    const auto pairs = StarPairsOf(palace);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const StarPair& pair = pairs[i];
+      line += std::string(i ? "," : "") + "{\"of\":\"" + std::string(pair.of) + "\",\"stars\":[" +
+              std::to_string(pair.first) + "," + std::to_string(pair.second) +
+              "],\"name\":" + (pair.name.empty() ? "null" : "\"" + std::string(pair.name) + "\"") +
+              ",\"reading\":\"" + pair.reading + "\"}";
+    }
+    const std::string remedy = RemedyOf(palace);
+    line += "],\"remedy\":" + (remedy.empty() ? "null" : "\"" + remedy + "\"") + ",\"cell\":[" +
+            std::string(kCells[p - 1]) + "]}";
   }
   line += "],\"robbery\":";
   if (const auto robbery = RobberyOf(chart)) {
@@ -314,17 +332,21 @@ TEST(FormatPlainText, ShowsTheKnownChartAsTheWindowDoes) {
       "| 6   6    1 8   1 | 8   8    8 1   3 | 4   4    3 6   8 |\n"
       "| 7   艮   三    9 | 9   坎   五    2 | 5   乾   一    7 |\n"
       "| 8   6    7     8 | 1   8    9     1 | 6   4    5     6 |\n"
-      "+------------------+------------------+------------------+\n";
+      "+------------------+------------------+------------------+\n"
+      "流年 太歲辰（巽） 歲破戌（乾） 三煞巳午未（離） 五黃兌 二黑巽\n"
+      "星組 坤二七同道、回祿之災 震一六共宗 巽二五交加 兌二七同道、二五交加 艮一六共宗 "
+      "離回祿之災\n";
   EXPECT_EQ(PlainText(CastChart({113, "丙", {}}).chart()), expected);
 }
 
 void ExpectAlignedGrid(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
-  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1);
+  // The heading and the reading, the grid, and the year's afflictions and named pairs under it.
+  ASSERT_EQ(lines.size(), 2u + 3 * 5 + 1 + 2);
   ASSERT_EQ(text.back(), '\n');
   const int width = TerminalColumns(lines[2]);
   ASSERT_GT(width, 0);
-  for (std::size_t i = 2; i < lines.size(); ++i) {
+  for (std::size_t i = 2; i < 2 + 3 * 5 + 1; ++i) {
     EXPECT_EQ(TerminalColumns(lines[i]), width) << lines[i];
     EXPECT_EQ(lines[i].front(), (i - 2) % 5 == 0 ? '+' : '|') << lines[i];
     EXPECT_EQ(lines[i].back(), lines[i].front()) << lines[i];

@@ -191,6 +191,25 @@ TEST_F(PalaceDrawing, TheMarkedMonthsStarStandsOnATintInEveryPalace) {
   EXPECT_EQ(surface.FontColor(), kBlack);
 }
 
+// 標示流年煞 on 2026 (丙午): after the palaces, each palace the year's afflictions visit names
+// them on a rose tint, in the year star's column (157 + 54 in a cell of 157 at 8 points) and
+// across the cell's middle (78 − 4): 坎 has 歲破 and 三煞, 乾 二黑, 離 太歲 and 五黃, in palace
+// order. The rest of the drawing is the plain one.
+TEST_F(PalaceDrawing, TheYearsAfflictionsAreNamedInTheirPalacesAfterThePlainDrawing) {
+  Redraw(surface, CastChart({115, "丙", {}}), 471, 471);
+  Ops expected = surface.ops;
+  surface.ops.clear();
+  Redraw(surface, CastChart({115, "丙", ChartOptions{0, false, 0, true}}), 471, 471);
+  for (const char* op :
+       {"brush rgb(255,205,215)", "text '歲破 三煞' at 211,388 black", "brush rgb(255,205,215)",
+        "text '二黑' at 368,388 black", "brush rgb(255,205,215)",
+        "text '太歲 五黃' at 211,74 black", "brush white"}) {
+    expected.push_back(op);
+  }
+  EXPECT_EQ(surface.ops, expected);
+  EXPECT_EQ(surface.FontColor(), kBlack);
+}
+
 // Without a mark, or with a number that is no month, the drawing is exactly the plain one.
 TEST_F(PalaceDrawing, WithoutAMarkTheDrawingIsUnchanged) {
   Redraw(surface, CastChart({113, "丙", {}}), 471, 471);

@@ -95,7 +95,12 @@ std::vector<ClientCase> casesToKeep() {
   firstDay.built = QDate(1900, 1, 1);
   ClientCase lastDay;
   lastDay.built = QDate(2100, 12, 31);
-  return {fullCase(), bySitting, north, justBeforeNorth, firstDay, lastDay};
+  ClientCase household;  // occupants, a birth with a time among them
+  household.occupants = {
+      {QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
+      {QStringLiteral("王大明"), QStringLiteral("1980-02-04T23:30"), loshu::Sex::Male},
+      {QString(), QStringLiteral("2100-12-31T23:59:59"), loshu::Sex::Male}};
+  return {fullCase(), bySitting, north, justBeforeNorth, firstDay, lastDay, household};
 }
 
 // The dates at each end of the calendar open; the days beyond them do not (the broken files
@@ -348,6 +353,23 @@ const BrokenFile kBrokenFiles[] = {
     {"notes as an object",
      R"({"format": "flystar-case", "version": 1, "sitting": "子", "notes": {"a": 1}})",
      "\"notes\" must be a string, not {\"a\":1}"},
+    {"occupants as an object",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子", "occupants": {}})",
+     "\"occupants\" must be a list or null, not {}"},
+    {"a birth before 1900",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子",
+         "occupants": [{"name": "甲", "birth": "1899-12-31", "sex": "male"}]})",
+     "\"birth\" is \"1899-12-31\", not a birth from 1900 to 2100 (YYYY-MM-DD, or with a time "
+     "THH:MM)"},
+    {"a birth that is no day",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子",
+         "occupants": [{"name": "甲", "birth": "1980-02-30", "sex": "male"}]})",
+     "\"birth\" is \"1980-02-30\", not a birth from 1900 to 2100 (YYYY-MM-DD, or with a time "
+     "THH:MM)"},
+    {"a sex that is neither",
+     R"({"format": "flystar-case", "version": 1, "sitting": "子",
+         "occupants": [{"name": "甲", "birth": "1980-05-01", "sex": "F"}]})",
+     "\"sex\" is \"F\", not \"male\" or \"female\""},
 };
 
 TEST_F(CaseFileTest, ABrokenOrOutOfRangeFileOpensNothingAndSaysWhatIsWrong) {

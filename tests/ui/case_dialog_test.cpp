@@ -3,6 +3,7 @@
 // go on taking typing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
@@ -140,6 +143,38 @@ TEST_F(CaseDialogTest, NotesOfOneLongLineOpenWholeAndTypingStopsAtTheLimit) {
   QTest::keyClicks(notes, QStringLiteral("zw"));
   EXPECT_EQ(notes->toPlainText(), clientCase.notes.left(49998) + QStringLiteral("zw"));
   EXPECT_TRUE(limit->isVisible());
+}
+
+// The occupants, a row each: shown and given back as they were, a birth's time kept while its
+// date is left alone and dropped when the date is changed; rows are added and removed.
+TEST_F(CaseDialogTest, EditsTheOccupantsARowEach) {
+  ClientCase clientCase;
+  clientCase.occupants = {
+      {QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
+      {QStringLiteral("王大明"), QStringLiteral("1980-02-04T23:30"), loshu::Sex::Male}};
+  Show(clientCase);
+  auto* table = Find<QTableWidget>("occupants");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("林美華"));
+  EXPECT_EQ(dialog->clientCase().occupants, clientCase.occupants);
+
+  auto* secondBirth = qobject_cast<QDateEdit*>(table->cellWidget(1, 1));
+  ASSERT_NE(secondBirth, nullptr);
+  secondBirth->setDate(QDate(1981, 3, 2));
+  Find<QPushButton>("addOccupant")->click();
+  ASSERT_EQ(table->rowCount(), 3);
+  table->item(2, 0)->setText(QStringLiteral("王小華"));
+  auto* sex = qobject_cast<QComboBox*>(table->cellWidget(2, 2));
+  ASSERT_NE(sex, nullptr);
+  sex->setCurrentIndex(sex->findText(QStringLiteral("女")));
+  table->setCurrentCell(0, 0);
+  Find<QPushButton>("removeOccupant")->click();
+
+  const std::vector<CaseOccupant> expected{
+      {QStringLiteral("王大明"), QStringLiteral("1981-03-02"), loshu::Sex::Male},
+      {QStringLiteral("王小華"), QStringLiteral("1980-01-01"), loshu::Sex::Female}};
+  EXPECT_EQ(dialog->clientCase().occupants, expected);
 }
 
 }  // namespace

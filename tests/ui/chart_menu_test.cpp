@@ -68,9 +68,10 @@ TEST_F(ChartMenuTest, OpensByRightClickMenuKeyAndShiftF10) {
   for (const QAction* action : menu->actions()) {
     if (!action->isSeparator()) words << action->text();
   }
-  EXPECT_EQ(words, (QStringList{QStringLiteral("複製"), QStringLiteral("另存新檔…"),
-                                QStringLiteral("列印…"), QStringLiteral("元運"),
-                                QStringLiteral("替卦"), QStringLiteral("標示本月")}));
+  EXPECT_EQ(words,
+            (QStringList{QStringLiteral("複製"), QStringLiteral("另存新檔…"),
+                         QStringLiteral("列印…"), QStringLiteral("元運"), QStringLiteral("替卦"),
+                         QStringLiteral("標示本月"), QStringLiteral("標示流年煞")}));
   EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("copy"))->shortcut(),
             QKeySequence(QKeySequence::Copy));
   EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("print"))->shortcut(),

@@ -3,7 +3,9 @@
 // the day and the hour by the reading when the chart's year is the year now.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QHelpEvent>
+#include <QImage>
 #include <QTimeZone>
 #include <QToolTip>
 
@@ -36,14 +38,20 @@ TEST_F(ReadingsWindowTest, TheReadingNamesTheRobberyAndTheUsableGates) {
 // At the designed size the cells are 157 pixels from the top left: 巽 at the top left, 離 in the
 // middle of the top row, 乾 at the bottom right. Sitting 子 in period 9: 巽 holds mountain 6
 // and facing 3, both dead, its mountain star opposite its home (4 + 6), and it is the 正城門, not
-// usable; the centre holds 5 and 4, both dead, and nothing more.
+// usable; the centre holds 5 and 4, both dead, and nothing more. The lines after the first give
+// the star pairs and what the year brings: 2024 (甲辰) has 太歲 at 辰 in 巽 and its 2 there.
 TEST_F(ReadingsWindowTest, APalacesTooltipGivesItsTimelinessLabelsAndGate) {
   Sit("子");
   ASSERT_EQ(window.p2->size(), QSize(472, 471));
   TForm1& form = *window.form;
-  EXPECT_EQ(form.palaceToolTip(QPoint(78, 78)),
+  const QStringList xun = form.palaceToolTip(QPoint(78, 78)).split(QLatin1Char('\n'));
+  EXPECT_EQ(xun.front(),
             QStringLiteral("巽宮：山星6死，向星3死；山星反吟；正城門（巽山）不可用。"));
-  EXPECT_EQ(form.palaceToolTip(QPoint(157, 157)), QStringLiteral("中宮：山星5死，向星4死。"));
+  EXPECT_TRUE(xun.value(1).startsWith(QStringLiteral("山向 6、3：")))
+      << xun.join('|').toStdString();
+  EXPECT_TRUE(xun.contains(QStringLiteral("流年：太歲、二黑"))) << xun.join('|').toStdString();
+  EXPECT_EQ(form.palaceToolTip(QPoint(157, 157)).section(QLatin1Char('\n'), 0, 0),
+            QStringLiteral("中宮：山星5死，向星4死。"));
   EXPECT_EQ(form.palaceToolTip(QPoint(156, 156)), form.palaceToolTip(QPoint(0, 0)))
       << "one cell up to its right and bottom edges";
   EXPECT_TRUE(form.palaceToolTip(QPoint(471, 100)).isEmpty()) << "right of the grid";
@@ -57,6 +65,38 @@ TEST_F(ReadingsWindowTest, APalacesTooltipGivesItsTimelinessLabelsAndGate) {
   EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("離宮：")))
       << QToolTip::text().toStdString();
   QToolTip::hideText();
+}
+
+// 標示流年煞 names 2024's afflictions in their palaces on a rose tint: the picture changes, in
+// the afflicted cells only (巽 at the top left holds 太歲 and 二黑, and 兌 at the middle right
+// 五黃; 離, 乾 hold 三煞 and 歲破), and switching it off gives the designed picture back.
+TEST_F(ReadingsWindowTest, MarkingTheYearsAfflictionsChangesOnlyTheirPalaces) {
+  QAction* mark = window.form->findChild<QAction*>(QStringLiteral("markAfflictions"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->isChecked());
+  const QImage plain = window.p2->grab().toImage();
+  mark->trigger();
+  ShownWindow::Settle();
+  EXPECT_TRUE(mark->isChecked());
+  const QImage marked = window.p2->grab().toImage();
+  ASSERT_EQ(marked.size(), plain.size());
+  const auto cellDiffers = [&](int column, int row) {
+    for (int y = row * 157; y < (row + 1) * 157 && y < plain.height(); ++y) {
+      for (int x = column * 157; x < (column + 1) * 157 && x < plain.width(); ++x) {
+        if (plain.pixel(x, y) != marked.pixel(x, y)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(cellDiffers(0, 0)) << "巽";
+  EXPECT_TRUE(cellDiffers(2, 1)) << "兌";
+  EXPECT_TRUE(cellDiffers(1, 0)) << "離";
+  EXPECT_TRUE(cellDiffers(2, 2)) << "乾";
+  EXPECT_FALSE(cellDiffers(0, 1)) << "震";
+  EXPECT_FALSE(cellDiffers(1, 1)) << "中";
+  mark->trigger();
+  ShownWindow::Settle();
+  EXPECT_EQ(window.p2->grab().toImage(), plain);
 }
 
 TEST_F(ReadingsWindowTest, TheScreenReadersHearEachPalacesReading) {

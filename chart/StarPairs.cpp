@@ -1,0 +1,186 @@
+#include "StarPairs.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "LoShu.h"
+#include "Timeliness.h"
+
+namespace loshu {
+namespace {
+
+enum class Element { Water, Earth, Wood, Metal, Fire };
+
+// Each star's element and what tradition says it brings when timely and when not.
+struct StarNature {
+  std::string_view name;  // "一白"
+  Element element;
+  std::string_view timely;
+  std::string_view untimely;
+};
+constexpr std::array<StarNature, 9> kStars{{
+    {"一白", Element::Water, "名聲與智慧", "漂泊與腎耳之疾"},
+    {"二黑", Element::Earth, "田產與醫業", "病痛"},
+    {"三碧", Element::Wood, "開創與競爭得利", "是非與官訟"},
+    {"四綠", Element::Wood, "文昌與學業", "感情糾葛與流言"},
+    {"五黃", Element::Earth, "權威", "災病與意外"},
+    {"六白", Element::Metal, "權位與升遷", "孤寡與頭部之疾"},
+    {"七赤", Element::Metal, "口才與偏財", "口舌與盜劫"},
+    {"八白", Element::Earth, "置產與正財", "筋骨之疾與小口不安"},
+    {"九紫", Element::Fire, "喜慶與名望", "火災與目疾"},
+}};
+
+const StarNature& NatureOf(int star) noexcept { return kStars[static_cast<std::size_t>(star - 1)]; }
+
+// The cycle in which each element feeds the next: water, wood, fire, earth, metal.
+constexpr int FeedingOrder(Element element) noexcept {
+  switch (element) {
+    case Element::Water:
+      return 0;
+    case Element::Wood:
+      return 1;
+    case Element::Fire:
+      return 2;
+    case Element::Earth:
+      return 3;
+    case Element::Metal:
+      return 4;
+  }
+  return 0;
+}
+
+// How the guest star's element meets the host's, said of the host.
+std::string_view Meeting(Element host, Element guest) noexcept {
+  const int step = (FeedingOrder(guest) - FeedingOrder(host) + 5) % 5;
+  switch (step) {
+    case 0:
+      return "兩星同氣，吉凶俱增";
+    case 1:
+      return "本星生來星，氣有所洩";
+    case 2:
+      return "本星剋來星，勞而有得";
+    case 3:
+      return "來星剋本星，宜防受制";
+    default:
+      return "來星生本星，得其扶助";
+  }
+}
+
+// The named pairs, either order.
+struct NamedPair {
+  int a;
+  int b;
+  std::string_view name;
+};
+constexpr std::array<NamedPair, 11> kNamedPairs{{
+    {2, 5, "二五交加"},
+    {2, 3, "鬥牛煞"},
+    {6, 7, "交劍煞"},
+    {6, 9, "火燒天門"},
+    {1, 4, "一四同宮"},
+    {1, 6, "一六共宗"},
+    {2, 7, "二七同道"},
+    {3, 8, "三八為朋"},
+    {4, 9, "四九為友"},
+    {3, 7, "穿心煞"},
+    {7, 9, "回祿之災"},
+}};
+
+bool IsTimely(std::string_view timeliness) noexcept {
+  return timeliness == "旺" || timeliness == "生";
+}
+
+std::string Described(int star, int period) {
+  const StarNature& nature = NatureOf(star);
+  const std::string_view timeliness = TimelinessOf(star, period);
+  return std::string(nature.name) + "（" + std::string(timeliness) + "）主" +
+         std::string(IsTimely(timeliness) ? nature.timely : nature.untimely);
+}
+
+// Whether a star calls for the elements' remedy: 5 always, and 2, 3 and 7 out of their time.
+bool CallsForRemedy(int star, int period) {
+  if (star == 5) return true;
+  return (star == 2 || star == 3 || star == 7) && !IsTimely(TimelinessOf(star, period));
+}
+
+std::string_view RemedyFor(int star) noexcept {
+  switch (star) {
+    case 2:
+    case 5:
+      return "以金洩土（銅器、金屬風鈴）";
+    case 3:
+      return "以火洩木（紅色、燈光）";
+    case 7:
+      return "以水洩金（靜水）";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::string_view PairName(int first, int second) noexcept {
+  for (const NamedPair& pair : kNamedPairs) {
+    if ((pair.a == first && pair.b == second) || (pair.a == second && pair.b == first)) {
+      return pair.name;
+    }
+  }
+  return {};
+}
+
+std::string PairReading(int first, int second, int period) {
+  if (!IsStar(first) || !IsStar(second)) return {};
+  std::string reading;
+  if (const std::string_view name = PairName(first, second); !name.empty()) {
+    reading += "此為" + std::string(name) + "。";
+  }
+  reading += "傳統上，" + Described(first, period) + "，遇" + Described(second, period) + "；";
+  reading += first == second ? std::string_view("兩星相同，其性加倍")
+                             : Meeting(NatureOf(first).element, NatureOf(second).element);
+  return reading + "。";
+}
+
+std::array<StarPair, 3> StarPairsOf(const TPalace& palace) {
+  const int period = PeriodOf(palace.Year);
+  const auto pair = [period](std::string_view of, int first, int second) {
+    return StarPair{of, first, second, PairName(first, second), PairReading(first, second, period)};
+  };
+  return {pair("mountain-facing", palace.MountainStar, palace.FacingStar),
+          pair("facing-year", palace.FacingStar, palace.YearStar),
+          pair("mountain-year", palace.MountainStar, palace.YearStar)};
+}
+
+std::string RemedyOf(const TPalace& palace) {
+  const int period = PeriodOf(palace.Year);
+  std::vector<std::string> parts;
+  std::vector<int> remedied;
+  const auto remedy = [&](int star, bool called) {
+    if (!called || RemedyFor(star).empty()) return;
+    for (const int done : remedied) {
+      if (RemedyFor(done) == RemedyFor(star)) return;  // one remedy for 2 and 5 together
+    }
+    remedied.push_back(star);
+    parts.push_back(std::string(NatureOf(star).name) + "宜" + std::string(RemedyFor(star)));
+  };
+  remedy(palace.MountainStar,
+         IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
+  remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
+  remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
+  if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
+    parts.push_back("向星" + std::to_string(palace.FacingStar) +
+                    "當令，宜見水或動（門、走道）以催旺");
+  }
+  if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
+    parts.push_back("山星" + std::to_string(palace.MountainStar) +
+                    "當令，宜靜、宜高（實牆、高櫃）以培之");
+  }
+  if (parts.empty()) return {};
+  std::string line = "傳統上，";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) line += "；";
+    line += parts[i];
+  }
+  return line + "。";
+}
+
+}  // namespace loshu
