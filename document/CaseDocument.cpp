@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <utility>
+#include <variant>
 
 #include "CaseFile.h"
 
@@ -16,20 +17,57 @@ QString CaseDocument::title() const {
   return tr("%1 — 挨星 [*]").arg(name());
 }
 
-void CaseDocument::start(ClientCase clientCase, const QString& path) {
+CaseDocument::CaseDocument(QObject* parent) : QObject(parent) {
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &CaseDocument::checkFile);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &CaseDocument::checkFile);
+}
+
+void CaseDocument::start(ClientCase clientCase, const QString& path,
+                         std::optional<DiskVersion> version) {
   case_ = std::move(clientCase);
   path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+  onDisk_ = path_.isEmpty() ? DiskVersion() : version ? *version : DiskVersion::ofFile(path_);
+  announced_ = onDisk_;
   modified_ = false;
+  watch();
   emit changed();
+}
+
+bool CaseDocument::changedOnDisk() const {
+  return !path_.isEmpty() && ::changedOnDisk(onDisk_, path_);
 }
 
 QString CaseDocument::saveAs(const QString& path) {
   if (!case_) return tr("no case is open");
-  if (const auto failure = writeCaseFile(*case_, path)) return failure->message();
+  std::variant<DiskVersion, WriteFailure> written = writeCaseVersion(*case_, path);
+  if (const auto* failure = std::get_if<WriteFailure>(&written)) return failure->message();
   path_ = QFileInfo(path).absoluteFilePath();
+  onDisk_ = std::get<DiskVersion>(std::move(written));
+  announced_ = onDisk_;
   modified_ = false;
+  watch();
   emit changed();
   return {};
+}
+
+void CaseDocument::watch() {
+  if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty()) {
+    watcher_.removePaths(watched);
+  }
+  if (path_.isEmpty()) return;
+  // A file replaced by a rename is a new file: the watch on the old one ends with it.
+  if (QFileInfo::exists(path_)) watcher_.addPath(path_);
+  watcher_.addPath(QFileInfo(path_).absolutePath());
+}
+
+void CaseDocument::checkFile() {
+  if (path_.isEmpty()) return;
+  if (!watcher_.files().contains(path_) && QFileInfo::exists(path_)) watcher_.addPath(path_);
+  // Each version once: a save is seen as several changes of the file and its folder.
+  const DiskVersion now = DiskVersion::ofFile(path_);
+  if (!now.exists() || now == onDisk_ || now == announced_) return;
+  announced_ = now;
+  emit fileChanged();
 }
 
 void CaseDocument::change(const ClientCase& clientCase) {
