@@ -1,5 +1,6 @@
 #include "CaseDocument.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <utility>
 #include <variant>
@@ -28,6 +29,7 @@ void CaseDocument::start(ClientCase clientCase, const QString& path,
   path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
   onDisk_ = path_.isEmpty() ? DiskVersion() : version ? *version : DiskVersion::ofFile(path_);
   announced_ = onDisk_;
+  seen_.reset();
   modified_ = false;
   watch();
   emit changed();
@@ -44,6 +46,7 @@ QString CaseDocument::saveAs(const QString& path) {
   path_ = QFileInfo(path).absoluteFilePath();
   onDisk_ = std::get<DiskVersion>(std::move(written));
   announced_ = onDisk_;
+  seen_.reset();
   modified_ = false;
   watch();
   emit changed();
@@ -63,6 +66,12 @@ void CaseDocument::watch() {
 void CaseDocument::checkFile() {
   if (path_.isEmpty()) return;
   if (!watcher_.files().contains(path_) && QFileInfo::exists(path_)) watcher_.addPath(path_);
+  // The folder changes with every file in it: the case's file is read only when its size or
+  // time changed since it was last looked at.
+  const QFileInfo info(path_);
+  const std::pair<qint64, QDateTime> seen{info.size(), info.lastModified()};
+  if (seen == seen_) return;
+  seen_ = seen;
   // Each version once: a save is seen as several changes of the file and its folder.
   const DiskVersion now = DiskVersion::ofFile(path_);
   if (!now.exists() || now == onDisk_ || now == announced_) return;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "ClientCase.h"
 #include "DiskVersion.h"
@@ -59,6 +61,7 @@ class CaseDocument final : public QObject {
   QString path_;
   DiskVersion onDisk_;
   DiskVersion announced_;  // the latest other version fileChanged() told of
+  std::optional<std::pair<qint64, QDateTime>> seen_;  // the file's size and time, last looked at
   bool modified_ = false;
   QFileSystemWatcher watcher_;
 };
