@@ -141,10 +141,19 @@ void ChartReadings(JsonWriter& json, const TLoPan& chart) {
   } else {
     json.Null();
   }
-  json.Key("gates").Array(GatesOf(chart), [](JsonWriter& w, const Gate& gate) {
+  // "usable" is judged in the chart's own period; a building of an earlier period than its
+  // year's has its gates judged in the year's too, which names its period.
+  const int yearPeriod = YearPeriodOf(chart);
+  const bool periodsDiffer = yearPeriod != chart.Period;
+  json.Key("gates").Array(GatesOf(chart), [&](JsonWriter& w, const Gate& gate) {
     w.BeginObject().Key("gate").String(gate.gate).Key("palace").Int(gate.palace);
     w.Key("mountain").String(gate.mountain).Key("star").Int(gate.star);
-    w.Key("arriving").Int(gate.arriving).Key("usable").Bool(gate.usable).EndObject();
+    w.Key("arriving").Int(gate.arriving).Key("usable").Bool(gate.usable);
+    if (periodsDiffer) {
+      w.Key("in_year_period").BeginObject().Key("period").Int(yearPeriod);
+      w.Key("usable").Bool(UsableIn(gate, yearPeriod)).EndObject();
+    }
+    w.EndObject();
   });
 }
 

@@ -30,11 +30,15 @@ std::vector<Gate> GatesOf(const TLoPan& chart) {
   if (!IsMainGate(mainGate, facing)) std::swap(mainGate, sideGate);
   for (const int palace : {mainGate, sideGate}) {
     const TLoPan::Start start = chart.StartFrom(palace, false);
-    const int arriving = start.StarIn(palace);
-    gates.push_back(Gate{palace == mainGate ? "正城門" : "副城門", palace,
-                         chart.CounterpartIn(chart.FacingMountain(), palace),
-                         chart.Palaces[palace].PeriodStar, start.forward, arriving,
-                         arriving == chart.Period});
+    Gate gate{palace == mainGate ? "正城門" : "副城門",
+              palace,
+              chart.CounterpartIn(chart.FacingMountain(), palace),
+              chart.Palaces[palace].PeriodStar,
+              start.forward,
+              start.StarIn(palace),
+              false};
+    gate.usable = UsableIn(gate, chart.Period);
+    gates.push_back(gate);
   }
   return gates;
 }

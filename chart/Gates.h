@@ -21,8 +21,12 @@ struct Gate {
   int star;                   // its period star, flown from the centre
   bool forward;               // the direction of that flight
   int arriving;               // the star the flight puts back on the gate palace
-  bool usable;                // arriving is the chart's period
+  bool usable;                // in the chart's own (natal) period: UsableIn(gate, chart.Period)
 };
+
+// Whether a gate is usable in `period`: its flight brings that period's number back onto it. A
+// building keeps its gates' flights, judged in its natal period and again in each later one.
+constexpr bool UsableIn(const Gate& gate, int period) noexcept { return gate.arriving == period; }
 
 // The chart's two gates, the 正城門 first; none when the chart has no sitting mountain. Read from
 // the period stars alone, never replaced, so a replacement chart (替卦) has the ordinary chart's

@@ -22,9 +22,10 @@ std::string_view TimelinessOf(int star, int period) noexcept {
 
 int YearPeriodOf(const TPalaces& chart) noexcept { return PeriodOf(chart.Palaces[kCentre].Year); }
 
-Timely TimelyOf(const TPalace& palace) noexcept {
-  const int period = PeriodOf(palace.Year);
+Timely TimelyIn(const TPalace& palace, int period) noexcept {
   return {TimelinessOf(palace.MountainStar, period), TimelinessOf(palace.FacingStar, period)};
 }
+
+Timely TimelyOf(const TPalace& palace) noexcept { return TimelyIn(palace, PeriodOf(palace.Year)); }
 
 }  // namespace loshu

@@ -15,11 +15,13 @@ std::string_view TimelinessOf(int star, int period) noexcept;
 // building keeps the stars of its natal period, but they live or die by the year's.
 int YearPeriodOf(const TPalaces& chart) noexcept;
 
-// The timeliness of a palace's mountain and facing stars in the period of its year.
+// The timeliness of a palace's mountain and facing stars in a period.
 struct Timely {
   std::string_view mountain;
   std::string_view facing;
 };
+Timely TimelyIn(const TPalace& palace, int period) noexcept;
+// The same in the period of its year, by which the stars are judged now.
 Timely TimelyOf(const TPalace& palace) noexcept;
 
 }  // namespace loshu

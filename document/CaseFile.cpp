@@ -104,6 +104,8 @@ QByteArray compactValueText(const QJsonValue& value) {
   return array.mid(1, array.size() - 2);
 }
 
+CaseReading refused(QString why) { return {std::nullopt, std::move(why), {}}; }
+
 // "too large for a case (over 64 MiB)"
 QString tooLarge() {
   constexpr qint64 kMiB = 1024 * 1024;
@@ -382,32 +384,30 @@ QString named(const QString& path, const QString& problem) {
 
 CaseReading parseCase(const QByteArray& content, const QString& path) {
   if (content.trimmed().isEmpty())
-    return {std::nullopt, named(path, QStringLiteral("the file is empty, not a case"))};
+    return refused(named(path, QStringLiteral("the file is empty, not a case")));
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(content, &error);
   if (error.error != QJsonParseError::NoError) {
     const ParseErrorText* known = knownParseError(error);
     const QString where = whereBroken(content, error.offset, known && known->atTheCharacter);
     const QString what = known ? QString::fromLatin1(known->text) : error.errorString();
-    return {std::nullopt,
-            named(path, QStringLiteral("%1: the JSON is broken (%2)").arg(where, what))};
+    return refused(named(path, QStringLiteral("%1: the JSON is broken (%2)").arg(where, what)));
   }
   if (!document.isObject()) {
-    return {std::nullopt,
-            named(path, QStringLiteral("not a flystar case (the JSON is not an object)"))};
+    return refused(named(path, QStringLiteral("not a flystar case (the JSON is not an object)")));
   }
   ClientCase result;
   if (QString problem = readObject(document.object(), result); !problem.isEmpty()) {
-    return {std::nullopt, named(path, problem)};
+    return refused(named(path, problem));
   }
-  return {std::move(result), {}};
+  return {std::move(result), {}, {}};
 }
 
 CaseReading readCaseFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return {std::nullopt, QStringLiteral("cannot read '%1': %2")
-                              .arg(QDir::toNativeSeparators(path), failureReason(file))};
+    return refused(QStringLiteral("cannot read '%1': %2")
+                       .arg(QDir::toNativeSeparators(path), failureReason(file)));
   }
   // Read in pieces up to the limit, so that a device or a huge file is never read whole.
   QByteArray content;
@@ -415,16 +415,18 @@ CaseReading readCaseFile(const QString& path) {
     constexpr qint64 kPiece = 64 * 1024;
     const QByteArray piece = file.read(kPiece);
     if (file.error() != QFileDevice::NoError) {
-      return {std::nullopt, QStringLiteral("cannot read '%1': %2")
-                                .arg(QDir::toNativeSeparators(path), failureReason(file))};
+      return refused(QStringLiteral("cannot read '%1': %2")
+                         .arg(QDir::toNativeSeparators(path), failureReason(file)));
     }
     if (piece.isEmpty()) break;
     content += piece;
     if (content.size() > kMostCaseFileBytes) {
-      return {std::nullopt, named(path, tooLarge())};
+      return refused(named(path, tooLarge()));
     }
   }
-  return parseCase(content, path);
+  CaseReading reading = parseCase(content, path);
+  if (reading.clientCase) reading.version = DiskVersion::ofContent(content);
+  return reading;
 }
 
 bool isBirth(const QString& text) {
@@ -516,7 +518,8 @@ QByteArray caseJson(const ClientCase& clientCase) {
   return "{\n" + members.join(",\n") + "\n}\n";
 }
 
-std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path) {
+std::variant<DiskVersion, WriteFailure> writeCaseVersion(const ClientCase& clientCase,
+                                                         const QString& path) {
   if (QString problem = caseProblem(clientCase); !problem.isEmpty()) {
     return WriteFailure{path, problem};
   }
@@ -525,5 +528,15 @@ std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QS
   if (json.size() > kMostCaseFileBytes) {
     return WriteFailure{path, tooLarge()};
   }
-  return writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); });
+  if (std::optional<WriteFailure> failure =
+          writeSafely(path, [&json](QIODevice& out) { return out.write(json) == json.size(); })) {
+    return *std::move(failure);
+  }
+  return DiskVersion::ofContent(json);
+}
+
+std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path) {
+  std::variant<DiskVersion, WriteFailure> written = writeCaseVersion(clientCase, path);
+  if (auto* failure = std::get_if<WriteFailure>(&written)) return std::move(*failure);
+  return std::nullopt;
 }

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <variant>
 
 #include "ClientCase.h"
+#include "DiskVersion.h"
 #include "WriteFailure.h"
 
 // The case file: a small UTF-8 JSON document (extension .flystar), for example
@@ -31,6 +33,7 @@ inline constexpr qsizetype kMostNoteCharacters = 50000;
 struct CaseReading {
   std::optional<ClientCase> clientCase;
   QString error;  // empty when clientCase is set: "'/x/a.flystar': "period" is 12, not ..."
+  DiskVersion version;  // the bytes the case was read from, when read from a file
 };
 
 // Reads the case file at `path`.
@@ -52,3 +55,6 @@ QByteArray caseJson(const ClientCase& clientCase);
 // else why not; a case with a problem, or larger than the reader takes, is not written and the
 // file stays as it was.
 std::optional<WriteFailure> writeCaseFile(const ClientCase& clientCase, const QString& path);
+// The same, giving the version of the file written, to tell later whether it was changed since.
+std::variant<DiskVersion, WriteFailure> writeCaseVersion(const ClientCase& clientCase,
+                                                         const QString& path);

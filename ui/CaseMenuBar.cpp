@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimeZone>
 #include <QUrl>
 #include <utility>
@@ -18,6 +19,9 @@
 namespace {
 
 const QString kSuffix = QStringLiteral("flystar");
+// How long a notice stays, and its room from the bar's end.
+constexpr int kNoticeMs = 10000;
+constexpr int kNoticeMargin = 6;
 // The file dialogs' type for cases, in the language shown.
 QString caseFilter() { return CaseMenuBar::tr("飛星案例 (*.flystar)"); }
 
@@ -45,7 +49,8 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
       undo_(model.undoStack().createUndoAction(this, tr("復原"))),
       redo_(model.undoStack().createRedoAction(this, tr("取消復原"))),
       caseMenu_(tr("案例"), this),
-      edit_(tr("案例資料…"), this) {
+      edit_(tr("案例資料…"), this),
+      notice_(this) {
   setObjectName(QStringLiteral("caseMenuBar"));
   fileMenu_.setObjectName(QStringLiteral("fileMenu"));
   editMenu_.setObjectName(QStringLiteral("editMenu"));
@@ -84,12 +89,21 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
   connect(&new_, &QAction::triggered, this, &CaseMenuBar::newCase);
   connect(&open_, &QAction::triggered, this, &CaseMenuBar::askAndOpen);
   connect(&recent_, &RecentCases::openRequested, this, &CaseMenuBar::openCase);
-  connect(&save_, &QAction::triggered, this, &CaseMenuBar::save);
+  connect(&save_, &QAction::triggered, this, [this] { save(); });
   connect(&saveAs_, &QAction::triggered, this, &CaseMenuBar::askAndSaveAs);
   connect(&export_, &QAction::triggered, this, &CaseMenuBar::askAndExport);
   connect(&quit_, &QAction::triggered, window, &QWidget::close);
   connect(&edit_, &QAction::triggered, this, &CaseMenuBar::editCase);
   connect(&model_.document(), &CaseDocument::changed, this, &CaseMenuBar::updateTitle);
+  connect(&model_.document(), &CaseDocument::fileChanged, this, &CaseMenuBar::followFile);
+
+  notice_.setObjectName(QStringLiteral("caseNotice"));
+  notice_.setContentsMargins(0, 0, kNoticeMargin, 0);
+  notice_.hide();
+  setCornerWidget(&notice_, Qt::TopRightCorner);
+  noticeEnds_.setSingleShot(true);
+  noticeEnds_.setInterval(kNoticeMs);
+  connect(&noticeEnds_, &QTimer::timeout, &notice_, &QWidget::hide);
   followTheme();
 }
 
@@ -211,7 +225,7 @@ void CaseMenuBar::answered(QAbstractButton* button) {
   if (!then) return;
   switch (question_->standardButton(button)) {
     case QMessageBox::Save:
-      if (save()) then();
+      save(then);
       break;
     case QMessageBox::Discard:
       then();
@@ -221,9 +235,78 @@ void CaseMenuBar::answered(QAbstractButton* button) {
   }
 }
 
-bool CaseMenuBar::save() {
-  if (document().path().isEmpty()) return askAndSaveAs();
-  return saveCaseAs(document().path()).isEmpty();
+void CaseMenuBar::save(std::function<void()> then) {
+  if (document().path().isEmpty()) {
+    if (askAndSaveAs() && then) then();
+    return;
+  }
+  if (document().changedOnDisk()) {
+    askAboutChangedFile(std::move(then));
+    return;
+  }
+  if (saveCaseAs(document().path()).isEmpty() && then) then();
+}
+
+void CaseMenuBar::askAboutChangedFile(std::function<void()> then) {
+  afterFileQuestion_ = std::move(then);
+  if (!fileQuestion_) {
+    fileQuestion_.emplace(QMessageBox::Warning, tr("挨星"), QString(), QMessageBox::Cancel,
+                          window());
+    fileQuestion_->setObjectName(QStringLiteral("changedFileQuestion"));
+    overwrite_ = fileQuestion_->addButton(tr("覆蓋"), QMessageBox::AcceptRole);
+    overwrite_->setObjectName(QStringLiteral("overwrite"));
+    reload_ = fileQuestion_->addButton(tr("重新載入"), QMessageBox::DestructiveRole);
+    reload_->setObjectName(QStringLiteral("reload"));
+    fileQuestion_->setDefaultButton(QMessageBox::Cancel);
+    fileQuestion_->setInformativeText(
+        tr("覆蓋會以這裡的案例取代檔案現在的內容；重新載入會讀入檔案現在的內容，放棄這裡未儲存的變"
+           "更。"));
+    connect(&*fileQuestion_, &QDialog::finished, this,
+            [this] { answeredChangedFile(fileQuestion_->clickedButton()); });
+  }
+  fileQuestion_->setText(tr("「%1」的檔案在開啟或上次儲存之後已被變更。").arg(document().name()));
+  fileQuestion_->open();
+}
+
+void CaseMenuBar::answeredChangedFile(QAbstractButton* button) {
+  const std::function<void()> then = std::exchange(afterFileQuestion_, {});
+  bool goesOn = false;
+  if (button == overwrite_) {
+    goesOn = saveCaseAs(document().path()).isEmpty();
+  } else if (button == reload_) {
+    goesOn = reload();
+  }  // else Cancel, Escape or the box closed: everything stays
+  if (goesOn && then) then();
+}
+
+bool CaseMenuBar::reload() {
+  const QString path = document().path();
+  CaseReading reading = readCaseFile(path);
+  if (!reading.clientCase) {
+    tell(tr("無法重新載入案例，視窗裡的案例保持原樣。"), reading.error);
+    return false;
+  }
+  model_.reloadCase(*reading.clientCase, path, reading.version);
+  return true;
+}
+
+void CaseMenuBar::followFile() {
+  if (document().isModified() || document().path().isEmpty()) return;
+  const QString path = document().path();
+  CaseReading reading = readCaseFile(path);
+  if (!reading.clientCase) {
+    notify(tr("案例的檔案已變更，但讀不出案例：視窗裡的案例保持原樣。"), reading.error);
+    return;
+  }
+  model_.reloadCase(*reading.clientCase, path, reading.version);
+  notify(tr("案例的檔案已變更，已重新載入。"));
+}
+
+void CaseMenuBar::notify(const QString& what, const QString& detail) {
+  notice_.setText(what);
+  notice_.setToolTip(detail);
+  notice_.show();
+  noticeEnds_.start();
 }
 
 bool CaseMenuBar::askAndSaveAs() {

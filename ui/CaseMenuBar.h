@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -18,6 +20,11 @@ class QMimeData;
 // cases, the recent ones, the case's dialog and its report, with the questions and messages
 // that go with them. The case itself is the window's model's, which shows it and records
 // every change to its building into it.
+//
+// The case's file may change on disk while it is open (another window saved it, an editor
+// changed it). With nothing unsaved the case is read again at once, keeping the year looked at,
+// and a short notice at the bar's end says so; with unsaved changes, saving over the file asks
+// first whether to overwrite it, read it again or do nothing.
 //
 // Nothing here waits in a nested event loop for a message or a question: each is a box of the
 // window opened with open(), and what follows an answer runs when it comes.
@@ -44,6 +51,15 @@ class CaseMenuBar final : public QMenuBar {
   // Saves the open case (with no case open, a new one of the chart shown) to `path`: empty
   // when it is written, else why not, also in a message.
   QString saveCaseAs(const QString& path);
+  // 儲存: saves the open case to its file (asking for one when it has none), and then runs
+  // `then`. When the file changed on disk since it was read or saved, asks first: overwrite
+  // it, read it again instead (the changes here given up), or neither, and then nothing runs.
+  void save(std::function<void()> then = {});
+  // Reads the open case again from its file, keeping the year looked at: false, the case as it
+  // was, when the file holds no case, which a message then says.
+  bool reload();
+  // The short notice at the bar's end, empty when none is shown.
+  QString notice() const { return notice_.isVisible() ? notice_.text() : QString(); }
   // Writes the report of the open case (with none, of the chart shown) as a PDF at `path`:
   // empty when it is written, else why not, also in a message.
   QString exportReport(const QString& path);
@@ -66,7 +82,11 @@ class CaseMenuBar final : public QMenuBar {
   // none; never when the user cancels, or the save fails.
   void afterUnsavedChanges(std::function<void()> then);
   void answered(QAbstractButton* button);
-  bool save();
+  void askAboutChangedFile(std::function<void()> then);
+  void answeredChangedFile(QAbstractButton* button);
+  // The open case's file changed on disk: read again when nothing here is unsaved.
+  void followFile();
+  void notify(const QString& what, const QString& detail = {});
   bool askAndSaveAs();
   void askAndOpen();
   void askAndExport();
@@ -78,6 +98,7 @@ class CaseMenuBar final : public QMenuBar {
   WindowModel& model_;
   bool closing_ = false;  // the question has let the window close
   std::function<void()> afterQuestion_;
+  std::function<void()> afterFileQuestion_;
 
   QMenu fileMenu_;
   QAction new_;
@@ -95,5 +116,11 @@ class CaseMenuBar final : public QMenuBar {
   // Made the first time they are needed, like the window's other boxes.
   std::optional<CaseDialog> dialog_;
   std::optional<QMessageBox> question_;
+  std::optional<QMessageBox> fileQuestion_;
+  QAbstractButton* overwrite_ = nullptr;  // fileQuestion_'s own buttons
+  QAbstractButton* reload_ = nullptr;
   std::optional<QMessageBox> message_;
+  // A notice that asks nothing, and goes by itself.
+  QLabel notice_;
+  QTimer noticeEnds_;
 };

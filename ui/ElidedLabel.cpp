@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QResizeEvent>
 #include <QToolTip>
+#include <algorithm>
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -24,10 +25,36 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
   elide();
 }
 
+void ElidedLabel::setMostLines(int lines) {
+  mostLines_ = std::max(1, lines);
+  elide();
+}
+
 void ElidedLabel::elide() {
-  const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideRight, contentsRect().width());
-  setText(shown);
-  setToolTip(shown == fullText_ ? QString() : fullText_);
+  const QFontMetrics metrics = fontMetrics();
+  const int width = contentsRect().width();
+  // Word by word onto each line but the last, which takes the rest, cut to fit.
+  QStringList lines;
+  QString rest = fullText_;
+  while (lines.size() + 1 < mostLines_ && metrics.horizontalAdvance(rest) > width) {
+    qsizetype end = rest.indexOf(QLatin1Char(' '));
+    if (end < 0 || metrics.horizontalAdvance(rest.left(end)) > width) break;  // no word fits
+    for (qsizetype next = rest.indexOf(QLatin1Char(' '), end + 1);
+         next >= 0 && metrics.horizontalAdvance(rest.left(next)) <= width;
+         next = rest.indexOf(QLatin1Char(' '), next + 1)) {
+      end = next;
+    }
+    lines << rest.left(end);
+    rest = rest.mid(end + 1);
+  }
+  const QString last = metrics.elidedText(rest, Qt::ElideRight, width);
+  lines << last;
+  setText(lines.join(QLatin1Char('\n')));
+  setToolTip(last == rest ? QString() : fullText_);
+  if (lines.size() != lines_) {
+    lines_ = static_cast<int>(lines.size());
+    emit linesChanged(lines_);
+  }
 }
 
 QString ElidedLabel::toolTipNow() const {

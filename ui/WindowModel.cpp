@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <variant>
 
 #include "CaseChoice.h"
 #include "CaseFile.h"
@@ -131,12 +132,18 @@ void WindowModel::markAfflictions(bool on) {
   update();
 }
 
-void WindowModel::openCase(const ClientCase& clientCase, const QString& path) {
+void WindowModel::openCase(const ClientCase& clientCase, const QString& path,
+                           std::optional<DiskVersion> version) {
+  followsClock_ = true;
+  reloadCase(clientCase, path, std::move(version));
+}
+
+void WindowModel::reloadCase(const ClientCase& clientCase, const QString& path,
+                             std::optional<DiskVersion> version) {
   undo_.clear();
-  document_.start(clientCase, path);
+  document_.start(clientCase, path, std::move(version));
   building_ = buildingOf(clientCase, clock_.zone());
   orientation_ = clientCase.chartOrientation;
-  followsClock_ = true;
   update();
 }
 
@@ -154,9 +161,10 @@ QString WindowModel::saveCaseAs(const QString& path) {
   if (!document_.clientCase()) {
     // The chart shown becomes a case only once its file is written.
     const ClientCase fresh = caseOrNew();
-    if (const auto failure = writeCaseFile(fresh, path)) return failure->message();
+    std::variant<DiskVersion, WriteFailure> written = writeCaseVersion(fresh, path);
+    if (const auto* failure = std::get_if<WriteFailure>(&written)) return failure->message();
     undo_.clear();
-    document_.start(fresh, path);
+    document_.start(fresh, path, std::get<DiskVersion>(std::move(written)));
     return {};
   }
   QString failure = document_.saveAs(path);

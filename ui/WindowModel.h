@@ -68,8 +68,13 @@ class WindowModel final : public QObject {
   // 標示流年煞: the year's afflictions named in their palaces, on any year's chart.
   void markAfflictions(bool on);
 
-  // The cases. A case opens on the flying year of now; editing it keeps the year looked at.
-  void openCase(const ClientCase& clientCase, const QString& path);
+  // The cases. A case opens on the flying year of now, read from `path` as `version` (by
+  // default the file as it is now); editing it, or reloading it from its file changed on disk,
+  // keeps the year looked at.
+  void openCase(const ClientCase& clientCase, const QString& path,
+                std::optional<DiskVersion> version = std::nullopt);
+  void reloadCase(const ClientCase& clientCase, const QString& path,
+                  std::optional<DiskVersion> version = std::nullopt);
   void startCase(const ClientCase& clientCase);
   void editCase(const ClientCase& edited);
   QString saveCaseAs(const QString& path);

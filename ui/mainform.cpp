@@ -64,6 +64,7 @@ constexpr int kPanelRightMargin = 12;
 constexpr QRect kBearingLabelPlace(334, 16, 33, 13);
 constexpr QRect kBearingPlace(362, 12, 76, 21);
 constexpr int kReadingMargin = 6;
+constexpr int kMostReadingLines = 2;
 constexpr int kSmallestCell = 100;
 // The lists drop down as scrolling lists of this many rows, not as a column over the screen.
 constexpr int kVisibleListItems = 15;
@@ -147,7 +148,7 @@ void TForm1::layOut() {
   column_.addWidget(&Panel2, 1);
   column_.addWidget(&readingLine_);
   Panel1.setFixedHeight(kTopPanelHeight);
-  readingLine_.setFixedHeight(kReadingLineHeight);
+  readingLine_.setFixedHeight(readingLineHeight(1));
   inside_.setContentsMargins(0, 0, 0, 0);
   inside_.addWidget(&p2);
 
@@ -168,14 +169,17 @@ void TForm1::layOut() {
     list->setMaxVisibleItems(kVisibleListItems);
   }
   Panel1.setMinimumWidth(bearing_.geometry().right() + 1 + kPanelRightMargin);
-  // The reading from the left, cut at its end when it must be, so the period stays in view;
-  // the year's AD and 干支 at the right.
+  // The reading from the left, on a second line when it needs one (a bearing's words make it
+  // long), cut at its end when it must be, so the period stays in view; the year's AD and 干支
+  // at the right.
   readingRow_.setContentsMargins(kReadingMargin, 0, kReadingMargin, 0);
   readingRow_.setSpacing(2 * kReadingMargin);
   readingRow_.addWidget(&Label3, 1);
   readingRow_.addWidget(&era_);
   readingRow_.addWidget(&month_);
   Label3.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label3.setMostLines(kMostReadingLines);
+  connect(&Label3, &ElidedLabel::linesChanged, this, &TForm1::fitReadingLine);
   era_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The image's smallest size holds cells of 100 pixels; its panel holds it within its bevel,
   // and so the window as a whole, whose minimum the window manager is told.
@@ -193,9 +197,38 @@ void TForm1::layOut() {
   setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
 }
 
+// The reading's line: one line of the reading high, or as many as it takes.
+int TForm1::readingLineHeight(int lines) const {
+  return kReadingLineHeight + (lines - 1) * Label3.fontMetrics().lineSpacing();
+}
+
+// The window's designed size, its chart's picture 472 x 471, with the reading on `lines` lines.
+QSize TForm1::designedSize(int lines) const {
+  return kDesignedClientSize + QSize(0, caseMenus_.height() - kMenuBarHeight +
+                                            readingLineHeight(lines) - kReadingLineHeight);
+}
+
+// The reading's line grows by a line when the reading needs it. A window at its designed size
+// grows with it, keeping the chart's picture at 472 x 471; any other size gives the line's room
+// from the chart.
+void TForm1::fitReadingLine(int lines) {
+  const int was = readingLine_.minimumHeight();
+  const int now = readingLineHeight(lines);
+  if (now == was) return;
+  const bool designed = size() == designedSize(lines) - QSize(0, now - was);
+  readingLine_.setFixedHeight(now);
+  if (designed && !isMaximized() && !isFullScreen()) resize(designedSize(lines));
+}
+
 // At the designed size in the middle of the screen, and never larger than the screens.
 void TForm1::fitToScreens() {
-  resize(kDesignedClientSize + QSize(0, caseMenus_.height() - kMenuBarHeight));
+  // Laid out first, so that the reading knows the lines it takes at the designed width.
+  resize(designedSize(1));
+  column_.activate();
+  readingRow_.activate();  // the reading line's own layout, which a hidden window leaves undone
+  Label3.elide();
+  readingLine_.setFixedHeight(readingLineHeight(Label3.lines()));
+  resize(designedSize(Label3.lines()));
   fitMaximumToScreens();
   for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
   connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {

@@ -104,6 +104,9 @@ class TForm1 final : public QWidget {
   void reportBadYear(const QString& yearText);
   void openChartMenu(QPoint globalPos);
   QSize pictureSize() const;
+  int readingLineHeight(int lines) const;
+  QSize designedSize(int lines) const;
+  void fitReadingLine(int lines);
 
   Clock clock_;
   WindowModel model_{clock_};

@@ -148,13 +148,14 @@ TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
 }
 
 // Its bearing reaches every writer: the text's reading is the bearing's, as with the options.
+// Built in 2005 and looked at in ROC 115, of 九運, its gate 巽 is usable in 八運 only.
 TEST_F(CaseOnTheCommandLine, ReadsTheCaseAsItsBearingGivenOnTheCommandLine) {
   const Ran ran = run({"lin.flystar", "--year", "115", "--format", "text"});
   ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
   const Ran options = run(kCaseOnTheCommandLine + QStringList{"--year", "115", "--format", "text"});
   ASSERT_EQ(options.status, 0) << options.err.toStdString();
   EXPECT_EQ(ran.out.split('\n').value(1),
-            QByteArray("八運 癸山丁向兼丑未 出卦 大空亡 → 替卦 向星合十 正城門巽"));
+            QByteArray("八運 癸山丁向兼丑未 出卦 大空亡 → 替卦 向星合十 正城門巽（八運）"));
   EXPECT_EQ(ran.out, options.out);
 }
 

@@ -96,6 +96,27 @@ TEST(FormatJson, CarriesTheNatalPeriodAndTheReplacementChart) {
       << line;
 }
 
+// A building of period 8 looked at in ROC 113, of period 9: its gates' "usable" is judged in
+// period 8 as ever, and each gate adds its judgement in the year's period, naming it. Sitting 子:
+// 巽's 7 flies backward by 酉 onto 8 (usable in 8, not 9), 坤's 5 forward by 坤 onto 2 (neither).
+// Within its own period (ROC 100) the line has no such field.
+TEST(FormatJson, GatesOfAnEarlierBuildingAreJudgedInTheYearsPeriodToo) {
+  const std::string earlier = JsonLine(CastChart({113, "子", ChartOptions{8, false}}).chart());
+  const std::string gates =
+      R"("gates":[{"gate":"正城門","palace":4,"mountain":"巽","star":7,"arriving":8,)"
+      R"("usable":true,"in_year_period":{"period":9,"usable":false}},)"
+      R"({"gate":"副城門","palace":2,"mountain":"坤","star":5,"arriving":2,)"
+      R"("usable":false,"in_year_period":{"period":9,"usable":false}}]})";
+  ASSERT_GE(earlier.size(), gates.size());
+  EXPECT_EQ(earlier.substr(earlier.size() - gates.size()), gates) << earlier;
+
+  const std::string own = JsonLine(CastChart({100, "子", ChartOptions{8, false}}).chart());
+  EXPECT_EQ(own.find("in_year_period"), std::string::npos) << own;
+  EXPECT_NE(own.find(R"("arriving":8,"usable":true},)"), std::string::npos) << own;
+  const std::string following = JsonLine(CastChart({113, "子", {}}).chart());
+  EXPECT_EQ(following.find("in_year_period"), std::string::npos) << "the year's own period";
+}
+
 TEST(FormatJson, EscapesWhatJsonRequiresAndReplacesBytesThatAreNotUtf8) {
   const CastChart cast({113, "a\"b\\c\n\t\x01\x1f/\x7f\xE4\xB8", {}});
   const TLoPan& chart = cast.chart();

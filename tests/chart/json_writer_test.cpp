@@ -117,7 +117,9 @@ std::vector<ChartLine> ChartLines() {
 
 // The JSON lines of a few charts, one of each kind of member, are byte for byte the lines the
 // program wrote before its JSON had one writer (json-lines.jsonl, from `flystar ... --format
-// json` with each of the command lines above).
+// json` with each of the command lines above), but for one member added since: the second and
+// the fourth, of natal periods 8 and 7 looked at in years of periods 6 and 9, end each gate
+// with its judgement in the year's period (their gates bring back 8 and 2, 2 and 7: none usable).
 TEST(JsonLinesTest, StayAsTheProgramWroteThem) {
   std::ifstream file(FLYSTAR_JSON_LINES);
   ASSERT_TRUE(file) << FLYSTAR_JSON_LINES;

@@ -18,6 +18,7 @@ namespace {
 // ROC 115 = 2026 are in period 9, ROC 100 = 2011 in period 8. The gates do not change with 替卦:
 // facing 午 in period 8, 巽's 7 flies backward by 酉 and puts 8 back; facing 酉 in period 9,
 // 乾's 1 flies backward by 子 and puts 9 back. Period 8 facing 午 with both 8s there is 真打劫.
+// A building of period 8 looked at in ROC 115 has 巽 usable in 八運 only, and the reading says so.
 struct Said {
   loshu::ChartChoice choice;
   const char* facing;
@@ -40,7 +41,11 @@ const Said kCharts[]{
      9,
      "民國113年 坐卯向酉 九運 替卦同下卦",
      "九運 替卦同下卦 雙星到坐 副城門乾"},
-    {{115, "子", {8, false}}, "午", 8, "民國115年 坐子向午 八運", "八運 雙星到向 真打劫 正城門巽"},
+    {{115, "子", {8, false}},
+     "午",
+     8,
+     "民國115年 坐子向午 八運",
+     "八運 雙星到向 真打劫 正城門巽（八運）"},
 };
 
 // Every format written through its row of the table, for a few charts: each says the one

@@ -24,13 +24,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <optional>
 #include <ostream>
 #include <utility>
 
+#include "CaseFile.h"
 #include "DarkPalette.h"
 #include "OwnSettings.h"
 #include "Pdf.h"
@@ -650,3 +653,178 @@ TEST_F(CaseWindow, TheMenuBarFollowsADarkTheme) {
 }
 
 }  // namespace
+
+// Two windows on one case, or an editor on its file: the case's file changed on disk.
+class CaseFileChanged : public CaseWindow {
+ protected:
+  // Another window's save of the case with another note: a new file put in its place.
+  static void SaveElsewhere(const QString& path, const QString& notes) {
+    CaseReading reading = readCaseFile(path);
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    reading.clientCase->notes = notes;
+    ASSERT_FALSE(writeCaseFile(*reading.clientCase, path).has_value());
+  }
+
+  // Waits until the window's document has seen its file change.
+  void SeeFileChange() {
+    ASSERT_TRUE(fileChanges->wait(kEventMs)) << "the change was never seen";
+    Settle();
+  }
+
+  void OpenWatched(const QString& path) {
+    OpenCase(path);
+    fileChanges.emplace(&menus->document(), &CaseDocument::fileChanged);
+  }
+
+  void Choose(const char* year) {
+    cb->setCurrentIndex(cb->findText(QString::fromLatin1(year)));
+    Settle();
+  }
+
+  static constexpr int kEventMs = 10000;  // the longest wait for an event, never a delay
+  std::optional<QSignalSpy> fileChanges;
+};
+
+enum class FileAnswer { Overwrite, Reload, Cancel };
+
+struct FileQuestionCase {
+  const char* name;
+  FileAnswer answer;
+};
+
+class CaseFileQuestion : public CaseFileChanged,
+                         public testing::WithParamInterface<FileQuestionCase> {};
+
+// Unsaved changes here, the file changed there: 儲存 asks before writing over it.
+TEST_P(CaseFileQuestion, SavingOverAFileChangedOnDiskAsksFirst) {
+  const QString path = Put(QStringLiteral("lin.flystar"), kLin);
+  OpenWatched(path);
+  Choose("115");
+  Sit("坤");
+  ASSERT_TRUE(form->isWindowModified());
+  SaveElsewhere(path, QStringLiteral("另一個視窗加的"));
+  const QByteArray theirs = ContentOf(path);
+  SeeFileChange();
+  EXPECT_EQ(cm->currentText(), QStringLiteral("坤")) << "unsaved changes are never replaced";
+  EXPECT_EQ(menus->notice(), QString());
+
+  Trigger("saveCase");
+  QMessageBox* question = OpenBox("changedFileQuestion");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(question->text().contains(QStringLiteral("林美玲")))
+      << question->text().toStdString();
+  EXPECT_EQ(ContentOf(path), theirs) << "nothing written before the answer";
+  const char* buttons[] = {"overwrite", "reload", nullptr};
+  QAbstractButton* button = buttons[static_cast<int>(GetParam().answer)]
+                                ? question->findChild<QAbstractButton*>(QString::fromLatin1(
+                                      buttons[static_cast<int>(GetParam().answer)]))
+                                : question->button(QMessageBox::Cancel);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(OpenBox("changedFileQuestion"), nullptr);
+
+  const QJsonObject onDisk = JsonOf(path);
+  switch (GetParam().answer) {
+    case FileAnswer::Overwrite:
+      EXPECT_EQ(onDisk.value(QStringLiteral("sitting")).toString(), QStringLiteral("坤"));
+      EXPECT_EQ(onDisk.value(QStringLiteral("notes")).toString(), QString());
+      EXPECT_FALSE(form->isWindowModified());
+      EXPECT_EQ(cm->currentText(), QStringLiteral("坤"));
+      break;
+    case FileAnswer::Reload:
+      EXPECT_EQ(ContentOf(path), theirs);
+      EXPECT_FALSE(form->isWindowModified());
+      EXPECT_EQ(cm->currentText(), QStringLiteral("艮")) << "the file's sitting";
+      EXPECT_EQ(menus->document().clientCase()->notes, QStringLiteral("另一個視窗加的"));
+      break;
+    case FileAnswer::Cancel:
+      EXPECT_EQ(ContentOf(path), theirs);
+      EXPECT_TRUE(form->isWindowModified());
+      EXPECT_EQ(cm->currentText(), QStringLiteral("坤"));
+      break;
+  }
+  EXPECT_EQ(cb->currentText(), QStringLiteral("115")) << "the year looked at stays";
+  EXPECT_EQ(OpenBox("caseMessage"), nullptr);
+
+  // Once overwritten or read again the file is this window's version: the next save asks
+  // nothing.
+  if (GetParam().answer != FileAnswer::Cancel) {
+    Sit("乾");
+    Trigger("saveCase");
+    EXPECT_EQ(OpenBox("changedFileQuestion"), nullptr);
+    EXPECT_EQ(JsonOf(path).value(QStringLiteral("sitting")).toString(), QStringLiteral("乾"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CaseFileQuestion,
+                         testing::Values(FileQuestionCase{"Overwrite", FileAnswer::Overwrite},
+                                         FileQuestionCase{"Reload", FileAnswer::Reload},
+                                         FileQuestionCase{"Cancel", FileAnswer::Cancel}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saving twice from one window, with nobody else writing, never asks.
+TEST_F(CaseFileChanged, ItsOwnSavesAreNoChange) {
+  const QString path = Put(QStringLiteral("lin.flystar"), kLin);
+  OpenWatched(path);
+  for (const char* mountain : {"坤", "乾"}) {
+    Sit(mountain);
+    Trigger("saveCase");
+    EXPECT_EQ(OpenBox("changedFileQuestion"), nullptr) << mountain;
+    EXPECT_EQ(JsonOf(path).value(QStringLiteral("sitting")).toString(),
+              QString::fromUtf8(mountain));
+  }
+  Settle();
+  EXPECT_EQ(fileChanges->count(), 0);
+  EXPECT_EQ(menus->notice(), QString());
+}
+
+// With nothing unsaved, a file changed on disk is read again at once, on the year looked at,
+// and a notice says so; nothing asks. Replaced by a rename (another window's save) or written
+// in place (an editor), and again after that.
+TEST_F(CaseFileChanged, WithNothingUnsavedTheCaseFollowsItsFile) {
+  const QString path = Put(QStringLiteral("wang.flystar"), kWang);
+  OpenWatched(path);
+  Choose("115");
+  SaveElsewhere(path, QStringLiteral("後門改在北方"));
+  SeeFileChange();
+  EXPECT_EQ(menus->document().clientCase()->notes, QStringLiteral("後門改在北方"));
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(cb->currentText(), QStringLiteral("115"));
+  EXPECT_EQ(cm->currentText(), QStringLiteral("癸")) << "the bearing's mountain, as before";
+  EXPECT_EQ(menus->notice(), QStringLiteral("案例的檔案已變更，已重新載入。"));
+  EXPECT_EQ(OpenBox("changedFileQuestion"), nullptr);
+  EXPECT_EQ(OpenBox("caseMessage"), nullptr);
+
+  // Written in place, as an editor does: the watch outlived the rename.
+  Put(QStringLiteral("wang.flystar"), kLin);
+  SeeFileChange();
+  EXPECT_EQ(menus->document().clientCase()->client, QStringLiteral("林美玲"));
+  EXPECT_EQ(cm->currentText(), QStringLiteral("艮"));
+  EXPECT_EQ(form->chosenChart()->Period, 7);
+  EXPECT_EQ(cb->currentText(), QStringLiteral("115"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("林美玲 — 挨星 [*]"));
+}
+
+// A file that no longer holds a case leaves the window's case as it was, and says what is
+// wrong without asking.
+TEST_F(CaseFileChanged, AFileBrokenOnDiskKeepsTheCaseAndSaysWhy) {
+  const QString path = Put(QStringLiteral("lin.flystar"), kLin);
+  OpenWatched(path);
+  Put(QStringLiteral("lin.flystar"),
+      R"({"format":"flystar-case","version":1,"sitting":"艮","period":12})");
+  SeeFileChange();
+  EXPECT_EQ(menus->document().clientCase()->client, QStringLiteral("林美玲"));
+  EXPECT_EQ(cm->currentText(), QStringLiteral("艮"));
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(OpenBox("caseMessage"), nullptr) << "nothing asks";
+  EXPECT_FALSE(menus->notice().isEmpty());
+  const auto* notice = form->findChild<QLabel*>(QStringLiteral("caseNotice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->toolTip().contains(QStringLiteral("\"period\" is 12")))
+      << notice->toolTip().toStdString();
+
+  // Saving over it asks, since it is not the version this window read.
+  Trigger("saveCase");
+  EXPECT_NE(OpenBox("changedFileQuestion"), nullptr);
+}

@@ -195,8 +195,9 @@ TEST_F(ChartMenuTest, PrintsOnePageWithTheChartAsText) {
 }
 
 // Period 8, sitting 子: the ordinary chart has both stars 8 at the facing palace, the true
-// robbery, and 巽 (its 7 flies backward by 酉 and puts 8 back) a usable gate; its replacement
-// chart flies from 6 and 2 and reads 向星合十, with the same gates.
+// robbery, and 巽 (its 7 flies backward by 酉 and puts 8 back) a usable gate, in 八運 only, which
+// the reading says in ROC 113, of 九運; its replacement chart flies from 6 and 2 and reads
+// 向星合十, with the same gates.
 TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   Sit("子");
   EXPECT_EQ(reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"));
@@ -204,12 +205,12 @@ TEST_F(ChartMenuTest, APeriodAndTheReplacementChartFromTheMenuRedrawAtOnce) {
   ASSERT_NE(form->chart(), nullptr);
   EXPECT_EQ(form->chart()->Period, 8);
   EXPECT_EQ(form->chart()->Palaces[1].Year, 113) << "the year's own stars stay";
-  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向 真打劫 正城門巽"));
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 雙星到向 真打劫 正城門巽（八運）"));
   Trigger("replacement");
   EXPECT_TRUE(form->chart()->Replacement);
   EXPECT_EQ(ByPalace(*form->chart(), &TPalace::MountainStar), "2 3 4 5 6 7 8 9 1");
   EXPECT_EQ(ByPalace(*form->chart(), &TPalace::FacingStar), "6 5 4 3 2 1 9 8 7");
-  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十 正城門巽"));
+  EXPECT_EQ(reading->fullText(), QStringLiteral("八運 替卦 向星合十 正城門巽（八運）"));
   Trigger("period0");
   EXPECT_EQ(form->chart()->Period, 9) << "following the year again";
 }

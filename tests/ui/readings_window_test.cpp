@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <QToolTip>
 
+#include "ChartExport.h"
 #include "ShownWindow.h"
 
 namespace {
@@ -33,6 +34,70 @@ TEST_F(ReadingsWindowTest, TheReadingNamesTheRobberyAndTheUsableGates) {
   Sit("子");
   EXPECT_EQ(window.reading->fullText(), QStringLiteral("九運 雙星到坐 山星反吟"))
       << "no robbery and no usable gate: nothing added";
+}
+
+// A building of period 8 with a facing bearing: the reading names the bearing after the period
+// (202.5° is 丑山未向兼癸丁, 出卦 on 大空亡), then 替卦, the patterns and the gates, too long for
+// one line at the designed width. It reads
+// whole on two lines, broken at a space, the window a line taller and the chart's picture still
+// 472 x 471, pixel for pixel the chart's PNG of that size.
+TEST_F(ReadingsWindowTest, ABearingsLongReadingReadsWholeAtTheDesignedSize) {
+  TForm1& form = *window.form;
+  ElidedLabel& reading = *window.reading;
+  const QSize oneLine = form.size();
+  ASSERT_EQ(window.p2->size(), QSize(472, 471));
+  ASSERT_EQ(reading.lines(), 1);
+  form.model().choosePeriod(8);
+  form.chooseFacingBearing(202.5);
+  ShownWindow::Settle();
+  ASSERT_TRUE(reading.fullText().startsWith(QStringLiteral("八運 丑山未向兼癸丁 出卦 大空亡 → ")))
+      << reading.fullText().toStdString();
+  ASSERT_GT(reading.fontMetrics().horizontalAdvance(reading.fullText()),
+            reading.contentsRect().width())
+      << "too long for one line";
+  EXPECT_EQ(reading.lines(), 2);
+  EXPECT_EQ(reading.text().count(QLatin1Char('\n')), 1);
+  EXPECT_EQ(QString(reading.text()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            reading.fullText());
+  EXPECT_TRUE(reading.toolTip().isEmpty()) << "nothing cut";
+  EXPECT_EQ(form.size(), oneLine + QSize(0, reading.fontMetrics().lineSpacing()));
+  EXPECT_EQ(window.p2->size(), QSize(472, 471));
+  window.form->b1Click();
+  const QImage png = chartImage(*form.model().cast(), QSize(472, 471));
+  EXPECT_EQ(window.p2->picture().image().convertToFormat(QImage::Format_RGB32),
+            png.convertToFormat(QImage::Format_RGB32));
+
+  // A short reading again: one line, the window as designed.
+  form.chooseFacingBearing(std::nullopt);
+  form.model().choosePeriod(0);
+  form.model().chooseSitting("子");
+  ShownWindow::Settle();
+  EXPECT_EQ(reading.lines(), 1);
+  EXPECT_EQ(form.size(), oneLine);
+  EXPECT_EQ(window.p2->size(), QSize(472, 471));
+}
+
+// A reading too long for two lines: the first broken after its last whole word that fits, the
+// second cut with an ellipsis, and the whole in the tooltip. One line, as the label was, when
+// only one is allowed.
+TEST(ElidedReading, BreaksAtASpaceAndCutsTheLastLine) {
+  ElidedLabel label(nullptr);
+  label.setMostLines(2);
+  const QString words = QStringLiteral("甲乙 丙丁 戊己 庚辛 壬癸 子丑 寅卯 辰巳 午未 申酉 戌亥");
+  const int width = label.fontMetrics().horizontalAdvance(QStringLiteral("甲乙 丙丁 戊己 "));
+  label.resize(width + label.contentsMargins().left() + label.contentsMargins().right(), 40);
+  label.setFullText(words);
+  EXPECT_EQ(label.lines(), 2);
+  const QStringList lines = label.text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("甲乙 丙丁 戊己"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("庚辛"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+  EXPECT_EQ(label.toolTip(), words);
+
+  label.setMostLines(1);
+  EXPECT_EQ(label.lines(), 1);
+  EXPECT_EQ(label.text(), label.fontMetrics().elidedText(words, Qt::ElideRight, width));
 }
 
 // At the designed size the cells are 157 pixels from the top left: 巽 at the top left, 離 in the

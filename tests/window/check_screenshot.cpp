@@ -1,5 +1,6 @@
 // Usage: check_screenshot SCREENSHOT.png
-// Checks a screenshot of the program's window at its designed size: the chart fills the image
+// Checks a screenshot of the program's window at its designed size (with a reading of one line
+// or two): the chart fills the image
 // below the top panel, with a red year star, a blue period numeral and navy mountain and
 // facing stars in each of the nine cells, and the top and right frame lines in place.
 #include <QImage>
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr QSize kWindow(474, 558);
+// A reading too long for one line takes a second (one line of the 8-point chart font), and the
+// window grows by it below the chart, which keeps its place and size.
+constexpr int kSecondReadingLine = 16;
 // Below the 22-pixel menu bar and the 41-pixel top panel, inside the bevel.
 constexpr QPoint kChartOrigin(1, 64);
 constexpr int kCell = 157;
@@ -32,9 +36,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QImage shot(QString::fromLocal8Bit(argv[1]));
-  if (shot.size() != kWindow) {
-    std::fprintf(stderr, "check_screenshot: expected a %dx%d window, got %dx%d\n", kWindow.width(),
-                 kWindow.height(), shot.width(), shot.height());
+  if (shot.size() != kWindow && shot.size() != kWindow + QSize(0, kSecondReadingLine)) {
+    std::fprintf(stderr, "check_screenshot: expected a %dx%d window (or %d taller), got %dx%d\n",
+                 kWindow.width(), kWindow.height(), kSecondReadingLine, shot.width(),
+                 shot.height());
     return 1;
   }
   using namespace pixels;
