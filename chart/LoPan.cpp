@@ -20,8 +20,11 @@ TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions
     : TPalaces(year, cellSize, options, left, top), Replacement(options.replacement) {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
+      // Written into the table's own strings: no temporary to build, move and destroy.
       const MountainEntry& entry = EntryAt({palace, column});
-      Mountains[palace][column] = TMnt{std::string(entry.name), std::string(entry.polarity)};
+      TMnt& mountain = Mountains[palace][column];
+      mountain.Name.assign(entry.name.data(), entry.name.size());
+      mountain.Polarity.assign(entry.polarity.data(), entry.polarity.size());
     }
   }
   Sitting = std::move(mountain);
