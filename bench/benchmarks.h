@@ -17,6 +17,8 @@ void BM_StartUp(benchmark::State& state);
 // The command line's whole process: every chart of 140 years as JSON Lines against printing
 // the version, and one PNG against a program that writes a PNG of one character.
 void BM_JsonRun(benchmark::State& state);
+// The JSON run against an older build's program, `before`, in turns.
+void BM_JsonRunAgainstBefore(benchmark::State& state, const std::string& before);
 void BM_PngRun(benchmark::State& state);
 // All 節 of 1900 to 2100 (2,412 instants) in one call, in turns with the JSON run of 3,360
 // charts.

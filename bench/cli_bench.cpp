@@ -51,6 +51,17 @@ void BM_JsonRun(benchmark::State& state) {
               {FLYSTAR_EXECUTABLE, "--version"});
 }
 
+// The same JSON run against an older build's (FLYSTAR_JSON_BEFORE names its flystar), in turns.
+void BM_JsonRunAgainstBefore(benchmark::State& state, const std::string& before) {
+  const std::vector<std::string> arguments{"--year", "13..152",  "--sitting",
+                                           "all",    "--format", "json"};
+  std::vector<std::string> figure{FLYSTAR_EXECUTABLE};
+  std::vector<std::string> older{before};
+  figure.insert(figure.end(), arguments.begin(), arguments.end());
+  older.insert(older.end(), arguments.begin(), arguments.end());
+  TimeInTurns(state, figure, older);
+}
+
 // One PNG of the designed size, from starting the program to its end, against a program that
 // writes a PNG of one character in the chart's font.
 void BM_PngRun(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSize>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("  wall time", "StartUp", "after_before_time");
     Line("  peak memory", "StartUp", "after_before_memory");
     Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
+    Line("3,360 charts as JSON Lines / the older build's", "JsonRunAgainstBefore", "ratio");
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
     Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");
     const double fly = Figure("BuildAndFly", "seconds");
@@ -123,6 +125,16 @@ int main(int argc, char** argv) {
   for (const auto& [name, run] :
        {std::pair{"JsonRun", BM_JsonRun}, std::pair{"PngRun", BM_PngRun}}) {
     add(name, run)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+  }
+  // Against an older build's flystar named in FLYSTAR_JSON_BEFORE, in the same turns.
+  if (const char* before = std::getenv("FLYSTAR_JSON_BEFORE"); before && *before) {
+    add("JsonRunAgainstBefore",
+        [before = std::string(before)](benchmark::State& state) {
+          BM_JsonRunAgainstBefore(state, before);
+        })
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
   }
   add("SolarTerms", BM_SolarTerms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

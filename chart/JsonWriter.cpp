@@ -17,6 +17,18 @@ constexpr std::array<char, 0x20> kShortEscapes = [] {
   return escapes;
 }();
 
+// Whether a well-formed character of three bytes starts at `at` whose lead byte alone rules
+// out an overlong form and a surrogate (E1 to EC, EE and EF: every CJK ideograph), so that it
+// needs no further look.
+bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) noexcept {
+  if (text.size() - at < 3) return false;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  const bool plainLead = (0xE1 <= lead && lead <= 0xEC) || lead == 0xEE || lead == 0xEF;
+  return plainLead && (second & 0xC0) == 0x80 && (third & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 void JsonWriter::AppendString(std::string_view text) {
@@ -27,6 +39,10 @@ void JsonWriter::AppendString(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x80) {
+      if (IsPlainThreeByteCharacter(text, at)) {  // the chart's Chinese, the common case
+        at += 3;
+        continue;
+      }
       const std::size_t start = at;
       if (NextCodePoint(text, at) == kReplacementCharacter) {
         flush(start);

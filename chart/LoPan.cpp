@@ -22,8 +22,11 @@ TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions
       Turned(options.orientation) {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
+      // Written into the table's own strings: no temporary to build, move and destroy.
       const MountainEntry& entry = EntryAt({palace, column});
-      Mountains[palace][column] = TMnt{std::string(entry.name), std::string(entry.polarity)};
+      TMnt& mountain = Mountains[palace][column];
+      mountain.Name.assign(entry.name.data(), entry.name.size());
+      mountain.Polarity.assign(entry.polarity.data(), entry.polarity.size());
     }
   }
   Sitting = std::move(mountain);
@@ -70,12 +73,17 @@ std::string_view TLoPan::FacingMountain() const noexcept {
 // forward when it is yang. When s is 5 there is no palace s beyond the centre, so the mountain
 // of the starting palace itself decides. The replacement chart sends that deciding mountain's
 // replacement star to the centre instead of s, in the same direction; a 5 stays as it is.
+// The deciding mountain is found once, as the sitting's counterpart, and its polarity and
+// replacement star read off its own entry.
 TLoPan::Start TLoPan::StartFrom(int fromPalace, bool replacement) const noexcept {
   const int s = Palaces[fromPalace].PeriodStar;
   const bool five = s == loshu::kCentre;
-  const std::string_view deciding = CounterpartIn(Sitting, five ? fromPalace : s);
-  const bool forward = PolarityOf(deciding) == kYang;
-  const int replaced = ReplacementOf(deciding);
+  const MountainPlace sitting = PlaceOfMountain(Sitting);
+  const int decidingPalace = five ? fromPalace : s;
+  if (sitting.palace == 0 || !loshu::IsPalace(decidingPalace)) return {s, false};
+  const MountainEntry& deciding = EntryAt({decidingPalace, sitting.column});
+  const bool forward = deciding.polarity == kYang;
+  const int replaced = deciding.replacement;
   return {replacement && !five && replaced != 0 ? replaced : s, forward};
 }
 

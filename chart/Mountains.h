@@ -44,13 +44,26 @@ struct MountainPlace {
   int column = 0;
 };
 
+// Whether two names are the same, byte by byte. A mountain's name is one character of three
+// bytes, and every chart looks names up dozens of times: comparing them in place is several
+// times quicker than a call to memcmp for each.
+constexpr bool SameName(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // The one look-up of a mountain by name. Scans palace 1 to 9, column 1 to 3, and stops at the
 // first match; the centre's empty names make an empty name match palace 5.
 constexpr MountainPlace PlaceOfMountain(std::string_view name) noexcept {
   for (int palace = 1; palace <= 9; ++palace) {
     for (int column = 1; column <= 3; ++column) {
-      if (kMountains[static_cast<std::size_t>(palace - 1)][static_cast<std::size_t>(column - 1)]
-              .name == name) {
+      if (SameName(
+              kMountains[static_cast<std::size_t>(palace - 1)][static_cast<std::size_t>(column - 1)]
+                  .name,
+              name)) {
         return {palace, column};
       }
     }

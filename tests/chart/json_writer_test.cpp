@@ -47,9 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                "b",
                "\"a\xEF\xBF\xBD"
                "b\""},
-        Escape{"\xE4\xB8", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // a cut 丙
-        Escape{"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // overlong '/'
-        Escape{"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}));  // surrogate
+        Escape{"\xE4\xB8", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // a cut 丙
+        Escape{"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // overlong '/'
+        Escape{"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
+        // Three-byte characters beside broken ones: each kept or replaced on its own.
+        Escape{"丙\xE4\xB8", "\"丙\xEF\xBF\xBD\xEF\xBF\xBD\""},  // whole, then cut
+        Escape{"\xE4\xB8"
+               "A丙",
+               "\"\xEF\xBF\xBD\xEF\xBF\xBD"
+               "A丙\""},  // cut by an ASCII letter
+        Escape{"\xE0\x80\xAF",
+               "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // overlong '/', in three bytes
+        Escape{"\xEF\xBF\xBD丁", "\"\xEF\xBF\xBD丁\""},      // U+FFFD itself stays one
+        Escape{"\xEF\xBF\xBF", "\"\xEF\xBF\xBF\""},          // U+FFFF, a character all the same
+        Escape{"\xF0\x9F\x98\x80坎", "\"\xF0\x9F\x98\x80坎\""}));  // four bytes, then three
 
 // Commas go between members and between an array's items, at every depth, and nowhere else.
 TEST(JsonWriterTest, SeparatesMembersAndItemsAtEveryDepth) {
