@@ -14,7 +14,7 @@ constexpr Color kAfflictionMark{255, 205, 215};
 
 }  // namespace
 
-void DrawAfflictionMarks(ChartSurface& surface, const TLoPan& chart) {
+void DrawAfflictionMarks(ChartSurface& surface, const TLoPan& chart, const Wording& words) {
   const YearAfflictions afflictions = YearAfflictionsOf(chart);
   const double fontSize = surface.FontSize();
   const Color previous = surface.FontColor();
@@ -25,7 +25,7 @@ void DrawAfflictionMarks(ChartSurface& surface, const TLoPan& chart) {
     std::string text;
     for (const std::string_view name : names) {
       if (!text.empty()) text += ' ';
-      text += name;
+      text += words.Term(name);
     }
     // The left edge of the inner column of texts (the year star's and the trigram's), and the
     // cell's middle row, free between them.

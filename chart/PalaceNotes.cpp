@@ -14,11 +14,11 @@ namespace {
 // The pairs' names in the tooltip, in the order StarPairsOf gives them.
 constexpr std::array<std::string_view, 3> kPairLabels{"山向", "向星與年星", "山星與年星"};
 
-std::string Listed(const std::vector<std::string_view>& items) {
+std::string Listed(const std::vector<std::string_view>& items, const Wording& words) {
   std::string text;
   for (const std::string_view item : items) {
     if (!text.empty()) text += "、";
-    text += item;
+    text += words.Term(item);
   }
   return text;
 }
@@ -26,7 +26,8 @@ std::string Listed(const std::vector<std::string_view>& items) {
 }  // namespace
 
 std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
-                                       const std::vector<Occupant>& occupants) {
+                                       const std::vector<Occupant>& occupants,
+                                       const Wording& words) {
   std::vector<std::string> notes;
   if (!IsPalace(palaceNo)) return notes;
   const TPalace& palace = chart.Palaces[palaceNo];
@@ -34,17 +35,17 @@ std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const StarPair& pair = pairs[i];
     if (pair.reading.empty()) continue;
-    std::string line = std::string(kPairLabels[i]) + ' ' + std::to_string(pair.first) + "、" +
+    std::string line = words.Term(kPairLabels[i]) + ' ' + std::to_string(pair.first) + "、" +
                        std::to_string(pair.second);
-    if (!pair.name.empty()) line += ' ' + std::string(pair.name);
-    notes.push_back(line + "：" + pair.reading);
+    if (!pair.name.empty()) line += ' ' + words.Term(pair.name);
+    notes.push_back(line + "：" + words.Term(pair.reading));
   }
   if (const std::string remedy = RemedyOf(palace); !remedy.empty()) {
-    notes.push_back("化解：" + remedy);
+    notes.push_back("化解：" + words.Term(remedy));
   }
   const std::vector<std::string_view> afflictions =
       AfflictionsIn(YearAfflictionsOf(chart), palaceNo);
-  if (!afflictions.empty()) notes.push_back("流年：" + Listed(afflictions));
+  if (!afflictions.empty()) notes.push_back("流年：" + Listed(afflictions, words));
   std::string people;
   for (const Occupant& occupant : occupants) {
     const Kua kua = KuaOf(occupant);
@@ -52,7 +53,7 @@ std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
       if (kua.palaces[i] != palaceNo) continue;
       if (!people.empty()) people += "、";
       people += (occupant.name.empty() ? occupant.birth : occupant.name) + ' ' +
-                std::string(kEightDirections[i]) + (IsGoodDirection(i) ? "（吉）" : "（凶）");
+                words.Term(kEightDirections[i]) + (IsGoodDirection(i) ? "（吉）" : "（凶）");
     }
   }
   if (!people.empty()) notes.push_back("住戶：" + people);

@@ -18,7 +18,7 @@ TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int heigh
   chart.LayOut(layout.cellSize, layout.left, layout.top);
   surface.SetFontSize(layout.fontSize);
   for (const TPalace& palace : chart.Palaces) palace.Draw(surface, words);
-  if (cast.choice().options.markAfflictions) DrawAfflictionMarks(surface, chart);
+  if (cast.choice().options.markAfflictions) DrawAfflictionMarks(surface, chart, words);
   // No palace draws its left side. At the picture's left edge the panel's bevel, or a page's
   // frame, stands there; a chart centred in a wider picture closes its own left side, down
   // through the bottom-left corner, which the bottom row's frame leaves out.

@@ -41,9 +41,8 @@ constexpr QLatin1String kNotesKey("notes");
 constexpr QLatin1String kOrientationKey("orientation");
 constexpr QLatin1String kOccupantsKey("occupants");
 constexpr std::array<QLatin1String, 12> kKnownKeys{
-    kFormatKey,  kVersionKey,     kClientKey, kSiteKey,        kBearingKey,
-    kSittingKey, kBuiltKey,       kPeriodKey, kReplacementKey, kNotesKey,
-    kOrientationKey, kOccupantsKey};
+    kFormatKey, kVersionKey, kClientKey,      kSiteKey,  kBearingKey,     kSittingKey,
+    kBuiltKey,  kPeriodKey,  kReplacementKey, kNotesKey, kOrientationKey, kOccupantsKey};
 // An occupant's fields.
 constexpr QLatin1String kNameKey("name");
 constexpr QLatin1String kBirthKey("birth");

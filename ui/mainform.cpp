@@ -431,7 +431,8 @@ QString TForm1::palaceToolTip(QPoint pos) const {
   const std::optional<ClientCase>& shown = model_.document().clientCase();
   const std::vector<loshu::Occupant> occupants =
       shown ? occupantsOf(*shown, clock_.zone()) : std::vector<loshu::Occupant>{};
-  for (const std::string& note : loshu::PalaceNotesOf(*cast, palaceNo, occupants)) {
+  for (const std::string& note :
+       loshu::PalaceNotesOf(*cast, palaceNo, occupants, translatedTerms())) {
     tip += QLatin1Char('\n') + fromUtf8(note);
   }
   return tip;

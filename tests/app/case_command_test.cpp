@@ -139,8 +139,9 @@ TEST_F(CaseOnTheCommandLine, AddsTheCaseToEachJsonLineAfterItsOtherFields) {
         << lines[i].toStdString();
     const qsizetype afflictions = optionLines[i].lastIndexOf(R"(,"afflictions":{"taisui":)");
     ASSERT_GT(afflictions, 0) << optionLines[i].toStdString();
-    EXPECT_TRUE(optionLines[i].left(afflictions).endsWith(QByteArray(",") + kCaseBearing +
-                                                          R"(,"orientation":"south-up")"))
+    EXPECT_TRUE(optionLines[i]
+                    .left(afflictions)
+                    .endsWith(QByteArray(",") + kCaseBearing + R"(,"orientation":"south-up")"))
         << optionLines[i].toStdString();
     EXPECT_EQ(lines[i], optionLines[i].left(afflictions) + caseFields.chopped(1) +
                             optionLines[i].mid(afflictions).chopped(1) + R"(,"occupants":[]})");

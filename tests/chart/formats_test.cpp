@@ -106,7 +106,7 @@ TEST(FormatJson, GatesOfAnEarlierBuildingAreJudgedInTheYearsPeriodToo) {
       R"("gates":[{"gate":"正城門","palace":4,"mountain":"巽","star":7,"arriving":8,)"
       R"("usable":true,"in_year_period":{"period":9,"usable":false}},)"
       R"({"gate":"副城門","palace":2,"mountain":"坤","star":5,"arriving":2,)"
-      R"("usable":false,"in_year_period":{"period":9,"usable":false}}]})";
+      R"("usable":false,"in_year_period":{"period":9,"usable":false}}],"orientation":"south-up"})";
   ASSERT_GE(earlier.size(), gates.size());
   EXPECT_EQ(earlier.substr(earlier.size() - gates.size()), gates) << earlier;
 

@@ -191,8 +191,12 @@ TEST(Orientation, EachPalaceNamesItsCellInTheJson) {
   ForEveryTurn([](const Building& building, Orientation orientation, const Grid& expected) {
     const std::string line = JsonLine(Turned(building, orientation), FixedOffset(0));
     EXPECT_EQ(Shown(GridInJson(line)), Shown(expected)) << What(building, orientation);
-    const std::string ending = ",\"orientation\":\"" + std::string(NameOf(orientation)) + "\"}";
-    EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending);
+    // The orientation follows the chart's and its choice's fields; the year's afflictions close
+    // the line.
+    const std::string named = ",\"orientation\":\"" + std::string(NameOf(orientation)) + "\"";
+    const std::size_t at = line.rfind(named);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(line.compare(at + named.size(), 16, ",\"afflictions\":{"), 0) << line;
   });
 }
 
