@@ -88,14 +88,9 @@ void AppendPadded(std::string& out, const std::string& text, int width) {
   out.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
 }
 
-// The compass directions of the palaces 1 to 9; the centre, 中宮, has none.
-constexpr std::array<std::string_view, 9> kDirections{"北",   "西南", "東",   "東南", "",
-                                                      "西北", "西",   "東北", "南"};
-
 // "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
 std::string DirectionOf(int palaceNo) {
-  const std::string_view direction =
-      IsPalace(palaceNo) ? kDirections[static_cast<std::size_t>(palaceNo - 1)] : "";
+  const std::string_view direction = Direction(palaceNo);
   return direction.empty() ? std::string() : "（" + std::string(direction) + "）";
 }
 
