@@ -301,7 +301,7 @@ void paintOccupants(QPainter& painter, QPdfWriter& pdf, Flow& flow,
     table.addRow(
         {occupant.name.empty() ? QCoreApplication::translate("ClientReport", "—")
                                : fromUtf8(occupant.name),
-         fromUtf8(occupant.birth) + QLatin1Char(' ') +
+         fromUtf8(occupant.birth).replace(QLatin1Char('T'), QLatin1Char(' ')) + QLatin1Char(' ') +
              (occupant.sex == loshu::Sex::Male ? QCoreApplication::translate("ClientReport", "男")
                                                : QCoreApplication::translate("ClientReport", "女")),
          QCoreApplication::translate("ClientReport", "%1 %2")
