@@ -139,19 +139,20 @@ class Table {
   Table(QPaintDevice& device, std::vector<std::pair<QString, qreal>> columns)
       : device_(device), font_(chartFont()) {
     font_.setPointSizeF(kTablePoints);
+    std::vector<QString> headings;
     for (const auto& [heading, widthMm] : columns) {
-      headings_.push_back(heading);
+      headings.push_back(heading);
       widths_.push_back(widthMm * kDotsPerMm);
     }
-    header_ = laidOut(headings_);
+    header_ = laidOut(headings);
   }
 
   // Lines within a cell break at QChar::LineSeparator.
   void addRow(const std::vector<QString>& cells) { rows_.push_back(laidOut(cells)); }
 
   // The table under its title, which stays with the table's first rows.
-  void paint(QPainter& painter, QPdfWriter& pdf, Flow& flow, const QString& title) const {
-    const qreal titleHeight = lineHeight(&pdf, kSectionPoints);
+  void paint(QPainter& painter, Flow& flow, const QString& title) const {
+    const qreal titleHeight = lineHeight(&device_, kSectionPoints);
     qreal whole = titleHeight + header_.height;
     for (const Row& row : rows_) whole += row.height;
     const qreal first = titleHeight + header_.height + (rows_.empty() ? 0 : rows_.front().height);
@@ -214,7 +215,6 @@ class Table {
 
   QPaintDevice& device_;
   QFont font_;
-  std::vector<QString> headings_;
   std::vector<qreal> widths_;
   Row header_;
   std::vector<Row> rows_;
@@ -277,7 +277,7 @@ void paintPalaceTable(QPainter& painter, QPdfWriter& pdf, Flow& flow, const TLoP
          joined(loshu::AfflictionsIn(afflictions, palaceNo), QString(QChar::LineSeparator)),
          remedy.isEmpty() ? QCoreApplication::translate("ClientReport", "—") : remedy});
   }
-  table.paint(painter, pdf, flow, QCoreApplication::translate("ClientReport", "各宮星組與化解"));
+  table.paint(painter, flow, QCoreApplication::translate("ClientReport", "各宮星組與化解"));
 }
 
 // Each occupant with the 命卦, its group and the four good and four bad directions as palaces.
@@ -310,7 +310,7 @@ void paintOccupants(QPainter& painter, QPdfWriter& pdf, Flow& flow,
          good.join(QCoreApplication::translate("ClientReport", "、")),
          bad.join(QCoreApplication::translate("ClientReport", "、"))});
   }
-  table.paint(painter, pdf, flow, QCoreApplication::translate("ClientReport", "住戶"));
+  table.paint(painter, flow, QCoreApplication::translate("ClientReport", "住戶"));
   flow.skip(lineHeight(&pdf, kTextPoints));
 }
 
