@@ -91,7 +91,7 @@ void AppendPadded(std::string& out, const std::string& text, int width) {
 
 // "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
 std::string DirectionOf(int palaceNo, const Wording& words) {
-  const std::string_view direction = IsPalace(palaceNo) ? Palace(palaceNo).direction : "";
+  const std::string_view direction = Direction(palaceNo);
   return direction.empty() ? std::string() : "（" + words.Term(direction) + "）";
 }
 

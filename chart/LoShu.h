@@ -40,6 +40,11 @@ inline constexpr std::array<PalaceFacts, 9> kPalaces{{
 // palaceNo: 1 to 9.
 constexpr const PalaceFacts& Palace(int palaceNo) noexcept { return kPalaces[palaceNo - 1]; }
 
+// The direction of a palace; empty for the centre and for a number that is no palace.
+constexpr std::string_view Direction(int palaceNo) noexcept {
+  return IsPalace(palaceNo) ? Palace(palaceNo).direction : std::string_view{};
+}
+
 // The period star is written as a Chinese numeral, the other stars in digits.
 inline constexpr std::array<std::string_view, 9> kNumerals{"一", "二", "三", "四", "五",
                                                            "六", "七", "八", "九"};

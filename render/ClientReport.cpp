@@ -7,7 +7,16 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#include "Afflictions.h"
+#include "CaseChoice.h"
+#include "LoShu.h"
+#include "Occupants.h"
+#include "StarPairs.h"
+#include "Timeliness.h"
 
 #include "CastChart.h"
 #include "ChartExport.h"
@@ -39,12 +48,15 @@ constexpr int kHeadingPoints = 14;
 constexpr int kSectionPoints = 12;
 constexpr int kTextPoints = 10;
 constexpr int kLegendPoints = 9;
+// The tables' text: small, to keep the palaces on one page, and still legible on paper.
+constexpr qreal kTablePoints = 7.5;
+constexpr qreal kCellPaddingMm = 1;
 
 // The nine stars by their names as a practitioner says them.
 constexpr std::array<std::string_view, 9> kStarNames{"一白", "二黑", "三碧", "四綠", "五黃",
                                                      "六白", "七赤", "八白", "九紫"};
 
-QString starName(int star) { return fromUtf8(kStarNames.at(static_cast<std::size_t>(star - 1))); }
+QString starName(int star) { return shownTerm(kStarNames.at(static_cast<std::size_t>(star - 1))); }
 
 QString patternWords(const TLoPan& chart) {
   const QString patterns = fromUtf8(loshu::PatternWords(chart, translatedTerms())).trimmed();
@@ -69,6 +81,11 @@ class Flow {
   qreal top() const noexcept { return top_; }
   const QRectF& page() const noexcept { return page_; }
   void skip(qreal height) noexcept { top_ += height; }
+  bool fits(qreal height) const noexcept { return top_ + height <= page_.bottom(); }
+  void newPage() {
+    pdf_.newPage();
+    top_ = page_.top();
+  }
   void moveTo(qreal top) noexcept { top_ = top; }
 
   // One line, never wrapped (shrunk to fit).
@@ -106,9 +123,7 @@ class Flow {
  private:
   // A new page when `height` no longer fits on this one.
   void room(qreal height) {
-    if (top_ + height <= page_.bottom()) return;
-    pdf_.newPage();
-    top_ = page_.top();
+    if (!fits(height)) newPage();
   }
 
   QPainter& painter_;
@@ -116,6 +131,189 @@ class Flow {
   QRectF page_;
   qreal top_;
 };
+
+// A table of wrapped cells under a row of headings, set in the flow: a row is never split, and
+// a row that no longer fits goes on to the next page under the headings again. A table that
+// fits on a page of its own but not under what stands above it starts on a new page.
+class Table {
+ public:
+  Table(QPaintDevice& device, std::vector<std::pair<QString, qreal>> columns)
+      : device_(device), font_(chartFont()) {
+    font_.setPointSizeF(kTablePoints);
+    std::vector<QString> headings;
+    for (const auto& [heading, widthMm] : columns) {
+      headings.push_back(heading);
+      widths_.push_back(widthMm * kDotsPerMm);
+    }
+    header_ = laidOut(headings);
+  }
+
+  // Lines within a cell break at QChar::LineSeparator.
+  void addRow(const std::vector<QString>& cells) { rows_.push_back(laidOut(cells)); }
+
+  // The table under its title, which stays with the table's first rows.
+  void paint(QPainter& painter, Flow& flow, const QString& title) const {
+    const qreal titleHeight = lineHeight(&device_, kSectionPoints);
+    qreal whole = titleHeight + header_.height;
+    for (const Row& row : rows_) whole += row.height;
+    const qreal first = titleHeight + header_.height + (rows_.empty() ? 0 : rows_.front().height);
+    if (!flow.fits(whole) && (whole <= flow.page().height() || !flow.fits(first))) {
+      flow.newPage();
+    }
+    flow.line(title, kSectionPoints);
+    paintRow(painter, flow, header_);
+    for (const Row& row : rows_) {
+      if (!flow.fits(row.height)) {
+        flow.newPage();
+        paintRow(painter, flow, header_);
+      }
+      paintRow(painter, flow, row);
+    }
+  }
+
+ private:
+  struct Row {
+    std::vector<std::unique_ptr<QTextLayout>> cells;
+    qreal height = 0;
+  };
+
+  Row laidOut(const std::vector<QString>& cells) const {
+    Row row;
+    const qreal padding = kCellPaddingMm * kDotsPerMm;
+    const qreal lineHeight = QFontMetricsF(font_, &device_).height();
+    for (std::size_t i = 0; i < cells.size() && i < widths_.size(); ++i) {
+      auto layout = std::make_unique<QTextLayout>(cells[i], font_, &device_);
+      layout->beginLayout();
+      for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(widths_[i] - 2 * padding);
+      }
+      layout->endLayout();
+      row.height = std::max(row.height, layout->lineCount() * lineHeight + 2 * padding);
+      row.cells.push_back(std::move(layout));
+    }
+    return row;
+  }
+
+  void paintRow(QPainter& painter, Flow& flow, const Row& row) const {
+    const qreal padding = kCellPaddingMm * kDotsPerMm;
+    const qreal lineHeight = QFontMetricsF(font_, &device_).height();
+    const qreal top = flow.top();
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.15 * kDotsPerMm));
+    qreal left = flow.page().left();
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+      const QTextLayout& layout = *row.cells[i];
+      for (int l = 0; l < layout.lineCount(); ++l) {
+        const QTextLine line = layout.lineAt(l);
+        line.draw(&painter, QPointF(left + padding, top + padding + l * lineHeight - line.y()));
+      }
+      painter.drawRect(QRectF(left, top, widths_[i], row.height));
+      left += widths_[i];
+    }
+    painter.restore();
+    flow.skip(row.height);
+  }
+
+  QPaintDevice& device_;
+  QFont font_;
+  std::vector<qreal> widths_;
+  Row header_;
+  std::vector<Row> rows_;
+};
+
+QString joined(const std::vector<std::string_view>& items, const QString& separator) {
+  QStringList words;
+  for (const std::string_view item : items) words << shownTerm(item);
+  return words.join(separator);
+}
+
+// A palace as the tables name it: its trigram and its direction, "坎 北".
+QString palaceWords(int palaceNo) {
+  const std::string_view direction = loshu::Direction(palaceNo);
+  const QString trigram = shownTerm(loshu::Palace(palaceNo).name);
+  return direction.empty() ? trigram : trigram + QLatin1Char(' ') + shownTerm(direction);
+}
+
+// The nine palaces, each with its stars, their timeliness, its three pairs with their names and
+// readings, the year's afflictions there and its remedy.
+void paintPalaceTable(QPainter& painter, QPdfWriter& pdf, Flow& flow, const TLoPan& chart) {
+  Table table(pdf, {{QCoreApplication::translate("ClientReport", "宮位"), 12},
+                    {QCoreApplication::translate("ClientReport", "星"), 16},
+                    {QCoreApplication::translate("ClientReport", "旺衰"), 11},
+                    {QCoreApplication::translate("ClientReport", "星組"), 92},
+                    {QCoreApplication::translate("ClientReport", "流年煞"), 11},
+                    {QCoreApplication::translate("ClientReport", "化解"), 38}});
+  const std::array<QString, 3> pairLabels{QCoreApplication::translate("ClientReport", "山向"),
+                                          QCoreApplication::translate("ClientReport", "向年"),
+                                          QCoreApplication::translate("ClientReport", "山年")};
+  const loshu::YearAfflictions afflictions = loshu::YearAfflictionsOf(chart);
+  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
+    const TPalace& palace = chart.Palaces[palaceNo];
+    const loshu::Timely timely = loshu::TimelyOf(palace);
+    QStringList pairs;
+    const std::array<loshu::StarPair, 3> starPairs = loshu::StarPairsOf(palace);
+    for (std::size_t i = 0; i < starPairs.size(); ++i) {
+      const loshu::StarPair& pair = starPairs[i];
+      QString head = QCoreApplication::translate("ClientReport", "%1 %2、%3")
+                         .arg(pairLabels[i])
+                         .arg(pair.first)
+                         .arg(pair.second);
+      if (!pair.name.empty()) head += QLatin1Char(' ') + shownTerm(pair.name);
+      pairs << head + QCoreApplication::translate("ClientReport", "：") + shownTerm(pair.reading);
+    }
+    const QString remedy = shownTerm(loshu::RemedyOf(palace));
+    table.addRow(
+        {palaceWords(palaceNo),
+         QCoreApplication::translate("ClientReport", "山%1 向%2")
+                 .arg(palace.MountainStar)
+                 .arg(palace.FacingStar) +
+             QChar::LineSeparator +
+             QCoreApplication::translate("ClientReport", "運%1 年%2")
+                 .arg(palace.PeriodStar)
+                 .arg(palace.YearStar),
+         QCoreApplication::translate("ClientReport", "山%1").arg(shownTerm(timely.mountain)) +
+             QChar::LineSeparator +
+             QCoreApplication::translate("ClientReport", "向%1").arg(shownTerm(timely.facing)),
+         pairs.join(QChar::LineSeparator),
+         joined(loshu::AfflictionsIn(afflictions, palaceNo), QString(QChar::LineSeparator)),
+         remedy.isEmpty() ? QCoreApplication::translate("ClientReport", "—") : remedy});
+  }
+  table.paint(painter, flow, QCoreApplication::translate("ClientReport", "各宮星組與化解"));
+}
+
+// Each occupant with the 命卦, its group and the four good and four bad directions as palaces.
+void paintOccupants(QPainter& painter, QPdfWriter& pdf, Flow& flow,
+                    const std::vector<loshu::Occupant>& occupants) {
+  if (occupants.empty()) return;
+  Table table(pdf, {{QCoreApplication::translate("ClientReport", "姓名"), 24},
+                    {QCoreApplication::translate("ClientReport", "出生"), 30},
+                    {QCoreApplication::translate("ClientReport", "命卦"), 22},
+                    {QCoreApplication::translate("ClientReport", "吉方"), 52},
+                    {QCoreApplication::translate("ClientReport", "凶方"), 52}});
+  for (const loshu::Occupant& occupant : occupants) {
+    const loshu::Kua kua = loshu::KuaOf(occupant);
+    QStringList good;
+    QStringList bad;
+    for (std::size_t i = 0; i < loshu::kEightDirections.size(); ++i) {
+      const QString words =
+          shownTerm(loshu::kEightDirections[i]) + QLatin1Char(' ') + palaceWords(kua.palaces[i]);
+      (loshu::IsGoodDirection(i) ? good : bad) << words;
+    }
+    table.addRow(
+        {occupant.name.empty() ? QCoreApplication::translate("ClientReport", "—")
+                               : fromUtf8(occupant.name),
+         fromUtf8(occupant.birth).replace(QLatin1Char('T'), QLatin1Char(' ')) + QLatin1Char(' ') +
+             (occupant.sex == loshu::Sex::Male ? QCoreApplication::translate("ClientReport", "男")
+                                               : QCoreApplication::translate("ClientReport", "女")),
+         QCoreApplication::translate("ClientReport", "%1 %2")
+             .arg(kua.number)
+             .arg(shownTerm(kua.group)),
+         good.join(QCoreApplication::translate("ClientReport", "、")),
+         bad.join(QCoreApplication::translate("ClientReport", "、"))});
+  }
+  table.paint(painter, flow, QCoreApplication::translate("ClientReport", "住戶"));
+  flow.skip(lineHeight(&pdf, kTextPoints));
+}
 
 // The twelve months of the flying year `year` (ROC) beside the chart, from the top of `area`.
 void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF& area) {
@@ -144,8 +342,8 @@ void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF
        QCoreApplication::translate("ClientReport", "月中宮"), QString()});
   for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
     const bool current = month.from <= at && at < month.until;
-    row({QCoreApplication::translate("ClientReport", "%1月").arg(fromUtf8(month.branch)),
-         fromUtf8(month.term), localOf(month.from, zone).date().toString(Qt::ISODate),
+    row({QCoreApplication::translate("ClientReport", "%1月").arg(shownTerm(month.branch)),
+         shownTerm(month.term), localOf(month.from, zone).date().toString(Qt::ISODate),
          starName(loshu::MonthCentreStar(year, month.number)),
          current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
   }
@@ -188,12 +386,16 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
         fromUtf8(loshu::OrientationWords(cast, translatedTerms())),
         fromUtf8(loshu::ReplacementReason(cast.choice(), cast.chart(),
                                           clientCase.replacement.has_value(), translatedTerms())),
-        patternWords(chart), robberyAndGatesWords(chart)}) {
+        patternWords(chart), robberyAndGatesWords(chart),
+        fromUtf8(loshu::AfflictionsLine(loshu::YearAfflictionsOf(chart), translatedTerms()))}) {
     flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));
+  paintOccupants(painter, pdf, flow, occupantsOf(clientCase, zone));
   flow.line(QCoreApplication::translate("ClientReport", "備註"), kSectionPoints);
   flow.paragraph(orNone(clientCase.notes), kTextPoints);
+  flow.skip(lineHeight(&pdf, kTextPoints));
+  paintPalaceTable(painter, pdf, flow, chart);
 }
 
 }  // namespace

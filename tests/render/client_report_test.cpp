@@ -65,8 +65,8 @@ class ClientReport : public testing::Test {
 
 TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
   const QStringList read = pages(QStringLiteral("report.pdf"));
-  EXPECT_EQ(count, 1);
-  ASSERT_EQ(read.size(), 1);
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(read.size(), 2);
   const QString page = withoutSpace(read.front());
   for (const char* words : {
            "客戶：王小明",
@@ -97,7 +97,7 @@ TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
 // 芒種 falls within minutes of midnight, so only its row is checked.
 TEST_F(ClientReport, ListsTheTwelveMonthsWithTheirTermsLocalDatesAndCentreStars) {
   const QStringList read = pages(QStringLiteral("months.pdf"));
-  ASSERT_EQ(read.size(), 1);
+  ASSERT_EQ(read.size(), 2);
   const QString& page = read.front();
   struct Month {
     const char* branch;
@@ -184,6 +184,40 @@ TEST_F(ClientReport, SaysWhetherTheBearingFallsInTheMinorOrTheMajorVoid) {
   }
 }
 
+// The fixture's chart, palace by palace (mountain, facing, year): the 替卦 mountain plate flies 6
+// forward from the centre, the facing plate 2 backward, and 2026's year plate 1 forward:
+// 坎 2 6 6, 坤 3 5 7, 震 4 4 8, 巽 5 3 9, 中 6 2 1, 乾 7 1 2, 兌 8 9 3, 艮 9 8 4, 離 1 7 5. So the
+// named pairs are 穿心煞 (3, 7 in 坤), 一六共宗 (中), 二七同道 (乾), 三八為朋 (兌) and 四九為友
+// (艮), all of a mountain star with the year's; no 2 meets a 5 or a 3, no 6 a 7 or a 9, no 1 a 4.
+// 2026 is a 午 year: 太歲 午 in 離, 歲破 子 in 坎, 三煞 亥子丑 in the north, the year's 5 in 離 and
+// its 2 in 乾. A woman born on 1980-05-01 has 命卦 4 and 生氣 in 坎; a man born on 1980-02-01,
+// before 立春, belongs to 1979: 命卦 3. Three people with short notes still fit on two pages.
+TEST_F(ClientReport, ReadsTheAfflictionsThePairsAndTheOccupants) {
+  clientCase.occupants = {
+      {QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
+      {QStringLiteral("王大明"), QStringLiteral("1980-02-01T08:00"), loshu::Sex::Male},
+      {QStringLiteral("王小華"), QStringLiteral("2010-09-12"), loshu::Sex::Female}};
+  const QStringList read = pages(QStringLiteral("readings.pdf"));
+  EXPECT_EQ(count, 2);
+  const QString all = withoutSpace(read.join(QString()));
+  for (const char* words :
+       {"太歲午（離）", "歲破子（坎）", "三煞亥子丑（坎）", "五黃離", "二黑乾", "穿心煞",
+        "一六共宗", "二七同道", "三八為朋", "四九為友", "林美華1980-05-01女4東四命生氣坎北",
+        "王大明1980-02-0108:00男3東四命", "王小華"}) {
+    EXPECT_TRUE(all.contains(QString::fromUtf8(words))) << words << "\n" << all.toStdString();
+  }
+  for (const char* absent : {"二五交加", "鬥牛煞", "交劍煞", "火燒天門", "一四同宮"}) {
+    EXPECT_FALSE(all.contains(QString::fromUtf8(absent))) << absent;
+  }
+  // The palaces' table keeps its nine rows together on the second page.
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_TRUE(withoutSpace(read[1]).startsWith(QStringLiteral("各宮星組與化解")));
+  for (const char* palace :
+       {"坎北", "坤西南", "震東", "巽東南", "乾西北", "兌西", "艮東北", "離南"}) {
+    EXPECT_TRUE(withoutSpace(read[1]).contains(QString::fromUtf8(palace))) << palace;
+  }
+}
+
 // An address of nine parts is longer than the page is wide at the text's size: its line is
 // made smaller until it fits, and reads whole (a character past the page's edge is not read).
 TEST_F(ClientReport, ShrinksALongLineToFitAndItReadsWhole) {
@@ -204,11 +238,12 @@ TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
   }
   clientCase.notes = notes;
   const QStringList read = pages(QStringLiteral("long.pdf"));
-  EXPECT_EQ(count, 2);
-  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(count, 3);
+  ASSERT_EQ(read.size(), 3);
   EXPECT_TRUE(withoutSpace(read[0]).contains(QStringLiteral("格局：向星合十")));
   EXPECT_TRUE(read[0].contains(QStringLiteral("第01條")));
   EXPECT_TRUE(read[1].contains(QStringLiteral("第60條")));
+  EXPECT_TRUE(withoutSpace(read[2]).startsWith(QStringLiteral("各宮星組與化解")));
   const QString all = withoutSpace(read.join(QString()));
   for (int i = 1; i <= 60; ++i) {
     EXPECT_TRUE(all.contains(QStringLiteral("第%1條：明堂開闊").arg(i, 2, 10, QLatin1Char('0'))))
