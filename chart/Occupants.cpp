@@ -77,14 +77,14 @@ Kua KuaOf(const Occupant& occupant) {
   return KuaOf(KuaNumber(GregorianOfRoc(FlyingDateOf(occupant.born).year), occupant.sex));
 }
 
-std::string OccupantLine(const Occupant& occupant) {
+std::string OccupantLine(const Occupant& occupant, const Wording& words) {
   const Kua kua = KuaOf(occupant);
   std::string line;
   if (!occupant.name.empty()) line += occupant.name + ' ';
-  line += occupant.birth + (occupant.sex == Sex::Male ? " 男" : " 女");
-  line += " 命卦" + std::to_string(kua.number) + ' ' + std::string(kua.group);
+  line += occupant.birth + ' ' + words.Term(occupant.sex == Sex::Male ? "男" : "女");
+  line += " 命卦" + std::to_string(kua.number) + ' ' + words.Term(kua.group);
   for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
-    line += ' ' + std::string(kEightDirections[i]) + std::string(Palace(kua.palaces[i]).name);
+    line += ' ' + words.Term(kEightDirections[i]) + words.Term(Palace(kua.palaces[i]).name);
   }
   return line;
 }

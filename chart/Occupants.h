@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Instants.h"
+#include "Wording.h"
 
 // The people who live in a building and their 命卦 (life trigram) of the 八宅 school: the
 // star of their solar year of birth, which tells the four directions that suit them and the
@@ -47,7 +48,8 @@ Kua KuaOf(int number) noexcept;
 Kua KuaOf(const Occupant& occupant);
 
 // An occupant in a line of text:
-// "林美華 1980-05-01 女 命卦4 東四命 生氣坎 天醫離 延年震 伏位巽 禍害乾 六煞兌 五鬼坤 絕命艮".
-std::string OccupantLine(const Occupant& occupant);
+// "林美華 1980-05-01 女 命卦4 東四命 生氣坎 天醫離 延年震 伏位巽 禍害乾 六煞兌 五鬼坤 絕命艮",
+// its terms shown in `words`.
+std::string OccupantLine(const Occupant& occupant, const Wording& words = ChartTerms());
 
 }  // namespace loshu

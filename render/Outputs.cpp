@@ -57,7 +57,8 @@ QString text(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
                     [&](std::string& pending, const loshu::CastChart& cast, bool first) {
                       if (!first) pending += '\n';  // a blank line between charts
                       pending += loshu::PlainText(cast, translatedTerms());
-                      if (charts.occupant) pending += loshu::OccupantLine(*charts.occupant) + '\n';
+                      if (charts.occupant)
+                        pending += loshu::OccupantLine(*charts.occupant, translatedTerms()) + '\n';
                     });
 }
 
