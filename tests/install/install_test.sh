@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: install_test.sh BUILD_DIR CMAKE CPACK CHECKER
 # Installs the build into a temporary prefix and checks that the program, its desktop entry, its
-# icon and the case file's type are where a desktop looks for them, and that the installed
+# icon, the case file's type, its AppStream metadata, its manual page and its bash completion are
+# where a desktop looks for them and valid, and that the installed
 # program starts and shows its chart in a window under Xvfb; then builds the Debian package and
 # checks what it holds and that it depends on the package of every library the program links.
 set -euo pipefail
@@ -42,6 +43,29 @@ update-mime-database "$work/mime" || fail "update-mime-database refuses the case
 grep -qxF "50:$case_type:*.flystar" "$work/mime/globs2" || fail "*.flystar is not a case file"
 grep -qaF "[50:$case_type]" "$work/mime/magic" || fail "a case is not known by its content"
 
+# What a software centre lists: AppStream metadata that its validator passes (offline: the
+# screenshot's address is not fetched), naming the desktop entry and the case file's type.
+metainfo=$prefix/share/metainfo/org.flystar.flystar.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metadata"
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli refuses the metadata"
+grep -qF '<launchable type="desktop-id">flystar.desktop</launchable>' "$metainfo" ||
+  fail "the metadata does not name the desktop entry"
+grep -qF "<mediatype>$case_type</mediatype>" "$metainfo" || fail "the metadata lacks the case file's type"
+grep -qE '<screenshot type="default">' "$metainfo" || fail "the metadata has no screenshot"
+
+# The manual page, compressed, that man finds under the prefix and that groff reads without a
+# warning; and the bash completion where bash-completion loads it from.
+manpage=$prefix/share/man/man1/flystar.1.gz
+[ -f "$manpage" ] || fail "no manual page"
+zcat "$manpage" | groff -k -man -ww -z -Tutf8 2>"$work/groff" && [ ! -s "$work/groff" ] ||
+  fail "groff warns on the manual page: $(cat "$work/groff")"
+LANG=C.UTF-8 MANPATH=$prefix/share/man man flystar 2>/dev/null | grep -qF 'flystar - draw the flying-star chart' ||
+  fail "man does not show flystar(1)"
+completion=$prefix/share/bash-completion/completions/flystar
+[ -f "$completion" ] || fail "no bash completion"
+bash -c 'source "$1" && complete -p flystar' _ "$completion" | grep -qF -- '-F _flystar flystar' ||
+  fail "the bash completion does not complete flystar"
+
 "$here/../window/window_test.sh" "$prefix/bin/flystar" "$checker" "$work/installed.png"
 
 # The installed program's command line needs no display: a chart as text, and as a picture.
@@ -57,7 +81,9 @@ grep -qF '民國113年 坐丙向壬 九運' <<<"$text" || fail "the command line
 deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/flystar ./usr/share/applications/flystar.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/flystar.svg ./usr/share/mime/packages/flystar-case.xml; do
+  ./usr/share/icons/hicolor/scalable/apps/flystar.svg ./usr/share/mime/packages/flystar-case.xml \
+  ./usr/share/metainfo/org.flystar.flystar.metainfo.xml ./usr/share/man/man1/flystar.1.gz \
+  ./usr/share/bash-completion/completions/flystar; do
   grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
