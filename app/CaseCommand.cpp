@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "JsonWriter.h"
 #include "Outputs.h"
+#include "PractitionerFields.h"
 #include "SafeFile.h"
 
 QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
@@ -52,10 +53,14 @@ QString writeCaseChart(QIODevice& out, const RenderRequest& request, const Clien
 }  // namespace
 
 std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
-                                                const QDateTime& now) {
+                                                const QDateTime& moment) {
   const CaseReading reading = readCaseFile(request.casePath);
   if (!reading.clientCase) return UsageError{reading.error};
-  const ClientCase clientCase = *reading.clientCase;
+  ClientCase clientCase = *reading.clientCase;
+  if (request.school) clientCase.school = *request.school;
+  // The case's dates are in its own zone, unless --tz names another.
+  const QDateTime now =
+      request.zoneChosen ? moment : moment.toTimeZone(zoneOfCase(clientCase, moment.timeZone()));
   loshu::ChartChoice choice = choiceOf(clientCase, now, now.timeZone());
   if (request.orientation) choice.options.orientation = *request.orientation;
   if (request.yearsChosen) {

@@ -19,8 +19,10 @@ struct CaseOutput {
 };
 
 // Reads the request's case file and fills in the chart it gives: its sitting, period and 替卦,
-// and the flying year of `now` unless --year chose the years. `now`, in its zone, also dates
-// the report and gives a building's date its local midnight. A case file that cannot be read
+// and the flying year of `now` unless --year chose the years. `now`, in the case's own zone
+// (in its zone when --tz was given or the case names none), also dates the report and gives a
+// building's date its local midnight. --lean-from and --same-polarity-replacement take the
+// place of the case's school. A case file that cannot be read
 // gives its one-line message. The report is writeClientReport; a JSON line gains the case's
 // "case" object (client, site, notes) after the chart's fields, before the year's afflictions;
 // the other formats are the chart's.

@@ -16,6 +16,7 @@
 #include "FlyingCalendar.h"
 #include "Moments.h"
 #include "RocYear.h"
+#include "SchoolOptions.h"
 #include "SolarTerms.h"
 #include "Utf8.h"
 
@@ -114,7 +115,7 @@ std::variant<loshu::UtcSeconds, UsageError> parseMoment(const QString& option, c
 }
 
 // --facing-bearing or --sitting-bearing: the luopan's reading, which decides the sitting.
-std::optional<UsageError> readBearing(const QCommandLineParser& parser,
+std::optional<UsageError> readBearing(const QCommandLineParser& parser, const loshu::School& school,
                                       loshu::BuildingInputs& building) {
   const bool facing = parser.isSet(kFacingBearing);
   const QString& option = facing ? kFacingBearing : kSittingBearing;
@@ -122,8 +123,8 @@ std::optional<UsageError> readBearing(const QCommandLineParser& parser,
   bool ok = false;
   const double degrees = parser.value(option).toDouble(&ok);
   building.bearing = !ok      ? std::nullopt
-                     : facing ? loshu::ReadFacingBearing(degrees)
-                              : loshu::ReadSittingBearing(degrees);
+                     : facing ? loshu::ReadFacingBearing(degrees, school)
+                              : loshu::ReadSittingBearing(degrees, school);
   if (building.bearing) return std::nullopt;
   return UsageError{QStringLiteral("'%1' is not a bearing; %2 takes degrees clockwise from "
                                    "north, at least 0 and below 360, such as 187.2.")
@@ -238,13 +239,19 @@ std::optional<UsageError> applyChoiceOptions(const QCommandLineParser& parser,
   const auto zone = zoneOf(parser, localZone);
   if (const auto* error = std::get_if<UsageError>(&zone)) return *error;
   request.zone = std::get<QTimeZone>(zone);
+  request.zoneChosen = parser.isSet(kZone);
 
   loshu::ChoiceInputs inputs;
   inputs.building.sitting = request.sittings.front();
   inputs.building.period = request.options.period;
   inputs.building.replacementByHand = replacementByHand(parser);
   inputs.year = request.firstYear;
-  if (auto error = readBearing(parser, inputs.building)) return error;
+  auto school = readSchool(parser);
+  if (const auto* error = std::get_if<UsageError>(&school)) return *error;
+  request.school = std::get<std::optional<loshu::School>>(school);
+  if (auto error = readBearing(parser, request.school.value_or(loshu::School{}), inputs.building)) {
+    return error;
+  }
   if (auto error = readMoment(parser, request.zone, inputs)) return error;
   if (auto error = readBuilt(parser, request.zone, inputs.building)) return error;
   if (auto error = readOccupant(parser, request.zone, request)) return error;

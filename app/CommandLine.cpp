@@ -20,6 +20,7 @@
 #include "Mountains.h"
 #include "Orientation.h"
 #include "RocYear.h"
+#include "SchoolOptions.h"
 #include "SolarTermsCommand.h"
 #include "Utf8.h"
 
@@ -229,7 +230,7 @@ QList<QCommandLineOption> programOptions() {
            .arg(kLargestSide),
        QStringLiteral("WxH")},
   };
-  return own + daysOptions() + choiceOptions() + solarTermsOptions();
+  return own + daysOptions() + choiceOptions() + schoolOptions() + solarTermsOptions();
 }
 
 // Qt takes the last of an option given twice; which one the user meant is not known.
@@ -485,6 +486,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
 }
 
 void nameTheProgram() {
+  // The window's names, so that the command line reads the settings it keeps (the letterhead).
+  QCoreApplication::setOrganizationName(QStringLiteral("flystar"));
   QCoreApplication::setApplicationName(QStringLiteral("flystar"));
   QCoreApplication::setApplicationVersion(QStringLiteral(FLYSTAR_VERSION));
 }

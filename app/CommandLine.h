@@ -48,6 +48,9 @@ struct RenderRequest {
   QTimeZone zone = QTimeZone::systemTimeZone();
   bool timeOfDay = false;  // the moment came with a time of day, which names its hour
   std::optional<loshu::Occupant> occupant;  // --birth and --sex
+  // --lean-from and --same-polarity-replacement, when given: over a case's own school.
+  std::optional<loshu::School> school;
+  bool zoneChosen = false;  // --tz was given: over a case's own zone
 
   // Takes what a chart choice decided: its options and where they came from, the sitting when
   // a bearing gave it and the year when a moment did.

@@ -9,7 +9,6 @@ namespace loshu {
 namespace {
 
 constexpr double kMountainWidth = 15;
-constexpr double kLeanFrom = 4.5;    // 兼: the outer 3° on either side
 constexpr double kKongwangFrom = 6;  // 空亡: the outer 1.5°
 constexpr int kMountainCount = 24;
 constexpr int kNorthIndex = 1;  // "子" in kMountainsClockwise, centred on 0°
@@ -50,7 +49,7 @@ Place Locate(double degrees) noexcept {
   return {kNorthIndex + k, degrees - k * kMountainWidth};
 }
 
-BearingReading Read(double degrees, bool facing) noexcept {
+BearingReading Read(double degrees, bool facing, const School& school) noexcept {
   const Place place = Locate(degrees);
   const int sitting = facing ? place.index + kMountainCount / 2 : place.index;
   BearingReading reading;
@@ -62,9 +61,10 @@ BearingReading Read(double degrees, bool facing) noexcept {
   reading.mountain = MountainAt(sitting);
   reading.facingMountain = MountainAt(sitting + kMountainCount / 2);
   reading.offset = place.offset;
+  reading.school = school;
 
   const double off = std::fabs(place.offset);
-  if (off <= kLeanFrom) return reading;
+  if (off <= school.leanFrom) return reading;
   const int side = place.offset > 0 ? 1 : -1;
   reading.leansTo = MountainAt(sitting + side);
   reading.facingLeansTo = MountainAt(sitting + side + kMountainCount / 2);
@@ -74,7 +74,7 @@ BearingReading Read(double degrees, bool facing) noexcept {
   reading.lean = otherTrigram                         ? Lean::OtherTrigram
                  : own.polarity != neighbour.polarity ? Lean::OtherPolarity
                                                       : Lean::SamePolarity;
-  reading.replacement = reading.lean != Lean::SamePolarity;
+  reading.replacement = reading.lean != Lean::SamePolarity || school.samePolarityReplacement;
   if (off > kKongwangFrom) reading.kongwang = otherTrigram ? Kongwang::Major : Kongwang::Minor;
   return reading;
 }
@@ -111,14 +111,14 @@ bool IsBearing(double degrees) noexcept {
   return std::isfinite(degrees) && degrees >= 0 && degrees < 360;
 }
 
-std::optional<BearingReading> ReadSittingBearing(double degrees) noexcept {
+std::optional<BearingReading> ReadSittingBearing(double degrees, const School& school) noexcept {
   if (!IsBearing(degrees)) return std::nullopt;
-  return Read(degrees, false);
+  return Read(degrees, false, school);
 }
 
-std::optional<BearingReading> ReadFacingBearing(double degrees) noexcept {
+std::optional<BearingReading> ReadFacingBearing(double degrees, const School& school) noexcept {
   if (!IsBearing(degrees)) return std::nullopt;
-  return Read(degrees, true);
+  return Read(degrees, true, school);
 }
 
 }  // namespace loshu

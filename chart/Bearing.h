@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "School.h"
+
 // A compass bearing read as the luopan reads it: the mountain it falls in, how far it lies off
 // that mountain's centre line, whether it leans (兼) into the neighbour and whether it falls in
 // the void (空亡) near a boundary.
@@ -10,7 +12,7 @@ namespace loshu {
 
 // The kind of a lean (兼), by the neighbour leaned toward.
 enum class Lean {
-  None,           // within 4.5° of the centre line
+  None,           // within the school's lean (4.5° or 3°) of the centre line
   OtherTrigram,   // 出卦: the neighbour lies in another palace
   OtherPolarity,  // 陰陽差錯: same palace, other polarity
   SamePolarity,   // 同陰陽: same palace, same polarity
@@ -41,16 +43,19 @@ struct BearingReading {
   std::string_view leansTo;        // the sitting's neighbour leaned toward; empty: no 兼
   std::string_view facingLeansTo;  // the facing's; empty: no 兼
   Lean lean = Lean::None;
-  bool replacement = false;  // 替卦 is called for: a lean of 出卦 or 陰陽差錯
+  // 替卦 is called for: a lean of 出卦 or 陰陽差錯, and of 同陰陽 where the school says so.
+  bool replacement = false;
   Kongwang kongwang = Kongwang::None;
+  School school;  // the rules the bearing was read by
 };
 
 // Whether degrees is a bearing: finite and 0 <= degrees < 360.
 bool IsBearing(double degrees) noexcept;
 
-// The reading of a sitting bearing, or of a facing bearing (its sitting lies 180° off);
-// nullopt when the degrees are not a bearing (IsBearing).
-std::optional<BearingReading> ReadSittingBearing(double degrees) noexcept;
-std::optional<BearingReading> ReadFacingBearing(double degrees) noexcept;
+// The reading of a sitting bearing, or of a facing bearing (its sitting lies 180° off), by the
+// rules of `school`; nullopt when the degrees are not a bearing (IsBearing).
+std::optional<BearingReading> ReadSittingBearing(double degrees,
+                                                 const School& school = {}) noexcept;
+std::optional<BearingReading> ReadFacingBearing(double degrees, const School& school = {}) noexcept;
 
 }  // namespace loshu

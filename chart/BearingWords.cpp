@@ -25,6 +25,9 @@ std::string BearingWords(const ChartChoice& choice, const TLoPan& chart, const W
   }
   if (reading.lean != Lean::None) text += " " + words.Term(LeanName(reading.lean));
   if (reading.kongwang != Kongwang::None) text += " " + words.Term(KongwangName(reading.kongwang));
+  if (const std::string note = SchoolNote(reading.school); !note.empty()) {
+    text += "（" + note + "）";
+  }
   return text + ChartInUse(reading, chart, words);
 }
 

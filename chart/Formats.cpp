@@ -209,6 +209,12 @@ void Bearing(JsonWriter& json, const BearingReading& reading) {
   NameOrNull(json, LeanName(reading.lean));
   json.Key("replacement").Bool(reading.replacement).Key("kongwang");
   NameOrNull(json, KongwangName(reading.kongwang));
+  // The school's rules, only where they are not the default ones (the lines read as before).
+  if (!IsDefault(reading.school)) {
+    json.Key("school").BeginObject().Key("lean_from").Decimal(reading.school.leanFrom);
+    json.Key("same_polarity_replacement").Bool(reading.school.samePolarityReplacement);
+    json.EndObject();
+  }
   json.EndObject();
 }
 

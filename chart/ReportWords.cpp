@@ -47,6 +47,9 @@ std::string OrientationWords(const CastChart& cast, const Wording& terms) {
   }
   if (bearing.kongwang != Kongwang::None)
     words += "，犯" + terms.Term(KongwangName(bearing.kongwang));
+  if (const std::string note = SchoolNote(bearing.school); !note.empty()) {
+    words += "（依" + note + "之說）";
+  }
   return words;
 }
 

@@ -18,7 +18,7 @@ std::string PeriodSourceWords(const CastChart& cast, const UtcOffset& zone,
 // The sitting and facing, and what the bearing says of them:
 // "坐向：坐子向午（依所選山向，未量度數）" without a bearing, else "坐向：向
 // 187.2°，坐 7.2°，坐子向午，離中線 +7.2°", then "，不兼" or "，坐子兼癸、向午兼丁（同陰陽）", and
-// "，犯小空亡" on a void.
+// "，犯小空亡" on a void, and "（依3°起兼之說）" when the school's rules are not the default ones.
 std::string OrientationWords(const CastChart& cast, const Wording& terms = ChartTerms());
 
 }  // namespace loshu

@@ -18,7 +18,7 @@ std::optional<loshu::UtcSeconds> builtInstant(QDate date, const QTimeZone& zone)
 loshu::BuildingInputs buildingOf(const ClientCase& clientCase, const QTimeZone& zone) {
   loshu::BuildingInputs building;
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
-    building.bearing = loshu::ReadFacingBearing(bearing->degrees);
+    building.bearing = loshu::ReadFacingBearing(bearing->degrees, clientCase.school);
     if (building.bearing) building.sitting = std::string(building.bearing->mountain);
   } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
     building.sitting = sitting->name.toStdString();

@@ -20,6 +20,7 @@
 #include "LoPan.h"
 #include "Mountains.h"
 #include "Orientation.h"
+#include "PractitionerFields.h"
 #include "SafeFile.h"
 #include "SolarTerms.h"
 
@@ -361,6 +362,7 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (problem.isEmpty()) problem = readBuilt(object, result);
   if (problem.isEmpty()) problem = readChartOrientation(object, result);
   if (problem.isEmpty()) problem = readOccupants(object, result);
+  if (problem.isEmpty()) problem = readPractitionerFields(object, result);
   if (!problem.isEmpty()) return problem;
 
   const QJsonValue replacement = object.value(kReplacementKey);
@@ -372,6 +374,7 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
 
   result.otherFields = object;
   for (QLatin1String key : kKnownKeys) result.otherFields.remove(key);
+  for (QLatin1String key : practitionerKeys()) result.otherFields.remove(key);
   return {};
 }
 
@@ -446,6 +449,7 @@ QString caseProblem(const ClientCase& clientCase) {
     if (!isBirth(occupant.birth)) return notInRange(kBirthKey, shown(occupant.birth), kBirthForm);
   }
   if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
+  if (QString problem = practitionerProblem(clientCase); !problem.isEmpty()) return problem;
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
       return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
@@ -479,7 +483,7 @@ QByteArray caseJson(const ClientCase& clientCase) {
   const std::string_view orientation = loshu::NameOf(clientCase.chartOrientation);
   const std::array<std::pair<QLatin1String, QJsonValue>, 11> known{{
       {kFormatKey, kFormat},
-      {kVersionKey, kCaseFileVersion},
+      {kVersionKey, needsNewerReader(clientCase) ? kCaseFileVersion : kFirstCaseFileVersion},
       {kClientKey, clientCase.client},
       {kSiteKey, clientCase.site},
       {kBearingKey, bearing ? QJsonValue(bearing->degrees) : null},
@@ -506,11 +510,16 @@ QByteArray caseJson(const ClientCase& clientCase) {
     }
     members << "    " + memberValueText(kOccupantsKey) + ": " + memberValueText(occupants);
   }
+  for (const auto& [key, value] : practitionerMembers(clientCase)) {
+    members << "    " + memberValueText(key) + ": " + memberValueText(value);
+  }
   // Fields another program or a later version added, kept as they came (names sorted), each
   // on its one line.
+  const std::vector<QLatin1String>& practitioner = practitionerKeys();
   for (auto other = clientCase.otherFields.begin(); other != clientCase.otherFields.end();
        ++other) {
-    if (std::find(kKnownKeys.begin(), kKnownKeys.end(), other.key()) == kKnownKeys.end()) {
+    if (std::find(kKnownKeys.begin(), kKnownKeys.end(), other.key()) == kKnownKeys.end() &&
+        std::find(practitioner.begin(), practitioner.end(), other.key()) == practitioner.end()) {
       members << "    " + memberValueText(other.key()) + ": " + compactValueText(other.value());
     }
   }

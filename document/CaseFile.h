@@ -18,8 +18,11 @@
 // know, so the version stays 1).
 // Its messages are one line in English, as the command line's, naming the file first.
 
-// The version of the case file this program writes, and the latest it reads.
-inline constexpr int kCaseFileVersion = 1;
+// The latest version of the case file this program reads. It writes the first version, which
+// every older program reads alike, unless the case reads its bearing by a school other than the
+// default (PractitionerFields.h): an older program would show another chart for it.
+inline constexpr int kCaseFileVersion = 2;
+inline constexpr int kFirstCaseFileVersion = 1;
 // The most a case file holds, with room for a floor plan of 20 MB as a data URL: the reader
 // refuses a larger file (and never reads past this), and the writer never writes one.
 inline constexpr qint64 kMostCaseFileBytes = 64 * 1024 * 1024;
@@ -32,7 +35,7 @@ inline constexpr qsizetype kMostNoteCharacters = 50000;
 // What reading a case file gives: the case, or why the file holds none.
 struct CaseReading {
   std::optional<ClientCase> clientCase;
-  QString error;  // empty when clientCase is set: "'/x/a.flystar': "period" is 12, not ..."
+  QString error;        // empty when clientCase is set: "'/x/a.flystar': "period" is 12, not ..."
   DiskVersion version;  // the bytes the case was read from, when read from a file
 };
 

@@ -9,6 +9,7 @@
 
 #include "ChartChoice.h"
 #include "Occupants.h"
+#include "School.h"
 
 // The facing of a building in degrees clockwise from north, 0 <= degrees < 360.
 struct FacingBearing {
@@ -45,6 +46,23 @@ struct CaseOccupant {
   }
 };
 
+// Who took the site's readings and when, and the magnetic declination noted there. The bearing
+// stays the luopan's (magnetic) reading: the declination is recorded, never applied.
+struct CaseMeasurement {
+  QString by;
+  QDate date;                         // invalid: not given
+  std::optional<double> declination;  // degrees, east positive
+  // Members a later program added, written back as they came.
+  QJsonObject otherMembers;
+  bool isEmpty() const {
+    return by.isEmpty() && !date.isValid() && !declination && otherMembers.isEmpty();
+  }
+  friend bool operator==(const CaseMeasurement& a, const CaseMeasurement& b) {
+    return a.by == b.by && a.date == b.date && a.declination == b.declination &&
+           a.otherMembers == b.otherMembers;
+  }
+};
+
 // One building of one client, as a case file keeps it. The year looked at is not part of it: a
 // case opens on the current flying year.
 struct ClientCase {
@@ -61,6 +79,11 @@ struct ClientCase {
   // Which way the case's chart is turned, on screen and on paper.
   loshu::Orientation chartOrientation = loshu::Orientation::SouthUp;
   std::vector<CaseOccupant> occupants;
+  // The school's rules the bearing is read by.
+  loshu::School school;
+  // The time zone of the case's dates (an IANA name, "Asia/Taipei"); empty: the computer's.
+  QString zone;
+  CaseMeasurement measured;
   // The fields of the file this program does not know, written back as they came.
   QJsonObject otherFields;
 
@@ -68,6 +91,7 @@ struct ClientCase {
     return a.client == b.client && a.site == b.site && a.orientation == b.orientation &&
            a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
            a.chartOrientation == b.chartOrientation && a.occupants == b.occupants &&
+           a.school == b.school && a.zone == b.zone && a.measured == b.measured &&
            a.otherFields == b.otherFields;
   }
   friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }

@@ -29,9 +29,11 @@
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "ReplacementWords.h"
+#include "ReportHead.h"
 #include "ReportWords.h"
 #include "TranslatedTerms.h"
 #include "Utf8.h"
+#include "VoidCharts.h"
 
 namespace {
 
@@ -356,10 +358,13 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   const auto orNone = [](const QString& text) {
     return text.isEmpty() ? QCoreApplication::translate("ClientReport", "—") : text;
   };
+  flow.skip(paintLetterhead(painter, savedLetterhead(), flow.page()));
   flow.line(QCoreApplication::translate("ClientReport", "客戶：%1").arg(orNone(clientCase.client)),
             kClientPoints);
   flow.line(QCoreApplication::translate("ClientReport", "地址：%1").arg(orNone(clientCase.site)),
             kTextPoints);
+  if (const QString measured = measuredWords(clientCase.measured); !measured.isEmpty())
+    flow.line(measured, kTextPoints);
   flow.line(QCoreApplication::translate("ClientReport", "報告日期：%1")
                 .arg(now.date().toString(Qt::ISODate)),
             kTextPoints);
@@ -395,6 +400,11 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.line(QCoreApplication::translate("ClientReport", "備註"), kSectionPoints);
   flow.paragraph(orNone(clientCase.notes), kTextPoints);
   flow.skip(lineHeight(&pdf, kTextPoints));
+  if (const qreal height = voidChartsHeight(cast.choice(), &pdf, flow.page().width())) {
+    if (!flow.fits(height)) flow.newPage();
+    paintVoidCharts(painter, cast.choice(), flow.page().adjusted(0, flow.top(), 0, 0));
+    flow.skip(height + lineHeight(&pdf, kTextPoints));
+  }
   paintPalaceTable(painter, pdf, flow, chart);
 }
 

@@ -91,6 +91,9 @@ CaseDialog::CaseDialog(QWidget* parent)
                                                     {&byPeriod_, "byPeriod"},
                                                     {&period_, "period"},
                                                     {&replacement_, "replacement"},
+                                                    {&measured_.byField(), "measuredBy"},
+                                                    {&measured_.dateField(), "measuredDate"},
+                                                    {&measured_.declinationField(), "declination"},
                                                     {&notes_, "notes"},
                                                     {&occupants_, "occupants"},
                                                     {&addOccupant_, "addOccupant"},
@@ -142,6 +145,7 @@ CaseDialog::CaseDialog(QWidget* parent)
   form_.addRow(tr("朝向"), &orientationRow_);
   form_.addRow(tr("元運"), &builtRow_);
   form_.addRow(tr("替卦"), &replacement_);
+  form_.addRow(tr("量度"), &measured_);
   form_.addRow(tr("備註"), &notes_);
   form_.addRow(QString(), &notesLimit_);
   occupants_.setHorizontalHeaderLabels({tr("姓名"), tr("出生日期"), tr("性別")});
@@ -205,6 +209,7 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
   replacement_.setCurrentIndex(!clientCase.replacement   ? kFollowBearing
                                : *clientCase.replacement ? kReplacementOn
                                                          : kReplacementOff);
+  measured_.setMeasurement(clientCase.measured);
   notes_.setPlainText(clientCase.notes);
   occupants_.setRowCount(0);
   for (const CaseOccupant& occupant : clientCase.occupants) addOccupantRow(occupant);
@@ -237,6 +242,7 @@ ClientCase CaseDialog::shown() const {
     default:
       break;
   }
+  result.measured = measured_.measurement();
   result.notes = notes_.toPlainText();
   result.occupants = shownOccupants();
   return result;
@@ -285,7 +291,10 @@ ClientCase CaseDialog::clientCase() const {
   // What was not touched is the case's own value, not as the field rounded or bounded it.
   if (result.orientation == originalShown_.orientation) result.orientation = original_.orientation;
   if (result.built == originalShown_.built) result.built = original_.built;
+  if (result.measured == originalShown_.measured) result.measured = original_.measured;
   result.chartOrientation = original_.chartOrientation;  // the view menu's, not the dialog's
+  result.school = original_.school;                      // the tools menu's
+  result.zone = original_.zone;
   result.otherFields = original_.otherFields;
   return result;
 }

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ClientCase.h"
+#include "MeasuredFields.h"
 
 // 案例資料: the case's own data: the client, the site, where the building faces (a facing
 // bearing in degrees, or else its sitting mountain), what gives its period (its date, a
@@ -73,7 +74,8 @@ class CaseDialog final : public QDialog {
   QRadioButton byPeriod_;
   QComboBox period_;
   QButtonGroup builtBy_;
-  QComboBox replacement_;  // follow the bearing, on, off
+  QComboBox replacement_;    // follow the bearing, on, off
+  MeasuredFields measured_;  // who measured the site, when, and the declination noted
   QPlainTextEdit notes_;
   QLabel notesLimit_;
   QWidget occupantsBox_;

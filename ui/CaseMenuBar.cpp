@@ -160,7 +160,8 @@ QString CaseMenuBar::exportReport(const QString& path) {
   const ClientCase reported = model_.caseOrNew();
   QString why;
   std::optional<WriteFailure> failure = writeSafely(path, [&](QIODevice& out) {
-    why = writeClientReport(out, reported, *shown, model_.clock().now());
+    why = writeClientReport(out, reported, *shown,
+                            model_.clock().now().toTimeZone(model_.caseZone()));
     return why.isEmpty();
   });
   if (!failure) return {};

@@ -11,6 +11,7 @@
 #include "CaseFile.h"
 #include "FlyingCalendar.h"
 #include "Moments.h"
+#include "PractitionerFields.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ ClientCase WindowModel::newCase() const {
   ClientCase fresh;
   recordBuilding(fresh, building_, clock_.zone());
   fresh.chartOrientation = orientation_;
+  fresh.school = school_;
+  // A new case is dated where it is made.
+  if (QTimeZone::isTimeZoneIdAvailable(clock_.zone().id()))
+    fresh.zone = QString::fromUtf8(clock_.zone().id());
   return fresh;
 }
 
@@ -79,7 +84,7 @@ void WindowModel::chooseSitting(const std::string& name) {
 
 void WindowModel::chooseFacingBearing(std::optional<double> degrees) {
   loshu::BuildingInputs building = building_;
-  building.bearing = degrees ? loshu::ReadFacingBearing(*degrees) : std::nullopt;
+  building.bearing = degrees ? loshu::ReadFacingBearing(*degrees, school()) : std::nullopt;
   if (building.bearing) {
     building.sitting = std::string(building.bearing->mountain);
     building.replacementByHand.reset();  // a new bearing decides 替卦 again
@@ -95,7 +100,7 @@ void WindowModel::choosePeriod(int period) {
 }
 
 bool WindowModel::chooseBuilt(QDate date) {
-  const std::optional<loshu::UtcSeconds> built = builtInstant(date, clock_.zone());
+  const std::optional<loshu::UtcSeconds> built = builtInstant(date, caseZone());
   if (!built) return false;
   loshu::BuildingInputs building = building_;
   building.built = built;
@@ -142,7 +147,7 @@ void WindowModel::reloadCase(const ClientCase& clientCase, const QString& path,
                              std::optional<DiskVersion> version) {
   undo_.clear();
   document_.start(clientCase, path, std::move(version));
-  building_ = buildingOf(clientCase, clock_.zone());
+  building_ = buildingOf(clientCase, zoneOfCase(clientCase, clock_.zone()));
   orientation_ = clientCase.chartOrientation;
   update();
 }
@@ -174,14 +179,38 @@ QString WindowModel::saveCaseAs(const QString& path) {
 
 std::optional<QDate> WindowModel::builtDate() const {
   if (!building_.built) return std::nullopt;
-  return localOf(*building_.built, clock_.zone()).date();
+  return localOf(*building_.built, caseZone()).date();
+}
+
+loshu::School WindowModel::school() const {
+  const std::optional<ClientCase>& open = document_.clientCase();
+  return open ? open->school : school_;
+}
+
+void WindowModel::chooseSchool(const loshu::School& school) {
+  if (const std::optional<ClientCase>& open = document_.clientCase()) {
+    ClientCase changed = *open;
+    changed.school = school;
+    changeCase(changed);
+    return;
+  }
+  school_ = school;
+  if (building_.bearing) {
+    building_.bearing = loshu::ReadFacingBearing(building_.bearing->facingDegrees, school_);
+  }
+  update();
+}
+
+QTimeZone WindowModel::caseZone() const {
+  const std::optional<ClientCase>& open = document_.clientCase();
+  return open ? zoneOfCase(*open, clock_.zone()) : clock_.zone();
 }
 
 // The open case records every change to the building; unchanged, it stays unmodified.
 void WindowModel::editBuilding(const loshu::BuildingInputs& building) {
   if (const std::optional<ClientCase>& open = document_.clientCase()) {
     ClientCase changed = *open;
-    recordBuilding(changed, building, clock_.zone());
+    recordBuilding(changed, building, caseZone());
     if (changed != *open) {
       changeCase(changed);
       return;
@@ -202,7 +231,7 @@ void WindowModel::changeCase(const ClientCase& changed) {
 
 void WindowModel::showCase(const ClientCase& shown) {
   document_.change(shown);
-  building_ = buildingOf(shown, clock_.zone());
+  building_ = buildingOf(shown, zoneOfCase(shown, clock_.zone()));
   orientation_ = shown.chartOrientation;
   update();
 }

@@ -84,6 +84,14 @@ class WindowModel final : public QObject {
   // The building's date shown in the window's zone: the case's, else none.
   std::optional<QDate> builtDate() const;
 
+  // The school's rules a bearing is read by: the open case's, else the program's.
+  loshu::School school() const;
+  // Reads the bearing by `school` from now on: the open case's school, undoably, or with no case
+  // open the program's (which new cases take).
+  void chooseSchool(const loshu::School& school);
+  // The zone of the case's dates: the open case's own, else the clock's.
+  QTimeZone caseZone() const;
+
  signals:
   void changed();
 
@@ -101,6 +109,7 @@ class WindowModel final : public QObject {
   std::optional<int> year_;
   bool followsClock_ = true;
   loshu::BuildingInputs building_;
+  loshu::School school_;  // the program's, for a chart without a case
   bool marksMonth_ = false;
   loshu::Orientation orientation_ = loshu::Orientation::SouthUp;
   bool marksAfflictions_ = false;

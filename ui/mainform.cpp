@@ -142,6 +142,7 @@ void TForm1::layOut() {
   column_.setSpacing(0);
   column_.setMenuBar(&caseMenus_);
   caseMenus_.addMenu(&viewMenu_);
+  caseMenus_.addMenu(&deskMenu_);
   // Taller where the style's menus are, so the chart keeps its designed size below it.
   caseMenus_.setFixedHeight(std::max(kMenuBarHeight, caseMenus_.sizeHint().height()));
   column_.addWidget(&Panel1);
@@ -320,7 +321,7 @@ void TForm1::showModel() {
     p2.setAccessibleDescription(QString());
   }
   era_.setText(choice ? eraOf(choice->year) : QString());
-  month_.setText(choice ? monthOf(*choice, clock_.zone()) : QString());
+  month_.setText(choice ? monthOf(*choice, model_.caseZone()) : QString());
   month_.setVisible(!month_.text().isEmpty());
   p2.update();
 }
@@ -430,7 +431,7 @@ QString TForm1::palaceToolTip(QPoint pos) const {
   // Then its pairs, remedy and afflictions, and what it is for the open case's occupants.
   const std::optional<ClientCase>& shown = model_.document().clientCase();
   const std::vector<loshu::Occupant> occupants =
-      shown ? occupantsOf(*shown, clock_.zone()) : std::vector<loshu::Occupant>{};
+      shown ? occupantsOf(*shown, model_.caseZone()) : std::vector<loshu::Occupant>{};
   for (const std::string& note :
        loshu::PalaceNotesOf(*cast, palaceNo, occupants, translatedTerms())) {
     tip += QLatin1Char('\n') + fromUtf8(note);

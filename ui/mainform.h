@@ -21,6 +21,7 @@
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "Clock.h"
+#include "DeskMenu.h"
 #include "ElidedLabel.h"
 #include "ListPopupStyle.h"
 #include "LoPan.h"
@@ -80,6 +81,7 @@ class TForm1 final : public QWidget {
   // The menu bar and the case it works on (opening one: caseMenus().openCase(path)).
   CaseMenuBar& caseMenus() noexcept { return caseMenus_; }
   ViewMenu& viewMenu() noexcept { return viewMenu_; }
+  DeskMenu& deskMenu() noexcept { return deskMenu_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -134,6 +136,7 @@ class TForm1 final : public QWidget {
   ChartMenu chartMenu_{this};
   CaseMenuBar caseMenus_{this, model_, chartMenu_.printAction()};
   ViewMenu viewMenu_{model_, this};  // in the menu bar, after the case's menus
+  DeskMenu deskMenu_{model_, this};  // and after it
   ChartActions actions_{model_, p2, this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};

@@ -59,7 +59,9 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
     EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
     const QString path =
         dir.filePath(arguments.contains("report.pdf") ? "report.pdf" : "report.out");
-    EXPECT_EQ(PdfPageCount(path), 2);
+    // Three pages: the bearing lies in 大空亡, and the charts of both sides of the line take
+    // the second.
+    EXPECT_EQ(PdfPageCount(path), 3);
     const QString page = PdfPages(path).value(0);
     for (const char* words : {"客戶：王小明", "地址：台北市大安區", "民國115年 坐癸向丁 八運 替卦",
                               "寅月", "立春", "2026-02-04", "格局：向星合十", "路沖"}) {

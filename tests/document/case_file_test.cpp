@@ -203,7 +203,7 @@ TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
     "sitting": null, "built": null, "period": 9, "replacement": true, "notes": "",
     "photos": ["front.jpg", "door.jpg"],
     "measured": {"by": "陳", "with": {"compass": "三合盤", "offsets": [0.5, -1, null]}},
-    "zone": null
+    "time_zone_note": null
   })";
   const QString path = put(QStringLiteral("later.flystar"), original);
   const CaseReading reading = readCaseFile(path);
@@ -211,9 +211,14 @@ TEST_F(CaseFileTest, FieldsOfALaterProgramSurviveOpeningAndSavingAgain) {
 
   ASSERT_EQ(said(writeCaseFile(*reading.clientCase, path)), QString());
 
-  // Written back whole, with the orientation this program writes into every case.
+  // Written back whole, with the orientation this program writes into every case, and the
+  // measurement's date and declination, null where the file gave none.
   QJsonObject expected = jsonObjectOf(original);
   expected.insert(QStringLiteral("orientation"), QStringLiteral("south-up"));
+  QJsonObject measured = expected.value(QStringLiteral("measured")).toObject();
+  measured.insert(QStringLiteral("date"), QJsonValue::Null);
+  measured.insert(QStringLiteral("declination"), QJsonValue::Null);
+  expected.insert(QStringLiteral("measured"), measured);
   EXPECT_EQ(jsonObjectOf(contentOf(path)), expected) << contentOf(path).toStdString();
 }
 
@@ -385,11 +390,11 @@ TEST_F(CaseFileTest, ABrokenOrOutOfRangeFileOpensNothingAndSaysWhatIsWrong) {
 
 TEST_F(CaseFileTest, ALaterVersionIsRefusedNamingBothVersions) {
   const QString path = put(QStringLiteral("later.flystar"),
-                           R"({"format": "flystar-case", "version": 2, "bearing_v2": {"deg": 1}})");
+                           R"({"format": "flystar-case", "version": 3, "bearing_v2": {"deg": 1}})");
   const CaseReading reading = readCaseFile(path);
   EXPECT_FALSE(reading.clientCase);
   EXPECT_EQ(reading.error,
-            QStringLiteral("'%1': case version 2 is newer than this program reads (version 1)")
+            QStringLiteral("'%1': case version 3 is newer than this program reads (version 2)")
                 .arg(path));
 }
 

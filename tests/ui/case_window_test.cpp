@@ -127,8 +127,9 @@ TEST_F(CaseWindow, TheMenuBarHoldsTheFileAndCaseCommandsWithTheirKeys) {
   ASSERT_NE(bar, nullptr);
   QStringList menus;
   for (const QAction* action : bar->actions()) menus << action->text();
-  EXPECT_EQ(menus, (QStringList{QStringLiteral("檔案"), QStringLiteral("編輯"),
-                                QStringLiteral("案例"), QStringLiteral("檢視")}));
+  EXPECT_EQ(menus,
+            (QStringList{QStringLiteral("檔案"), QStringLiteral("編輯"), QStringLiteral("案例"),
+                         QStringLiteral("檢視"), QStringLiteral("工具")}));
   EXPECT_EQ(bar->geometry(), QRect(0, 0, 474, 22)) << "across the top, above the top panel";
 
   // Each command with the issue's key, where the platform has no key of its own for it.
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4"},
         BrokenFile{"list", "[1, 2]", "not a flystar case"},
         BrokenFile{"other", R"({"format": "photo", "version": 1})", "not a flystar case"},
-        BrokenFile{"newer", R"({"format":"flystar-case","version":2,"sitting":"子"})", "version 2"},
+        BrokenFile{"newer", R"({"format":"flystar-case","version":3,"sitting":"子"})", "version 3"},
         BrokenFile{"bearing400", R"({"format":"flystar-case","version":1,"facing_bearing":400})",
                    "400"},
         BrokenFile{"period12",
