@@ -320,7 +320,8 @@ void TForm1::showModel() {
     p2.setAccessibleDescription(QString());
   }
   era_.setText(choice ? eraOf(choice->year) : QString());
-  month_.setText(choice ? monthOf(*choice, clock_.zone()) : QString());
+  const std::optional<loshu::SolarMonth>& month = model_.lookedAtMonth();
+  month_.setText(month ? monthOf(*month, clock_.zone()) : QString());
   month_.setVisible(!month_.text().isEmpty());
   p2.update();
 }
