@@ -20,6 +20,7 @@
 #include "Outputs.h"
 #include "SafeFile.h"
 #include "SolarTermsCommand.h"
+#include "WidePipe.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr int kUsageError = 2;
 QString toStandardOutput(const std::function<QString(QIODevice&)>& write) {
   QFile standard;
   QString why;
+  widenPipe(fileno(stdout));
   if (!standard.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     why = failureReason(standard);
   } else {

@@ -23,7 +23,7 @@ ChartChoice Compose(const ChoiceInputs& inputs) {
   choice.options.markAfflictions = inputs.markAfflictions;
   choice.year = inputs.year.value_or(0);
   if (inputs.moment && InCalendarRange(*inputs.moment)) {
-    const FlyingDate date = FlyingDateOf(*inputs.moment);
+    const FlyingDate date = inputs.momentDate ? *inputs.momentDate : FlyingDateOf(*inputs.moment);
     if (!inputs.year || *inputs.year == date.year) {
       choice.year = date.year;
       choice.moment = inputs.moment;

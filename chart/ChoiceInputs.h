@@ -5,6 +5,7 @@
 
 #include "Bearing.h"
 #include "ChartChoice.h"
+#include "FlyingCalendar.h"
 #include "Instants.h"
 
 namespace loshu {
@@ -30,6 +31,9 @@ struct ChoiceInputs {
   // The moment looked at (a date given, or now). On its own flying year's chart it names the
   // solar month; on another year's chart it is not looked at.
   std::optional<UtcSeconds> moment;
+  // The moment's flying date (FlyingDateOf), when the caller has already worked it out: it
+  // takes positions of the Sun.
+  std::optional<FlyingDate> momentDate;
   bool markMonth = false;        // the moment's month marked in every palace
   bool markAfflictions = false;  // the year's afflictions named in their palaces
   // Which way the chart is turned on the picture: a view of the building, not one of its stars.

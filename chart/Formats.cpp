@@ -19,6 +19,7 @@
 #include "Readings.h"
 #include "Robbery.h"
 #include "StarPairs.h"
+#include "StarPairsJson.h"
 #include "Timeliness.h"
 
 namespace loshu {
@@ -95,6 +96,37 @@ std::string DirectionOf(int palaceNo, const Wording& words) {
   return direction.empty() ? std::string() : "（" + words.Term(direction) + "）";
 }
 
+// A palace's twelve month stars count down from its first month's, 9 following 1: as JSON,
+// "[1,9,8,7,6,5,4,3,2,1,9,8]", one of nine texts, by the first month's star.
+constexpr std::size_t kMonthsBytes = 25;
+constexpr std::array<std::array<char, kMonthsBytes>, 9> kMonthsJson = [] {
+  std::array<std::array<char, kMonthsBytes>, 9> texts{};
+  for (int first = 1; first <= 9; ++first) {
+    std::array<char, kMonthsBytes>& text = texts[static_cast<std::size_t>(first - 1)];
+    std::size_t at = 0;
+    text[at++] = '[';
+    for (int m = 1; m <= 12; ++m) {
+      if (m > 1) text[at++] = ',';
+      text[at++] = static_cast<char>('0' + MonthStar(first, m));
+    }
+    text[at] = ']';
+  }
+  return texts;
+}();
+
+void Months(JsonWriter& json, const TPalace& palace) {
+  const int first = palace.MonthStars[1];
+  bool countsDown = IsStar(first);
+  for (int m = 2; countsDown && m <= 12; ++m)
+    countsDown = palace.MonthStars[m] == MonthStar(first, m);
+  if (countsDown) {
+    const auto& text = kMonthsJson[static_cast<std::size_t>(first - 1)];
+    json.Encoded(std::string_view(text.data(), text.size()));
+  } else {
+    json.Array(palace.MonthStars, [](JsonWriter& m, int star) { m.Int(star); });
+  }
+}
+
 // The deeper readings in the JSON line, after the chart's own fields.
 
 // A name or label, or null when there is none.
@@ -110,7 +142,7 @@ void Strings(JsonWriter& json, const std::vector<std::string_view>& texts) {
   json.Array(texts, [](JsonWriter& w, std::string_view text) { w.String(text); });
 }
 
-// Each palace's "labels" and "timely", inside its object.
+// Each palace's "labels", "timely", "pairs" and "remedy", inside its object.
 void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.Key("labels");
   Strings(json, PalaceLabelsOf(palace));
@@ -120,14 +152,9 @@ void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.Key("facing");
   NameOrNull(json, timely.facing);
   json.EndObject();
-  json.Key("pairs").Array(StarPairsOf(palace), [](JsonWriter& w, const StarPair& pair) {
-    w.BeginObject().Key("of").String(pair.of).Key("stars").BeginArray();
-    w.Int(pair.first).Int(pair.second).EndArray().Key("name");
-    NameOrNull(w, pair.name);
-    w.Key("reading").String(pair.reading).EndObject();
-  });
-  json.Key("remedy");
-  NameOrNull(json, RemedyOf(palace));
+  json.Key("pairs");
+  StarPairsValue(json, palace);
+  json.Key("remedy").PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
 }
 
 // "robbery" and "gates", after the palaces.
@@ -182,7 +209,8 @@ void ChartMembers(JsonWriter& json, const TLoPan& chart,
     w.Key("trigram").String(TrigramOf(palace.PalaceNo));
     w.Key("period").Int(palace.PeriodStar).Key("mountain").Int(palace.MountainStar);
     w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
-    w.Key("months").Array(palace.MonthStars, [](JsonWriter& m, int star) { m.Int(star); });
+    w.Key("months");
+    Months(w, palace);
     PalaceReadings(w, palace);
     w.Key("cell").BeginArray().Int(palace.Cell.column).Int(palace.Cell.row).EndArray();
     w.EndObject();
@@ -292,12 +320,18 @@ std::string OccupantsMember(const std::vector<Occupant>& occupants) {
 
 std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay,
                      const std::optional<Occupant>& occupant) {
+  std::string out;
+  out.reserve(kLineBytes);
+  AppendJsonLine(out, cast, zone, timeOfDay, occupant);
+  return out;
+}
+
+void AppendJsonLine(std::string& out, const CastChart& cast, const UtcOffset& zone, bool timeOfDay,
+                    const std::optional<Occupant>& occupant) {
   const ChartChoice& choice = cast.choice();
   const TLoPan& chart = cast.chart();
   std::optional<LocalMoment> lookedAt;
   if (choice.moment) lookedAt.emplace(*choice.moment, zone, timeOfDay);
-  std::string out;
-  out.reserve(kLineBytes);
   JsonWriter json(out);
   json.BeginObject();
   ChartMembers(json, chart, lookedAt);
@@ -311,7 +345,6 @@ std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDa
     json.EndObject();
   }
   json.EndObject();
-  return out;
 }
 
 // The named star pairs, palace by palace: "星組 坎二五交加 離一四同宮、火燒天門", or "星組 無".

@@ -59,6 +59,10 @@ std::string JsonLine(const TLoPan& chart,
 std::string JsonLine(const CastChart& cast, const UtcOffset& zone, bool timeOfDay = false,
                      const std::optional<Occupant>& occupant = std::nullopt);
 
+// The same line appended to `out`, for the thousands of lines a script asks for at once.
+void AppendJsonLine(std::string& out, const CastChart& cast, const UtcOffset& zone,
+                    bool timeOfDay = false, const std::optional<Occupant>& occupant = std::nullopt);
+
 // An occupant's members: "name" (when `named`), "birth", "sex", "kua", "group" and the eight
 // "directions" as palaces,
 // {"生氣":1,"天醫":9,"延年":3,"伏位":4,"禍害":6,"六煞":7,"五鬼":2,"絕命":8}.

@@ -63,6 +63,23 @@ class JsonWriter {
     }
     return *this;
   }
+  // A value already written as JSON (a string quoted and escaped, say), copied as it is.
+  JsonWriter& Encoded(std::string_view json) { return Literal(json); }
+  // A string that `append(out)` appends to the text itself, for a sentence made of the
+  // program's own words, which JSON never escapes; null when it appends nothing.
+  template <typename Append>
+  JsonWriter& PlainStringOrNull(Append append) {
+    Separate();
+    const std::size_t quote = out_.size();
+    out_ += '"';
+    append(out_);
+    if (out_.size() == quote + 1) {
+      out_.replace(quote, 1, "null");
+    } else {
+      out_ += '"';
+    }
+    return *this;
+  }
   JsonWriter& Bool(bool value) { return Literal(value ? "true" : "false"); }
   JsonWriter& Null() { return Literal("null"); }
   // A decimal to 12 places at most, trailing zeros dropped: a bearing is read to a tenth of a

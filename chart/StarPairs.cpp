@@ -1,7 +1,6 @@
 #include "StarPairs.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "LoShu.h"
 #include "Timeliness.h"
@@ -90,11 +89,15 @@ bool IsTimely(std::string_view timeliness) noexcept {
   return timeliness == "旺" || timeliness == "生";
 }
 
-std::string Described(int star, int period) {
+// "八白（旺）主置產與正財": the star, its timeliness and what it brings then.
+void AppendDescribed(std::string& out, int star, int period) {
   const StarNature& nature = NatureOf(star);
   const std::string_view timeliness = TimelinessOf(star, period);
-  return std::string(nature.name) + "（" + std::string(timeliness) + "）主" +
-         std::string(IsTimely(timeliness) ? nature.timely : nature.untimely);
+  out += nature.name;
+  out += "（";
+  out += timeliness;
+  out += "）主";
+  out += IsTimely(timeliness) ? nature.timely : nature.untimely;
 }
 
 // Whether a star calls for the elements' remedy: 5 always, and 2, 3 and 7 out of their time.
@@ -131,56 +134,78 @@ std::string_view PairName(int first, int second) noexcept {
 std::string PairReading(int first, int second, int period) {
   if (!IsStar(first) || !IsStar(second)) return {};
   std::string reading;
+  reading.reserve(256);  // the longest, a named pair's, is about 200 bytes
   if (const std::string_view name = PairName(first, second); !name.empty()) {
-    reading += "此為" + std::string(name) + "。";
+    reading += "此為";
+    reading += name;
+    reading += "。";
   }
-  reading += "傳統上，" + Described(first, period) + "，遇" + Described(second, period) + "；";
+  reading += "傳統上，";
+  AppendDescribed(reading, first, period);
+  reading += "，遇";
+  AppendDescribed(reading, second, period);
+  reading += "；";
   reading += first == second ? std::string_view("兩星相同，其性加倍")
                              : Meeting(NatureOf(first).element, NatureOf(second).element);
-  return reading + "。";
+  reading += "。";
+  return reading;
 }
 
 std::array<StarPair, 3> StarPairsOf(const TPalace& palace) {
   const int period = PeriodOf(palace.Year);
-  const auto pair = [period](std::string_view of, int first, int second) {
-    return StarPair{of, first, second, PairName(first, second), PairReading(first, second, period)};
-  };
-  return {pair("mountain-facing", palace.MountainStar, palace.FacingStar),
-          pair("facing-year", palace.FacingStar, palace.YearStar),
-          pair("mountain-year", palace.MountainStar, palace.YearStar)};
+  std::array<StarPair, 3> pairs;
+  for (std::size_t i = 0; i < kPalacePairs.size(); ++i) {
+    const PalacePair& kind = kPalacePairs[i];
+    const int first = palace.*kind.first;
+    const int second = palace.*kind.second;
+    pairs[i] = {kind.of, first, second, PairName(first, second),
+                PairReading(first, second, period)};
+  }
+  return pairs;
 }
 
-std::string RemedyOf(const TPalace& palace) {
+void AppendRemedy(std::string& out, const TPalace& palace) {
   const int period = PeriodOf(palace.Year);
-  std::vector<std::string> parts;
-  std::vector<int> remedied;
+  const std::size_t start = out.size();
+  const auto part = [&] { out += out.size() == start ? "傳統上，" : "；"; };
+  std::array<int, 3> remedied{};  // the stars remedied so far, 0 after the last
   const auto remedy = [&](int star, bool called) {
     if (!called || RemedyFor(star).empty()) return;
-    for (const int done : remedied) {
+    for (int& done : remedied) {
+      if (done == 0) {
+        done = star;
+        break;
+      }
       if (RemedyFor(done) == RemedyFor(star)) return;  // one remedy for 2 and 5 together
     }
-    remedied.push_back(star);
-    parts.push_back(std::string(NatureOf(star).name) + "宜" + std::string(RemedyFor(star)));
+    part();
+    out += NatureOf(star).name;
+    out += "宜";
+    out += RemedyFor(star);
   };
   remedy(palace.MountainStar,
          IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
   remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
   remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
   if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
-    parts.push_back("向星" + std::to_string(palace.FacingStar) +
-                    "當令，宜見水或動（門、走道）以催旺");
+    part();
+    out += "向星";
+    out += static_cast<char>('0' + palace.FacingStar);
+    out += "當令，宜見水或動（門、走道）以催旺";
   }
   if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
-    parts.push_back("山星" + std::to_string(palace.MountainStar) +
-                    "當令，宜靜、宜高（實牆、高櫃）以培之");
+    part();
+    out += "山星";
+    out += static_cast<char>('0' + palace.MountainStar);
+    out += "當令，宜靜、宜高（實牆、高櫃）以培之";
   }
-  if (parts.empty()) return {};
-  std::string line = "傳統上，";
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) line += "；";
-    line += parts[i];
-  }
-  return line + "。";
+  if (out.size() != start) out += "。";
+}
+
+std::string RemedyOf(const TPalace& palace) {
+  std::string line;
+  AppendRemedy(line, palace);
+  return line;
 }
 
 }  // namespace loshu

@@ -19,6 +19,18 @@ struct StarPair {
   std::string reading;
 };
 
+// A palace's three pairs, in order: the stars each joins, first the palace's own.
+struct PalacePair {
+  std::string_view of;
+  int TPalace::*first;
+  int TPalace::*second;
+};
+inline constexpr std::array<PalacePair, 3> kPalacePairs{{
+    {"mountain-facing", &TPalace::MountainStar, &TPalace::FacingStar},
+    {"facing-year", &TPalace::FacingStar, &TPalace::YearStar},
+    {"mountain-year", &TPalace::MountainStar, &TPalace::YearStar},
+}};
+
 // The traditional name of two stars met in a palace, in either order; empty for none.
 std::string_view PairName(int first, int second) noexcept;
 
@@ -34,5 +46,8 @@ std::array<StarPair, 3> StarPairsOf(const TPalace& palace);
 // five-element remedy for an untimely 2, 3 or 7 and for any 5 (and the year's 2 and 5), and
 // what stirs a timely facing star (water, movement) or mountain star (stillness, height).
 std::string RemedyOf(const TPalace& palace);
+// The same appended to `out`; nothing when nothing calls for it. Made of the program's own
+// words only, which JSON never escapes.
+void AppendRemedy(std::string& out, const TPalace& palace);
 
 }  // namespace loshu

@@ -28,7 +28,7 @@ template <typename Append>
 QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append append) {
   constexpr std::size_t kPiece = 64 * 1024;
   std::string pending;
-  pending.reserve(kPiece + 4096);
+  pending.reserve(kPiece + 16 * 1024);  // a JSON line is about 8.5 KB
   QString failure;
   const auto flush = [&] {
     failure = writeAll(out, pending.data(), static_cast<qint64>(pending.size()));
@@ -47,7 +47,7 @@ QString writeLines(QIODevice& out, const loshu::ChartSeries& charts, Append appe
 
 QString json(QIODevice& out, const loshu::ChartSeries& charts, QSize) {
   return writeLines(out, charts, [&](std::string& pending, const loshu::CastChart& cast, bool) {
-    pending += loshu::JsonLine(cast, charts.zone, charts.timeOfDay, charts.occupant);
+    loshu::AppendJsonLine(pending, cast, charts.zone, charts.timeOfDay, charts.occupant);
     pending += '\n';
   });
 }

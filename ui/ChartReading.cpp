@@ -12,9 +12,7 @@ QString readingOf(const loshu::ChartChoice& choice, const TLoPan& chart) {
   return fromUtf8(loshu::FullReadingOf(choice, chart, translatedTerms()));
 }
 
-QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone) {
-  if (!choice.moment) return {};
-  const loshu::SolarMonth month = loshu::FlyingDateOf(*choice.moment).month;
+QString monthOf(const loshu::SolarMonth& month, const QTimeZone& zone) {
   const auto day = [&](loshu::UtcSeconds utc) {
     const QDate date = localOf(utc, zone).date();
     return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());

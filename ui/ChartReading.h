@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include "ChartChoice.h"
+#include "FlyingCalendar.h"
 #include "LoPan.h"
 
 // The words of the window's reading line for the chart chosen, each put together in one place.
@@ -12,6 +13,6 @@
 // `choice` cast; the choice says where the chart came from (a bearing, a building's date).
 QString readingOf(const loshu::ChartChoice& choice, const TLoPan& chart);
 
-// The solar month of the moment the choice looks at, with the local dates (in `zone`) on which
-// it starts and the next one starts: "子月 12/7–1/5"; empty when it looks at no moment.
-QString monthOf(const loshu::ChartChoice& choice, const QTimeZone& zone);
+// A solar month with the local dates (in `zone`) on which it starts and the next one starts:
+// "子月 12/7–1/5".
+QString monthOf(const loshu::SolarMonth& month, const QTimeZone& zone);

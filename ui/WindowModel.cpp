@@ -238,16 +238,18 @@ void WindowModel::showCase(const ClientCase& shown) {
 
 void WindowModel::update() {
   const loshu::UtcSeconds now = clock_.utcNow();
-  // The flying date of now, worked out once for the year and the month's end: each takes
-  // positions of the Sun, the costliest work before the first chart.
+  // The flying date of now, worked out once for the year, the chart, the month's line and the
+  // month's end: it takes positions of the Sun, the costliest work before the first chart.
   const std::optional<loshu::FlyingDate> today =
       loshu::InCalendarRange(now) ? std::optional(loshu::FlyingDateOf(now)) : std::nullopt;
   if (followsClock_) year_ = offered(today ? today->year : loshu::FlyingYearAt(now));
   if (year_) {
-    cast_.emplace(
-        loshu::Compose({building_, year_, now, marksMonth_, marksAfflictions_, orientation_}));
+    cast_.emplace(loshu::Compose(
+        {building_, year_, now, today, marksMonth_, marksAfflictions_, orientation_}));
     choice_ = cast_->choice();
+    lookedAtMonth_ = choice_->moment && today ? std::optional(today->month) : std::nullopt;
   } else {
+    lookedAtMonth_.reset();
     choice_.reset();
     cast_.reset();
   }

@@ -44,6 +44,8 @@ class WindowModel final : public QObject {
   const std::optional<loshu::ChartChoice>& choice() const noexcept { return choice_; }
   const std::optional<loshu::CastChart>& cast() const noexcept { return cast_; }
   const TLoPan* chart() const noexcept { return cast_ ? &cast_->chart() : nullptr; }
+  // The solar month of the moment the chart looks at (now, on now's flying year); none else.
+  const std::optional<loshu::SolarMonth>& lookedAtMonth() const noexcept { return lookedAtMonth_; }
   const CaseDocument& document() const noexcept { return document_; }
   // A new case of the building shown; the open case, or with none that new one.
   ClientCase newCase() const;
@@ -117,6 +119,7 @@ class WindowModel final : public QObject {
   QUndoStack undo_;
   std::optional<loshu::ChartChoice> choice_;
   std::optional<loshu::CastChart> cast_;
+  std::optional<loshu::SolarMonth> lookedAtMonth_;
   // Ends the month of now at its next 節, so the month's name, mark and year follow the clock
   // while the window stays open.
   QTimer monthEnds_;

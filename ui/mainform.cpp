@@ -321,7 +321,8 @@ void TForm1::showModel() {
     p2.setAccessibleDescription(QString());
   }
   era_.setText(choice ? eraOf(choice->year) : QString());
-  month_.setText(choice ? monthOf(*choice, model_.caseZone()) : QString());
+  const std::optional<loshu::SolarMonth>& month = model_.lookedAtMonth();
+  month_.setText(month ? monthOf(*month, model_.caseZone()) : QString());
   month_.setVisible(!month_.text().isEmpty());
   p2.update();
 }

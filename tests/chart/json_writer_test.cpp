@@ -91,6 +91,17 @@ TEST(JsonWriterTest, GoesOnAfterAnObjectsMembers) {
   EXPECT_EQ(out, R"({"year":113,"case":{"notes":""}})");
 }
 
+// Text already written as JSON goes in as it is, separated like any value; a plain string the
+// caller appends itself is quoted, and null when the caller appends nothing.
+TEST(JsonWriterTest, TakesValuesWrittenElsewhere) {
+  std::string out;
+  JsonWriter json(out);
+  json.BeginArray().Encoded(R"({"a":[1,2]})").Encoded(R"("乙")");
+  json.PlainStringOrNull([](std::string& text) { text += "坎宮"; });
+  json.PlainStringOrNull([](std::string&) {}).Int(7).EndArray();
+  EXPECT_EQ(out, R"([{"a":[1,2]},"乙","坎宮",null,7])");
+}
+
 }  // namespace
 
 namespace {
@@ -142,6 +153,35 @@ TEST(JsonLinesTest, StayAsTheProgramWroteThem) {
               expected)
         << chart.what;
   }
+}
+
+// A line appended to text already there leaves that text as it was and adds the line after it.
+TEST(JsonLinesTest, AppendGoesAfterWhatIsThere) {
+  for (const ChartLine& chart : ChartLines()) {
+    const loshu::CastChart cast(chart.choice);
+    std::string lines = "{}\n";
+    loshu::AppendJsonLine(lines, cast, loshu::FixedOffset(kTaipei), chart.timeOfDay);
+    EXPECT_EQ(lines, "{}\n" + loshu::JsonLine(cast, loshu::FixedOffset(kTaipei), chart.timeOfDay))
+        << chart.what;
+  }
+}
+
+// Month stars that do not count down from the first month's (a chart edited by hand) are
+// written as they are.
+TEST(JsonLinesTest, WritesMonthStarsAsTheyAre) {
+  TLoPan chart = loshu::CastChart({113, "丙", {}}).chart();
+  for (int m = 1; m <= 12; ++m) chart.Palaces[2].MonthStars[m] = m <= 9 ? m : 0;
+  const std::string line = loshu::JsonLine(chart);
+  const auto monthsOf = [&line](int palaceNo) {
+    const std::size_t palace = line.find(R"({"palace":)" + std::to_string(palaceNo) + ',');
+    const std::size_t months = line.find(R"("months":)", palace);
+    return palace == std::string::npos ? std::string() : line.substr(months, 34);
+  };
+  EXPECT_EQ(monthsOf(2), R"("months":[1,2,3,4,5,6,7,8,9,0,0,0])");
+  // The palaces left as cast still count down: in ROC 113, a 辰 year, the first month has 5 in
+  // the centre and so 1 in palace 1, 3 in palace 3.
+  EXPECT_EQ(monthsOf(1), R"("months":[1,9,8,7,6,5,4,3,2,1,9,8])");
+  EXPECT_EQ(monthsOf(3), R"("months":[3,2,1,9,8,7,6,5,4,3,2,1])");
 }
 
 }  // namespace
