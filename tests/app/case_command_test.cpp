@@ -70,7 +70,7 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
 
 // A case turned to north keeps its chart turned, in its JSON and its report, unless
 // --orientation asks for another way. The report of the case facing up (丁 in 離, the south)
-// names south above the chart, and north below it, as a south-up page never does.
+// says so and names 離 south above the chart, and 坎 north below it.
 TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOtherwise) {
   QByteArray turned = kCase;
   turned.replace("\"notes\"", "\"orientation\": \"north-up\", \"notes\"");
@@ -88,12 +88,15 @@ TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOth
   const Ran report =
       run({"lin.flystar", "--year", "115", "--orientation", "facing-up", "--output", "report.pdf"});
   ASSERT_EQ(report.status, 0) << report.err.toStdString();
-  const QStringList lines = PdfPages(dir.filePath("report.pdf")).value(0).split('\n');
+  const QString first = PdfPages(dir.filePath("report.pdf")).value(0);
+  EXPECT_TRUE(first.contains(QStringLiteral("圖的上方是房子面向的南方（向首在上）")))
+      << first.toStdString();
+  const QStringList lines = first.split('\n');
   qsizetype south = -1;
   qsizetype north = -1;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].trimmed() == QStringLiteral("南")) south = i;
-    if (lines[i].trimmed() == QStringLiteral("北")) north = i;
+    if (lines[i].contains(QStringLiteral("南 離"))) south = i;
+    if (lines[i].contains(QStringLiteral("北 坎"))) north = i;
   }
   EXPECT_GE(south, 0) << lines.join('\n').toStdString();
   EXPECT_GT(north, south) << lines.join('\n').toStdString();
