@@ -109,8 +109,13 @@ void DrawPaperPalace(ChartSurface& surface, const TPalace& palace) {
   {
     PaperText text(surface);
     for (int m = 1; m <= 12; ++m) {
+      // The marked month's star: black on the screen's amber, as it is there.
+      const bool marked = m == palace.MarkedMonth;
+      if (marked) surface.SetBrushColor(kMonthMark);
       text.At(palace, kMonthPlaces[static_cast<std::size_t>(m - 1)],
-              std::to_string(palace.MonthStars[m]), points.month, false, kPaperMonthGrey, kDigitEm);
+              std::to_string(palace.MonthStars[m]), points.month, false,
+              marked ? kBlack : kPaperMonthGrey, kDigitEm);
+      if (marked) surface.SetBrushColor(kWhite);
     }
     if (IsStar(palace.MountainStar)) {
       text.At(palace, kPaperMountain, std::to_string(palace.MountainStar), points.main, true, kNavy,

@@ -168,6 +168,26 @@ TEST_F(PaperPalaceTest, GrowsWithTheCellAndLeavesTheFontAsItFoundIt) {
   EXPECT_EQ(surface.FontColor(), kBlack);
 }
 
+// With a month marked (the current month on the window's chart), its star alone stands black on
+// the amber tint, in every palace: 巳月 is month 4, the upper-left corner.
+TEST_F(PaperPalaceTest, MarksTheMarkedMonthOnItsTint) {
+  Redraw(surface, CastChart({113, "丙", ChartOptions{0, false, 4}}), 471, 471, ChartTerms(),
+         ChartStyle::Paper);
+  const std::vector<std::string>& ops = surface.ops;
+  int marked = 0;
+  for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+    if (ops[i] != "brush rgb(255,200,90)") continue;
+    ++marked;
+    const std::size_t text = static_cast<std::size_t>(
+        std::find_if(ops.begin() + static_cast<long>(i), ops.end(),
+                     [](const std::string& op) { return op.rfind("text ", 0) == 0; }) -
+        ops.begin());
+    ASSERT_LT(text, ops.size());
+    EXPECT_NE(ops[text].find(" black"), std::string::npos) << ops[text];
+  }
+  EXPECT_EQ(marked, 9);
+}
+
 // The paper's palaces hold no trigram: the page names each palace outside the grid.
 TEST_F(PaperPalaceTest, LeavesTheTrigramToThePage) {
   Redraw(surface, CastChart({113, "丙", {}}), 471, 471, ChartTerms(), ChartStyle::Paper);
