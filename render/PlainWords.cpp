@@ -41,7 +41,10 @@ QString plainBearingWords(const loshu::CastChart& cast) {
                       degrees(std::abs(bearing.offset)));
   }
   if (bearing.leansTo.empty()) {
-    words += QCoreApplication::translate("ClientReport", "偏得不多，不算兼向，照一般的下卦排盤。");
+    if (std::abs(bearing.offset) >= 0.05) {
+      words += QCoreApplication::translate("ClientReport", "偏得不多，");
+    }
+    words += QCoreApplication::translate("ClientReport", "不算兼向，照一般的下卦排盤。");
   } else {
     words +=
         QCoreApplication::translate("ClientReport", "偏得較多，已靠向隔壁的%1山（術語叫「兼%1」）")
@@ -86,7 +89,7 @@ QString patternPeriodNote(const TLoPan& chart) {
   return QCoreApplication::translate(
              "ClientReport",
              "注意：以上格局是依房子本身的%1盤看的；現在已是%2，%1的當旺星%3到了%2屬「%4」氣，"
-             "這些格局的吉凶已不如當運時，例如旺山旺向不再代表現在大旺。")
+             "這些格局的吉凶已不如當運時，例如%1的旺山旺向到了%2不再代表現在大旺。")
       .arg(shownTerm(loshu::PeriodName(natal)), shownTerm(loshu::PeriodName(now)))
       .arg(natal)
       .arg(shownTerm(loshu::TimelinessOf(natal, now)));

@@ -402,10 +402,13 @@ struct PlainCase {
   const char* words;
 };
 
-// The bearings of the void's test above in plain words, and one anticlockwise: facing 176.0°
-// lies 4.0° anticlockwise of 午's centre line (180°), short of a lean.
+// The bearings of the void's test above in plain words, one on 午's centre line (180°) and one
+// anticlockwise of it: facing 176.0° lies 4.0° anticlockwise, short of a lean.
 TEST_F(ClientReport, SaysWhatTheBearingMeansInPlainWords) {
   const PlainCase cases[] = {
+      {180.0,
+       "白話：房子背靠北方的子山，面向南方的午山；向度正在午山的中線上，不算兼向，"
+       "照一般的下卦排盤。"},
       {183.0,
        "白話：房子背靠北方的子山，面向南方的午山；向度比午山的中線順時針偏了3.0°，偏得不多，"
        "不算兼向，照一般的下卦排盤。"},
@@ -443,7 +446,7 @@ TEST_F(ClientReport, NotesWhenThePatternsBelongToAnEarlierPeriod) {
                           .remove(QRegularExpression(QStringLiteral("第\\d頁（共\\d頁）")));
   EXPECT_TRUE(old.contains(QStringLiteral(
       "注意：以上格局是依房子本身的八運盤看的；現在已是九運，八運的當旺星8到了九運屬「退」氣，"
-      "這些格局的吉凶已不如當運時，例如旺山旺向不再代表現在大旺。")))
+      "這些格局的吉凶已不如當運時，例如八運的旺山旺向到了九運不再代表現在大旺。")))
       << old.toStdString();
   clientCase.built = QDate(2025, 6, 1);
   const QString now9 = withoutSpace(pages(QStringLiteral("period9.pdf")).join(QString()));
