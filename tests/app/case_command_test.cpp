@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <variant>
@@ -59,8 +60,9 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
     EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
     const QString path =
         dir.filePath(arguments.contains("report.pdf") ? "report.pdf" : "report.out");
-    EXPECT_EQ(PdfPageCount(path), 2);
-    const QString page = PdfPages(path).value(0);
+    EXPECT_EQ(PdfPageCount(path), 3);
+    // The chart and the reading on the first two pages, the palaces' table on the third.
+    const QString page = PdfPages(path).mid(0, 2).join(QString());
     for (const char* words : {"客戶：王小明", "地址：台北市大安區", "民國115年 坐癸向丁 八運 替卦",
                               "寅月", "立春", "2026-02-04", "格局：向星合十", "路沖"}) {
       EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
@@ -95,8 +97,8 @@ TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOth
   qsizetype south = -1;
   qsizetype north = -1;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].contains(QStringLiteral("南 離"))) south = i;
-    if (lines[i].contains(QStringLiteral("北 坎"))) north = i;
+    if (lines[i].contains(QRegularExpression(QStringLiteral("南\\s*離")))) south = i;
+    if (lines[i].contains(QRegularExpression(QStringLiteral("北\\s*坎")))) north = i;
   }
   EXPECT_GE(south, 0) << lines.join('\n').toStdString();
   EXPECT_GT(north, south) << lines.join('\n').toStdString();
