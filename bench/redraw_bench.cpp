@@ -69,10 +69,13 @@ class CallRecorder final : public loshu::ChartSurface {
     font.setPointSize(points);
     metrics_ = QFontMetrics(font, &probe_);
   }
+  bool FontBold() const override { return bold_; }
+  void SetFontBold(bool bold) override { bold_ = bold; }
 
  private:
   QImage probe_ = At96Dpi(QImage(1, 1, QImage::Format_RGB32));
   int points_ = loshu::kDesignedFontSize;
+  bool bold_ = false;
   QFontMetrics metrics_{chartFont(), &probe_};
   QColor brush_ = Qt::white;
   QColor fontColor_ = Qt::black;

@@ -35,7 +35,8 @@ inline constexpr Color kNavy{0, 0, 128};
 //    text hides the lines under it; a later line crosses it.
 //  - The font's face never changes; its colour starts black (the chart is black ink on white
 //    paper whatever the desktop's theme), and its size is 8 points (11 pixels high) until set. A
-//    point is 1/72 of an inch at 96 pixels per inch, whatever the device.
+//    point is 1/72 of an inch at 96 pixels per inch, whatever the device. Its weight is regular
+//    until set bold.
 class ChartSurface {
  public:
   virtual ~ChartSurface() = default;
@@ -54,6 +55,8 @@ class ChartSurface {
   virtual int FontSize() const = 0;
   // points: 1 or more.
   virtual void SetFontSize(int points) = 0;
+  virtual bool FontBold() const = 0;
+  virtual void SetFontBold(bool bold) = 0;
 
  protected:
   ChartSurface() = default;

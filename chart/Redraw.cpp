@@ -2,6 +2,7 @@
 
 #include "AfflictionMarks.h"
 #include "Layout.h"
+#include "PaperPalace.h"
 
 namespace loshu {
 
@@ -11,13 +12,19 @@ void ClearPicture(ChartSurface& surface, int width, int height) {
 }
 
 TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int height,
-              const Wording& words) {
+              const Wording& words, ChartStyle style) {
   ClearPicture(surface, width, height);
   const ChartLayout layout = LayoutFor(width, height);
   TLoPan chart = cast.chart();
   chart.LayOut(layout.cellSize, layout.left, layout.top);
   surface.SetFontSize(layout.fontSize);
-  for (const TPalace& palace : chart.Palaces) palace.Draw(surface, words);
+  for (const TPalace& palace : chart.Palaces) {
+    if (style == ChartStyle::Paper) {
+      DrawPaperPalace(surface, palace);
+    } else {
+      palace.Draw(surface, words);
+    }
+  }
   if (cast.choice().options.markAfflictions) DrawAfflictionMarks(surface, chart, words);
   // No palace draws its left side. At the picture's left edge the panel's bevel, or a page's
   // frame, stands there; a chart centred in a wider picture closes its own left side, down

@@ -1,5 +1,6 @@
 #include "ClientReport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -26,10 +27,12 @@
 #include "PageChart.h"
 #include "Patterns.h"
 #include "PdfDocument.h"
+#include "PlainWords.h"
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "ReplacementWords.h"
 #include "ReportHead.h"
+#include "ReportOrientation.h"
 #include "ReportWords.h"
 #include "TranslatedTerms.h"
 #include "Utf8.h"
@@ -39,9 +42,9 @@ namespace {
 
 constexpr qreal kMarginMm = 15;
 constexpr qreal kDotsPerMm = kPdfDpi / 25.4;
-// The chart's side on the page; the months stand beside it.
-constexpr qreal kChartMm = 100;
-constexpr qreal kColumnGapMm = 6;
+// The chart's side on the page with the palaces' names round it: most of the page's width, so
+// that a client reads it at arm's length.
+constexpr qreal kChartMm = 160;
 // The chart is laid out as the window's picture at its designed size.
 constexpr QSize kChartLayout{472, 471};
 
@@ -75,17 +78,32 @@ QString robberyAndGatesWords(const TLoPan& chart) {
 
 // Text set from the top of the page down, wrapped at the page's width, going on to a new page
 // when the page is full.
+//
+// A report of more than one page numbers each at its foot, in a line kept free on every page;
+// `pages` is how many the report has (0 while that is not yet known: nothing is numbered).
 class Flow {
  public:
-  Flow(QPainter& painter, QPdfWriter& pdf)
-      : painter_(painter), pdf_(pdf), page_(0, 0, pdf.width(), pdf.height()), top_(0) {}
+  Flow(QPainter& painter, QPdfWriter& pdf, int pages)
+      : painter_(painter),
+        pdf_(pdf),
+        page_(0, 0, pdf.width(), pdf.height() - 1.5 * lineHeight(&pdf, kLegendPoints)),
+        top_(0),
+        pages_(pages) {}
+
+  // Numbers the last page; returns how many pages the report took.
+  int finish() {
+    numberPage();
+    return pageNumber_;
+  }
 
   qreal top() const noexcept { return top_; }
   const QRectF& page() const noexcept { return page_; }
   void skip(qreal height) noexcept { top_ += height; }
   bool fits(qreal height) const noexcept { return top_ + height <= page_.bottom(); }
   void newPage() {
+    numberPage();
     pdf_.newPage();
+    ++pageNumber_;
     top_ = page_.top();
   }
   void moveTo(qreal top) noexcept { top_ = top; }
@@ -128,10 +146,23 @@ class Flow {
     if (!fits(height)) newPage();
   }
 
+  void numberPage() {
+    if (pages_ <= 1) return;
+    const QRectF foot(page_.left(), pdf_.height() - lineHeight(&pdf_, kLegendPoints), page_.width(),
+                      lineHeight(&pdf_, kLegendPoints));
+    paintLine(painter_, foot,
+              QCoreApplication::translate("ClientReport", "第%1頁（共%2頁）")
+                  .arg(pageNumber_)
+                  .arg(pages_),
+              kLegendPoints, Qt::AlignHCenter);
+  }
+
   QPainter& painter_;
   QPdfWriter& pdf_;
   QRectF page_;
   qreal top_;
+  int pages_;
+  int pageNumber_ = 1;
 };
 
 // A table of wrapped cells under a row of headings, set in the flow: a row is never split, and
@@ -317,44 +348,39 @@ void paintOccupants(QPainter& painter, QPdfWriter& pdf, Flow& flow,
   flow.skip(lineHeight(&pdf, kTextPoints));
 }
 
-// The twelve months of the flying year `year` (ROC) beside the chart, from the top of `area`.
-void paintMonths(QPainter& painter, int year, const QDateTime& now, const QRectF& area) {
-  const QTimeZone zone = now.timeZone();
-  const loshu::UtcSeconds at = utcOf(now);
-  QRectF rest = area;
-  rest.adjust(0,
-              paintLine(painter, rest,
-                        QCoreApplication::translate("ClientReport", "民國%1年的十二個月").arg(year),
-                        kSectionPoints, Qt::AlignLeft),
-              0, 0);
-  rest.adjust(0, lineHeight(painter.device(), kTextPoints) / 2, 0, 0);
-  // Columns: the month, its 節, its first local day, its centre star, the mark.
-  constexpr std::array<qreal, 5> kColumnsMm{0, 12, 24, 48, 62};
-  const auto row = [&](const std::array<QString, 5>& cells) {
-    qreal height = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const QRectF cell = rest.adjusted(kColumnsMm[i] * kDotsPerMm, 0, 0, 0);
-      height = paintLine(painter, cell, cells[i], kTextPoints, Qt::AlignLeft);
-    }
-    rest.adjust(0, height * 1.25, 0, 0);
-  };
-  row({QCoreApplication::translate("ClientReport", "月"),
-       QCoreApplication::translate("ClientReport", "節"),
-       QCoreApplication::translate("ClientReport", "起始日"),
-       QCoreApplication::translate("ClientReport", "月中宮"), QString()});
-  for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
-    const bool current = month.from <= at && at < month.until;
-    row({QCoreApplication::translate("ClientReport", "%1月").arg(shownTerm(month.branch)),
-         shownTerm(month.term), localOf(month.from, zone).date().toString(Qt::ISODate),
-         starName(loshu::MonthCentreStar(year, month.number)),
-         current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
-  }
+// A 節's local time to the nearest minute, as almanacs print it: "2027-02-04 09:46". The minute
+// matters on the day a month turns.
+QString termMinute(loshu::UtcSeconds at, const QTimeZone& zone) {
+  return localOf(at + 30, zone).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase,
-                 const loshu::CastChart& cast, const QDateTime& now) {
+// The twelve months of the flying year `year` (ROC), each with the 節 that starts it, its local
+// time and its centre star, the month holding `now` marked.
+void paintMonths(QPainter& painter, QPdfWriter& pdf, Flow& flow, int year, const QDateTime& now) {
+  const QTimeZone zone = now.timeZone();
+  const loshu::UtcSeconds at = utcOf(now);
+  Table table(pdf, {{QCoreApplication::translate("ClientReport", "月"), 20},
+                    {QCoreApplication::translate("ClientReport", "節"), 20},
+                    {QCoreApplication::translate("ClientReport", "交節時刻"), 40},
+                    {QCoreApplication::translate("ClientReport", "月中宮"), 24},
+                    {QString(), 24}});
+  for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
+    const bool current = month.from <= at && at < month.until;
+    table.addRow({QCoreApplication::translate("ClientReport", "%1月").arg(shownTerm(month.branch)),
+                  shownTerm(month.term), termMinute(month.from, zone),
+                  starName(loshu::MonthCentreStar(year, month.number)),
+                  current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
+  }
+  table.paint(painter, flow,
+              QCoreApplication::translate("ClientReport", "民國%1年的十二個月").arg(year));
+  flow.skip(lineHeight(&pdf, kTextPoints));
+}
+
+// Returns how many pages the report took; `pages` is that count when known, to number them.
+int paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase,
+                const loshu::CastChart& cast, const QDateTime& now, int pages) {
   const TLoPan& chart = cast.chart();
-  Flow flow(painter, pdf);
+  Flow flow(painter, pdf, pages);
   const auto orNone = [](const QString& text) {
     return text.isEmpty() ? QCoreApplication::translate("ClientReport", "—") : text;
   };
@@ -370,32 +396,31 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
             kTextPoints);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
   flow.line(chartTitle(cast), kHeadingPoints, Qt::AlignHCenter);
+  flow.line(whichWayIsUp(chart), kTextPoints, Qt::AlignHCenter);
   flow.skip(lineHeight(&pdf, kTextPoints) / 2);
 
-  const QRectF chartArea(flow.page().left(), flow.top(), kChartMm * kDotsPerMm,
-                         kChartMm * kDotsPerMm);
-  const QRectF drawn = paintPageChart(painter, cast, kChartLayout, chartArea);
-  const qreal monthsLeft = chartArea.right() + kColumnGapMm * kDotsPerMm;
-  paintMonths(
-      painter, cast.choice().year, now,
-      QRectF(monthsLeft, chartArea.top(), flow.page().right() - monthsLeft, chartArea.height()));
+  const qreal side = kChartMm * kDotsPerMm;
+  const QRectF chartArea(flow.page().center().x() - side / 2, flow.top(), side, side);
+  const QRectF drawn =
+      paintPageChart(painter, cast, kChartLayout, chartArea, loshu::ChartStyle::Paper);
   flow.moveTo(drawn.bottom());
   flow.skip(lineHeight(&pdf, kLegendPoints) / 2);
-  flow.line(chartLegend(), kLegendPoints);
+  flow.paragraph(paperChartLegend(), kLegendPoints);
   flow.skip(lineHeight(&pdf, kTextPoints));
 
   flow.line(QCoreApplication::translate("ClientReport", "解讀"), kSectionPoints);
   const QTimeZone zone = now.timeZone();
   for (const QString& words :
        {fromUtf8(loshu::PeriodSourceWords(cast, offsetOf(zone), translatedTerms())),
-        fromUtf8(loshu::OrientationWords(cast, translatedTerms())),
+        fromUtf8(loshu::OrientationWords(cast, translatedTerms())), plainBearingWords(cast),
         fromUtf8(loshu::ReplacementReason(cast.choice(), cast.chart(),
                                           clientCase.replacement.has_value(), translatedTerms())),
-        patternWords(chart), robberyAndGatesWords(chart),
+        patternWords(chart), patternPeriodNote(chart), robberyAndGatesWords(chart),
         fromUtf8(loshu::AfflictionsLine(loshu::YearAfflictionsOf(chart), translatedTerms()))}) {
-    flow.paragraph(words, kTextPoints);
+    if (!words.isEmpty()) flow.paragraph(words, kTextPoints);
   }
   flow.skip(lineHeight(&pdf, kTextPoints));
+  paintMonths(painter, pdf, flow, cast.choice().year, now);
   paintOccupants(painter, pdf, flow, occupantsOf(clientCase, zone));
   flow.line(QCoreApplication::translate("ClientReport", "備註"), kSectionPoints);
   flow.paragraph(orNone(clientCase.notes), kTextPoints);
@@ -406,6 +431,7 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
     flow.skip(height + lineHeight(&pdf, kTextPoints));
   }
   paintPalaceTable(painter, pdf, flow, chart);
+  return flow.finish();
 }
 
 }  // namespace
@@ -414,8 +440,16 @@ QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                           const loshu::ChartChoice& choice, const QDateTime& now) {
   const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
   const loshu::CastChart cast(choice);
-  return writePdfDocument(out, a4Portrait(kMarginMm), client + chartTitle(cast),
+  const QString title = client + chartTitle(cast);
+  // Laid out once to count the pages, then again to number them "of" that count.
+  int pages = 0;
+  QBuffer counted;
+  counted.open(QIODevice::WriteOnly);
+  writePdfDocument(counted, a4Portrait(kMarginMm), title, [&](QPainter& painter, QPdfWriter& pdf) {
+    pages = paintReport(painter, pdf, clientCase, cast, now, 0);
+  });
+  return writePdfDocument(out, a4Portrait(kMarginMm), title,
                           [&](QPainter& painter, QPdfWriter& pdf) {
-                            paintReport(painter, pdf, clientCase, cast, now);
+                            paintReport(painter, pdf, clientCase, cast, now, pages);
                           });
 }

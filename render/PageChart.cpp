@@ -19,6 +19,14 @@ QString chartLegend() {
                                      "外圈十二數為月星，由左下角寅月起順時針。");
 }
 
+QString paperChartLegend() {
+  return QCoreApplication::translate(
+      "PageChart",
+      "圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），"
+      "中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。"
+      "格外寫的是各宮的方位與卦名。");
+}
+
 namespace {
 
 // The names of the compass directions beside a turned chart.
@@ -53,14 +61,50 @@ void paintSides(QPainter& painter, const TLoPan& chart, const QRectF& grid, qrea
   painter.restore();
 }
 
+// Names each outer palace outside its cell, by its direction and trigram ("東南 巽"): above the
+// top row, below the bottom row, and down the band beside the middle row, a character a line.
+void paintPalaceNames(QPainter& painter, const TLoPan& chart, const QRectF& grid, qreal band) {
+  QFont font = chartFont();
+  font.setPointSizeF(kSidePoints);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const qreal cell = grid.width() / 3;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const int palaceNo = loshu::PalaceIn({column, row}, chart.Turned, chart.SittingPalace());
+      if (palaceNo == loshu::kCentre || palaceNo == 0) continue;
+      const loshu::PalaceFacts& palace = loshu::Palace(palaceNo);
+      const QString name = shownTerm(palace.direction) + QLatin1Char(' ') + shownTerm(palace.name);
+      const qreal left = grid.left() + column * cell;
+      const qreal top = grid.top() + row * cell;
+      if (row == 0) {
+        painter.drawText(QRectF(left, grid.top() - band, cell, band), Qt::AlignCenter, name);
+      } else if (row == 2) {
+        painter.drawText(QRectF(left, grid.bottom(), cell, band), Qt::AlignCenter, name);
+      } else {
+        const QRectF box = column == 0 ? QRectF(grid.left() - band, top, band, cell)
+                                       : QRectF(grid.right(), top, band, cell);
+        QString upright = name;
+        upright.remove(QLatin1Char(' '));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, upright);
+      }
+    }
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize size,
-                      const QRectF& whole) {
+                      const QRectF& whole, loshu::ChartStyle style) {
   // A turned chart leaves a band round its grid for the directions' names; south up is the
-  // chart's own convention and stands as it always has.
+  // chart's own convention and stands as it always has. Paper names every palace there.
+  const bool paper = style == loshu::ChartStyle::Paper;
   const bool turned = cast.chart().Turned != loshu::Orientation::SouthUp;
-  const qreal band = turned ? 2.0 * lineHeight(painter.device(), kSidePoints) : 0.0;
+  const qreal band = paper    ? 1.6 * lineHeight(painter.device(), kSidePoints)
+                     : turned ? 2.0 * lineHeight(painter.device(), kSidePoints)
+                              : 0.0;
   const QRectF area = whole.adjusted(band, band, -band, -band);
   // One pixel more to the right and below: the bottom frame line lies on the picture's edge.
   const QSize drawn = size + QSize(1, 1);
@@ -72,15 +116,20 @@ QRectF paintPageChart(QPainter& painter, const loshu::CastChart& cast, QSize siz
   painter.setClipRect(QRect(QPoint(0, 0), drawn));
   PainterSurface surface;
   surface.setPainter(&painter);
-  loshu::Redraw(surface, cast, size.width(), size.height(), translatedTerms());
+  loshu::Redraw(surface, cast, size.width(), size.height(), translatedTerms(), style);
   loshu::DrawOuterFrame(surface, size.width(), size.height());
   surface.setPainter(nullptr);
   painter.restore();
   const loshu::ChartLayout layout = loshu::LayoutFor(size.width(), size.height());
   const qreal side = 3.0 * layout.cellSize + 1;
   const QRectF grid(origin + QPointF(layout.left, layout.top) * scale, QSizeF(side, side) * scale);
-  if (!turned) return grid;
-  paintSides(painter, cast.chart(), grid, band);
+  if (paper) {
+    paintPalaceNames(painter, cast.chart(), grid, band);
+  } else if (turned) {
+    paintSides(painter, cast.chart(), grid, band);
+  } else {
+    return grid;
+  }
   return grid.adjusted(-band, -band, band, band);
 }
 

@@ -137,6 +137,7 @@ void PainterSurface::useFontFor(QPainter& painter) {
   if (!metrics_ || dpi != metricsDpi_) {
     font_ = chartFont();
     font_.setPointSizeF(static_cast<qreal>(points_) * kChartDpi / dpi);
+    if (bold_) font_.setWeight(QFont::Bold);
     metrics_.emplace(font_, painter.device());
     metricsDpi_ = dpi;
     prepared_.clear();
@@ -169,5 +170,13 @@ int PainterSurface::FontSize() const { return points_; }
 void PainterSurface::SetFontSize(int points) {
   if (points < 1 || points == points_) return;
   points_ = points;
+  metrics_.reset();
+}
+
+bool PainterSurface::FontBold() const { return bold_; }
+
+void PainterSurface::SetFontBold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
   metrics_.reset();
 }

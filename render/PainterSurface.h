@@ -47,6 +47,8 @@ class PainterSurface final : public loshu::ChartSurface {
   void SetFontColor(loshu::Color color) override;
   int FontSize() const override;
   void SetFontSize(int points) override;
+  bool FontBold() const override;
+  void SetFontBold(bool bold) override;
 
  private:
   void fillOnDevicePixels(const QRect& logical, const QColor& color);
@@ -62,6 +64,7 @@ class PainterSurface final : public loshu::ChartSurface {
 
   QPainter* painter_ = nullptr;
   int points_;
+  bool bold_ = false;
   QColor brush_ = Qt::white;
   QColor fontColor_;
   QPoint pen_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <variant>
@@ -59,10 +60,10 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
     EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
     const QString path =
         dir.filePath(arguments.contains("report.pdf") ? "report.pdf" : "report.out");
-    // Three pages: the bearing lies in 大空亡, and the charts of both sides of the line take
-    // the second.
-    EXPECT_EQ(PdfPageCount(path), 3);
-    const QString page = PdfPages(path).value(0);
+    // Four pages: the chart and the reading on the first two, the charts of both sides of the
+    // 大空亡 line the bearing lies in on the third, the palaces' table on the fourth.
+    EXPECT_EQ(PdfPageCount(path), 4);
+    const QString page = PdfPages(path).mid(0, 2).join(QString());
     for (const char* words : {"客戶：王小明", "地址：台北市大安區", "民國115年 坐癸向丁 八運 替卦",
                               "寅月", "立春", "2026-02-04", "格局：向星合十", "路沖"}) {
       EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
@@ -72,7 +73,7 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
 
 // A case turned to north keeps its chart turned, in its JSON and its report, unless
 // --orientation asks for another way. The report of the case facing up (丁 in 離, the south)
-// names south above the chart, and north below it, as a south-up page never does.
+// says so and names 離 south above the chart, and 坎 north below it.
 TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOtherwise) {
   QByteArray turned = kCase;
   turned.replace("\"notes\"", "\"orientation\": \"north-up\", \"notes\"");
@@ -90,12 +91,15 @@ TEST_F(CaseOnTheCommandLine, TurnsItsChartAsTheCaseKeepsItUnlessTheOptionSaysOth
   const Ran report =
       run({"lin.flystar", "--year", "115", "--orientation", "facing-up", "--output", "report.pdf"});
   ASSERT_EQ(report.status, 0) << report.err.toStdString();
-  const QStringList lines = PdfPages(dir.filePath("report.pdf")).value(0).split('\n');
+  const QString first = PdfPages(dir.filePath("report.pdf")).value(0);
+  EXPECT_TRUE(first.contains(QStringLiteral("圖的上方是房子面向的南方（向首在上）")))
+      << first.toStdString();
+  const QStringList lines = first.split('\n');
   qsizetype south = -1;
   qsizetype north = -1;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].trimmed() == QStringLiteral("南")) south = i;
-    if (lines[i].trimmed() == QStringLiteral("北")) north = i;
+    if (lines[i].contains(QRegularExpression(QStringLiteral("南\\s*離")))) south = i;
+    if (lines[i].contains(QRegularExpression(QStringLiteral("北\\s*坎")))) north = i;
   }
   EXPECT_GE(south, 0) << lines.join('\n').toStdString();
   EXPECT_GT(north, south) << lines.join('\n').toStdString();

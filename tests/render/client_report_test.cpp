@@ -2,12 +2,18 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <algorithm>
+#include <array>
+#include <map>
 
 #include "CaseChoice.h"
 #include "ChartExport.h"
+#include "ChartFont.h"
 #include "ClientCase.h"
 #include "ClientReport.h"
 #include "PageChart.h"
@@ -40,7 +46,10 @@ class ClientReport : public testing::Test {
   }
 
   // The report's pages as pdftotext reads them, and their count.
-  QStringList pages(const QString& name) {
+  QStringList pages(const QString& name) { return PdfPages(written(name)); }
+
+  // The report written to `name` in the test's folder; its path.
+  QString written(const QString& name) {
     QBuffer pdf;
     EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
     EXPECT_EQ(writeClientReport(pdf, clientCase, choiceOf(clientCase, now, taipei), now),
@@ -49,7 +58,7 @@ class ClientReport : public testing::Test {
     const QString path = dir.filePath(name);
     EXPECT_TRUE(SavedAs(pdf.data(), path));
     count = PdfPageCount(path);
-    return PdfPages(path);
+    return path;
   }
 
   static QString withoutSpace(QString text) {
@@ -58,23 +67,25 @@ class ClientReport : public testing::Test {
 
   QTemporaryDir dir;
   const QTimeZone taipei{"Asia/Taipei"};
-  const QDateTime now{QDate(2026, 6, 1), QTime(12, 0), taipei};
+  QDateTime now{QDate(2026, 6, 1), QTime(12, 0), taipei};
   ClientCase clientCase;
   int count = 0;
 };
 
 // The bearing lies in 大空亡, so after the notes the report sets the charts of 癸 and of 丑 side
-// by side, which take a page of their own before the palaces' table: three pages.
+// by side, which take a page of their own before the palaces' table: four pages.
 TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
   const QStringList read = pages(QStringLiteral("report.pdf"));
-  EXPECT_EQ(count, 3);
-  ASSERT_EQ(read.size(), 3);
-  const QString both = withoutSpace(read[1]);
+  EXPECT_EQ(count, 4);
+  ASSERT_EQ(read.size(), 4);
+  const QString whole = withoutSpace(read.join(QString()));
   for (const char* words : {"向度在大空亡線上（癸、丑之間）", "請重新量度",
                             "民國115年坐癸向丁八運替卦", "民國115年坐丑向未八運"}) {
-    EXPECT_TRUE(both.contains(QString::fromUtf8(words))) << words << "\n" << both.toStdString();
+    EXPECT_TRUE(whole.contains(QString::fromUtf8(words))) << words << "\n" << whole.toStdString();
   }
-  const QString page = withoutSpace(read.front());
+  // The chart and the reading's start on the first page, the rest of the reading, the months and
+  // the notes on the second.
+  const QString page = withoutSpace(read[0] + read[1]);
   for (const char* words : {
            "客戶：王小明",
            "地址：台北市大安區仁愛路一段",
@@ -84,8 +95,9 @@ TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
            "坐向：向202.4°，坐22.4°，坐癸向丁，離中線+7.4°，坐癸兼丑、向丁兼未（出卦），犯大空亡",
            "替卦：用（兼出卦，須用替卦）",
            "格局：向星合十",
-           "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅"
-           "月起順時針。",
+           "圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），"
+           "中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。"
+           "格外寫的是各宮的方位與卦名。",
            "備註",
            "大門在東南，巳方有路沖",
        }) {
@@ -98,39 +110,173 @@ TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
   }
 }
 
+// The height poppler gives a digit of the chart's font at 9 points: a one-page PDF of our own.
+double NinePointHeight(const QString& path) {
+  {
+    QPdfWriter pdf(path);
+    QPainter painter(&pdf);
+    QFont font = chartFont();
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    painter.drawText(QPointF(1000, 1000), QStringLiteral("9"));
+  }
+  const PdfPageWords read = PdfWordsOf(path, 1);
+  return read.words.size() == 1 ? read.words.front().height() : 0;
+}
+
+bool IsDigitStar(const QString& text) {
+  return text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
+}
+
+// The fixture's chart, south up, cell by cell from the top left (巽 離 坤 / 震 中 兌 / 艮 坎
+// 乾): the mountain, facing and year stars above, and the period star, period 8 flown forward
+// from the centre (坎 4, 坤 5, 震 6, 巽 7, 中 8, 乾 9, 兌 1, 艮 2, 離 3).
+struct CellStars {
+  const char* name;
+  int mountain;
+  int facing;
+  int year;
+  const char* period;
+};
+// clang-format off
+constexpr std::array<CellStars, 9> kCells{{
+    {"巽", 5, 3, 9, "七"}, {"離", 1, 7, 5, "三"}, {"坤", 3, 5, 7, "五"},
+    {"震", 4, 4, 8, "六"}, {"中", 6, 2, 1, "八"}, {"兌", 8, 9, 3, "一"},
+    {"艮", 9, 8, 4, "二"}, {"坎", 2, 6, 6, "四"}, {"乾", 7, 1, 2, "九"},
+}};
+// clang-format on
+
+// Read from the page's words alone, as a grey print shows them: no colour. The chart's stars are
+// the page's only words of one digit. They spread over at least 60% of the page's width, every one
+// at least 9 points high; in each cell the two largest stand side by side, clearly apart (the
+// mountain star left, the facing star right), the year star is the next largest, below them,
+// and the twelve month stars are the smallest; the period star is the cell's one numeral.
+TEST_F(ClientReport, DrawsTheChartLargeWithItsStarsToldApartWithoutColour) {
+  const double nine = NinePointHeight(dir.filePath(QStringLiteral("nine.pdf")));
+  ASSERT_GT(nine, 0);
+  const PdfPageWords page = PdfWordsOf(written(QStringLiteral("legible.pdf")), 1);
+  ASSERT_GT(page.width, 0);
+  std::vector<PdfWord> digits;
+  std::vector<PdfWord> numerals;
+  for (const PdfWord& word : page.words) {
+    if (IsDigitStar(word.text)) digits.push_back(word);
+    if (word.text.size() == 1 && QStringLiteral("一二三四五六七八九").contains(word.text)) {
+      numerals.push_back(word);
+    }
+  }
+  ASSERT_EQ(digits.size(), 9u * 15u);  // twelve months, the mountain, facing and year stars
+  ASSERT_EQ(numerals.size(), 9u);
+  double left = page.width, right = 0, top = page.height, bottom = 0;
+  for (const PdfWord& word : digits) {
+    left = std::min(left, word.left);
+    right = std::max(right, word.right);
+    top = std::min(top, word.top);
+    bottom = std::max(bottom, word.bottom);
+    EXPECT_GE(word.height(), 0.99 * nine) << word.text.toStdString();
+  }
+  EXPECT_GE(right - left, 0.6 * page.width);
+  for (const PdfWord& word : numerals) EXPECT_GE(word.height(), 0.99 * nine);
+
+  const auto cellOf = [&](const PdfWord& word) {
+    const double x = (word.left + word.right) / 2;
+    const double y = (word.top + word.bottom) / 2;
+    const int column = std::clamp(static_cast<int>(3 * (x - left) / (right - left)), 0, 2);
+    const int row = std::clamp(static_cast<int>(3 * (y - top) / (bottom - top)), 0, 2);
+    return row * 3 + column;
+  };
+  std::map<int, std::vector<PdfWord>> byCell;
+  for (const PdfWord& word : digits) byCell[cellOf(word)].push_back(word);
+  std::map<int, std::vector<PdfWord>> numeralsByCell;
+  for (const PdfWord& word : numerals) numeralsByCell[cellOf(word)].push_back(word);
+  for (std::size_t i = 0; i < kCells.size(); ++i) {
+    const CellStars& cell = kCells[i];
+    SCOPED_TRACE(cell.name);
+    std::vector<PdfWord> stars = byCell[static_cast<int>(i)];
+    ASSERT_EQ(stars.size(), 15u);
+    std::stable_sort(stars.begin(), stars.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.height() > b.height(); });
+    PdfWord first = stars[0];
+    PdfWord second = stars[1];
+    if (second.left < first.left) std::swap(first, second);
+    EXPECT_NEAR(first.height(), second.height(), 0.1);
+    EXPECT_NEAR(first.top, second.top, 0.5);
+    EXPECT_EQ(first.text.toInt(), cell.mountain);
+    EXPECT_EQ(second.text.toInt(), cell.facing);
+    EXPECT_GE(second.left - first.right, 1.5 * first.width())
+        << "the mountain and facing stars run together";
+    const PdfWord& year = stars[2];
+    EXPECT_EQ(year.text.toInt(), cell.year);
+    EXPECT_LT(year.height(), first.height() - 0.5);
+    EXPECT_GT(year.top, first.top);
+    for (std::size_t m = 3; m < stars.size(); ++m) {
+      EXPECT_LT(stars[m].height(), year.height() - 0.5) << "month star " << m - 2;
+    }
+    ASSERT_EQ(numeralsByCell[static_cast<int>(i)].size(), 1u);
+    EXPECT_EQ(numeralsByCell[static_cast<int>(i)].front().text, QString::fromUtf8(cell.period));
+  }
+}
+
 // The 節 of 2026 and January 2027 as published, in Taipei's time (UTC+8): 立春 4 Feb 04:02,
 // 驚蟄 5 Mar 21:59, 清明 5 Apr 02:40, 立夏 5 May 19:49, 小暑 7 Jul 09:57, 立秋 7 Aug 19:43,
 // 白露 7 Sep 22:41, 寒露 8 Oct 14:29, 立冬 7 Nov 17:52, 大雪 7 Dec 10:52, 小寒 5 Jan 22:10.
 // 芒種 falls within minutes of midnight, so only its row is checked.
-TEST_F(ClientReport, ListsTheTwelveMonthsWithTheirTermsLocalDatesAndCentreStars) {
+TEST_F(ClientReport, ListsTheTwelveMonthsWithTheirTermsLocalTimesAndCentreStars) {
   const QStringList read = pages(QStringLiteral("months.pdf"));
-  ASSERT_EQ(read.size(), 3);
-  const QString& page = read.front();
+  ASSERT_GE(read.size(), 2);
+  const QString all = read.join(QString());
   struct Month {
     const char* branch;
     const char* term;
-    const char* date;  // empty: not checked
+    const char* time;  // empty: not checked
     const char* star;
   };
   const Month months[] = {
-      {"寅", "立春", "2026-02-04", "八白"}, {"卯", "驚蟄", "2026-03-05", "七赤"},
-      {"辰", "清明", "2026-04-05", "六白"}, {"巳", "立夏", "2026-05-05", "五黃"},
-      {"午", "芒種", "", "四綠"},           {"未", "小暑", "2026-07-07", "三碧"},
-      {"申", "立秋", "2026-08-07", "二黑"}, {"酉", "白露", "2026-09-07", "一白"},
-      {"戌", "寒露", "2026-10-08", "九紫"}, {"亥", "立冬", "2026-11-07", "八白"},
-      {"子", "大雪", "2026-12-07", "七赤"}, {"丑", "小寒", "2027-01-05", "六白"},
+      {"寅", "立春", "2026-02-04 04:02", "八白"},
+      {"卯", "驚蟄", "2026-03-05 21:59", "七赤"},
+      {"辰", "清明", "2026-04-05 02:40", "六白"},
+      {"巳", "立夏", "2026-05-05 19:49", "五黃"},
+      {"午", "芒種", "", "四綠"},
+      {"未", "小暑", "2026-07-07 09:57", "三碧"},
+      {"申", "立秋", "2026-08-07 19:43", "二黑"},
+      {"酉", "白露", "2026-09-07 22:41", "一白"},
+      {"戌", "寒露", "2026-10-08 14:29", "九紫"},
+      {"亥", "立冬", "2026-11-07 17:52", "八白"},
+      {"子", "大雪", "2026-12-07 10:52", "七赤"},
+      {"丑", "小寒", "2027-01-05 22:10", "六白"},
   };
   for (const Month& month : months) {
-    const QString date =
-        *month.date ? QString::fromUtf8(month.date) : QStringLiteral("2026-06-0[56]");
+    const QString time =
+        *month.time ? QString::fromUtf8(month.time) : QStringLiteral("2026-06-0[56] \\d\\d:\\d\\d");
     const QRegularExpression row(QStringLiteral("%1月\\s+%2\\s+%3\\s+%4(\\s+◀ 本月)?")
                                      .arg(QString::fromUtf8(month.branch),
-                                          QString::fromUtf8(month.term), date,
+                                          QString::fromUtf8(month.term), time,
                                           QString::fromUtf8(month.star)));
-    const QRegularExpressionMatch match = row.match(page);
-    ASSERT_TRUE(match.hasMatch()) << month.branch << "\n" << page.toStdString();
+    const QRegularExpressionMatch match = row.match(all);
+    ASSERT_TRUE(match.hasMatch()) << month.branch << "\n" << all.toStdString();
     // Only the month holding 1 June is marked.
     EXPECT_EQ(match.hasCaptured(1), std::string_view(month.branch) == "巳") << month.branch;
+  }
+}
+
+// 立春 2027 falls at 09:46 in Taipei: on that morning the old year's 丑月 still holds, so the
+// report gives the minute. ROC 116 leaves 2 by 3, so its 寅月 has 五黃 in the centre.
+TEST_F(ClientReport, GivesTheMinuteOfTheSpringTermOf2027) {
+  now = QDateTime(QDate(2027, 3, 1), QTime(12, 0), taipei);
+  const QString all = pages(QStringLiteral("2027.pdf")).join(QString());
+  EXPECT_TRUE(
+      all.contains(QRegularExpression(QStringLiteral("寅月\\s+立春\\s+2027-02-04 09:46\\s+五黃"))))
+      << all.toStdString();
+}
+
+// Every page of a report longer than one carries its number and the count at its foot.
+TEST_F(ClientReport, NumbersEveryPage) {
+  const QStringList read = pages(QStringLiteral("numbered.pdf"));
+  ASSERT_EQ(read.size(), count);
+  ASSERT_GE(count, 2);
+  for (int i = 0; i < count; ++i) {
+    EXPECT_TRUE(
+        withoutSpace(read[i]).endsWith(QStringLiteral("第%1頁（共%2頁）").arg(i + 1).arg(count)))
+        << read[i].toStdString();
   }
 }
 
@@ -165,7 +311,7 @@ TEST_F(ClientReport, NamesTheRobberyAndTheUsableGates) {
 
 struct BearingWordsCase {
   double facing;
-  const char* words;  // the whole line, up to the 替卦 line after it
+  const char* words;  // the whole line, up to the plain words after it
 };
 
 // The void lies more than 6° off a mountain's centre line, within 1.5° of its edge. Sitting 3.0°
@@ -174,14 +320,14 @@ struct BearingWordsCase {
 // between 坎 and 艮: 大空亡.
 TEST_F(ClientReport, SaysWhetherTheBearingFallsInTheMinorOrTheMajorVoid) {
   const BearingWordsCase cases[] = {
-      {183.0, "坐向：向183.0°，坐3.0°，坐子向午，離中線+3.0°，不兼替卦："},
-      {185.0, "坐向：向185.0°，坐5.0°，坐子向午，離中線+5.0°，坐子兼癸、向午兼丁（同陰陽）替卦："},
+      {183.0, "坐向：向183.0°，坐3.0°，坐子向午，離中線+3.0°，不兼白話："},
+      {185.0, "坐向：向185.0°，坐5.0°，坐子向午，離中線+5.0°，坐子兼癸、向午兼丁（同陰陽）白話："},
       {187.0,
        "坐向：向187.0°，坐7.0°，坐子向午，離中線+7.0°，坐子兼癸、向午兼丁（同陰陽），犯小空亡"
-       "替卦："},
+       "白話："},
       {202.4,
        "坐向：向202.4°，坐22.4°，坐癸向丁，離中線+7.4°，坐癸兼丑、向丁兼未（出卦），犯大空亡"
-       "替卦："},
+       "白話："},
   };
   for (const BearingWordsCase& c : cases) {
     SCOPED_TRACE(c.words);
@@ -217,14 +363,105 @@ TEST_F(ClientReport, ReadsTheAfflictionsThePairsAndTheOccupants) {
   for (const char* absent : {"二五交加", "鬥牛煞", "交劍煞", "火燒天門", "一四同宮"}) {
     EXPECT_FALSE(all.contains(QString::fromUtf8(absent))) << absent;
   }
-  // The palaces' table keeps its nine rows together on the third page.
-  ASSERT_EQ(read.size(), 3);
-  EXPECT_TRUE(withoutSpace(read[1]).contains(QString::fromUtf8("請重新量度")));
-  EXPECT_TRUE(withoutSpace(read[2]).startsWith(QStringLiteral("各宮星組與化解")));
+  // The charts of the void stand before the palaces' table, which keeps its nine rows together on
+  // the last page.
+  ASSERT_EQ(read.size(), 4);
+  EXPECT_TRUE(withoutSpace(read[2]).contains(QString::fromUtf8("請重新量度")));
+  EXPECT_TRUE(withoutSpace(read.back()).startsWith(QStringLiteral("各宮星組與化解")));
   for (const char* palace :
        {"坎北", "坤西南", "震東", "巽東南", "乾西北", "兌西", "艮東北", "離南"}) {
     EXPECT_TRUE(withoutSpace(read[2]).contains(QString::fromUtf8(palace))) << palace;
   }
+}
+
+struct UpCase {
+  const char* sitting;
+  loshu::Orientation orientation;
+  const char* sentence;
+  const char* top;     // the names above the grid, left to right
+  const char* bottom;  // and below it
+};
+
+// The ring clockwise from north is 坎 艮 震 巽 離 坤 兌 乾, and the grid keeps it clockwise
+// however it is turned. Sitting 坤 (south-west) faces 艮 (north-east): facing up puts 艮 at the
+// top centre, 坎 left of it and 震 right of it, and 坤 at the bottom centre with 兌 left of it.
+TEST_F(ClientReport, NamesEachPalaceByDirectionAndSaysWhichWayIsUp) {
+  const UpCase cases[] = {
+      {"子", loshu::Orientation::SouthUp, "圖的上方是南方（南方在上，羅盤圖的慣例）",
+       "東南巽南離西南坤", "東北艮北坎西北乾"},
+      {"子", loshu::Orientation::NorthUp, "圖的上方是北方（北方在上）", "西北乾北坎東北艮",
+       "西南坤南離東南巽"},
+      {"坤", loshu::Orientation::FacingUp, "圖的上方是房子面向的東北方（向首在上）",
+       "北坎東北艮東震", "西兌西南坤南離"},
+      {"坤", loshu::Orientation::SittingUp, "圖的上方是房子背靠的西南方（坐山在上）",
+       "南離西南坤西兌", "東震東北艮北坎"},
+  };
+  for (const UpCase& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    clientCase.orientation = SittingMountain{QString::fromUtf8(c.sitting)};
+    clientCase.chartOrientation = c.orientation;
+    const QString page = withoutSpace(pages(QStringLiteral("up.pdf")).value(0));
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.sentence))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.top))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.bottom))) << page.toStdString();
+  }
+}
+
+struct PlainCase {
+  double facing;
+  const char* words;
+};
+
+// The bearings of the void's test above in plain words, one on 午's centre line (180°) and one
+// anticlockwise of it: facing 176.0° lies 4.0° anticlockwise, short of a lean.
+TEST_F(ClientReport, SaysWhatTheBearingMeansInPlainWords) {
+  const PlainCase cases[] = {
+      {180.0,
+       "白話：房子背靠北方的子山，面向南方的午山；向度正在午山的中線上，不算兼向，"
+       "照一般的下卦排盤。"},
+      {183.0,
+       "白話：房子背靠北方的子山，面向南方的午山；向度比午山的中線順時針偏了3.0°，偏得不多，"
+       "不算兼向，照一般的下卦排盤。"},
+      {176.0,
+       "白話：房子背靠北方的子山，面向南方的午山；向度比午山的中線逆時針偏了4.0°，偏得不多，"
+       "不算兼向，照一般的下卦排盤。"},
+      {185.0,
+       "白話：房子背靠北方的子山，面向南方的午山；向度比午山的中線順時針偏了5.0°，偏得較多，"
+       "已靠向隔壁的丁山（術語叫「兼丁」），兩山陰陽相同（同陰陽），一般仍照下卦排盤。"},
+      {187.0,
+       "順時針偏了7.0°，偏得較多，已靠向隔壁的丁山（術語叫「兼丁」），兩山陰陽相同（同陰陽），"
+       "一般仍照下卦排盤。這個向度貼近同一卦兩山的交界線（小空亡），請重新量度確認。"},
+      {202.4,
+       "白話：房子背靠北方的癸山，面向南方的丁山；向度比丁山的中線順時針偏了7.4°，偏得較多，"
+       "已靠向隔壁的未山（術語叫「兼未」），而且未山屬於另一卦（出卦），所以要改用替卦排盤。"
+       "這個向度貼近兩卦的交界線（大空亡），兩邊的盤都說不準，請重新量度確認。"},
+  };
+  for (const PlainCase& c : cases) {
+    SCOPED_TRACE(c.facing);
+    clientCase.orientation = FacingBearing{c.facing};
+    const QString page = withoutSpace(pages(QStringLiteral("plain.pdf")).value(0));
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.words))) << page.toStdString();
+  }
+  // A mountain picked without a bearing has nothing to explain.
+  clientCase.orientation = SittingMountain{QStringLiteral("子")};
+  EXPECT_FALSE(withoutSpace(pages(QStringLiteral("plain.pdf")).join(QString()))
+                   .contains(QStringLiteral("白話")));
+}
+
+// The fixture's building is of period 8 and its year, 2026, of period 9: its 向星合十 is read on
+// the period-8 chart, whose own star 8 is 退 in period 9 (the one before). Built in 2025 it is of
+// period 9 like its year, and nothing is noted.
+TEST_F(ClientReport, NotesWhenThePatternsBelongToAnEarlierPeriod) {
+  const QString old = withoutSpace(pages(QStringLiteral("period8.pdf")).join(QString()))
+                          .remove(QRegularExpression(QStringLiteral("第\\d頁（共\\d頁）")));
+  EXPECT_TRUE(old.contains(QStringLiteral(
+      "注意：以上格局是依房子本身的八運盤看的；現在已是九運，八運的當旺星8到了九運屬「退」氣，"
+      "這些格局的吉凶已不如當運時，例如八運的旺山旺向到了九運不再代表現在大旺。")))
+      << old.toStdString();
+  clientCase.built = QDate(2025, 6, 1);
+  const QString now9 = withoutSpace(pages(QStringLiteral("period9.pdf")).join(QString()));
+  EXPECT_TRUE(now9.contains(QStringLiteral("元運：九運"))) << now9.toStdString();
+  EXPECT_FALSE(now9.contains(QStringLiteral("注意：以上格局")));
 }
 
 // An address of nine parts is longer than the page is wide at the text's size: its line is
@@ -237,7 +474,7 @@ TEST_F(ClientReport, ShrinksALongLineToFitAndItReadsWhole) {
   EXPECT_TRUE(page.contains(QStringLiteral("地址：") + clientCase.site)) << page.toStdString();
 }
 
-// Three thousand characters of notes do not fit under the chart: they go on on a second page,
+// Three thousand characters of notes do not fit under the months: they go on on a third page,
 // whole, and the first page still holds the chart and its reading.
 TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
   QString notes;
@@ -248,13 +485,13 @@ TEST_F(ClientReport, GoesOnOnASecondPageWithLongNotes) {
   clientCase.notes = notes;
   const QStringList read = pages(QStringLiteral("long.pdf"));
   // The charts of the void then stand on a page of their own, before the palaces' table.
-  EXPECT_EQ(count, 4);
-  ASSERT_EQ(read.size(), 4);
-  EXPECT_TRUE(withoutSpace(read[2]).contains(QString::fromUtf8("請重新量度")));
+  EXPECT_EQ(count, 5);
+  ASSERT_EQ(read.size(), 5);
+  EXPECT_TRUE(withoutSpace(read[3]).contains(QString::fromUtf8("請重新量度")));
   EXPECT_TRUE(withoutSpace(read[0]).contains(QStringLiteral("格局：向星合十")));
-  EXPECT_TRUE(read[0].contains(QStringLiteral("第01條")));
-  EXPECT_TRUE(read[1].contains(QStringLiteral("第60條")));
-  EXPECT_TRUE(withoutSpace(read[3]).startsWith(QStringLiteral("各宮星組與化解")));
+  EXPECT_TRUE(read[1].contains(QStringLiteral("第01條")));
+  EXPECT_TRUE(read[2].contains(QStringLiteral("第60條")));
+  EXPECT_TRUE(withoutSpace(read.back()).startsWith(QStringLiteral("各宮星組與化解")));
   const QString all = withoutSpace(read.join(QString()));
   for (int i = 1; i <= 60; ++i) {
     EXPECT_TRUE(all.contains(QStringLiteral("第%1條：明堂開闊").arg(i, 2, 10, QLatin1Char('0'))))

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // A PDF read back with poppler's tools, as a reader of the file would see it.
 
@@ -52,4 +54,48 @@ inline QImage PdfFirstPageImage(const QString& path, int dpi) {
                   QStringLiteral("-png"), path, stem});
   if (!pdftoppm.waitForFinished(-1) || pdftoppm.exitCode() != 0) return {};
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// A word on a page as poppler reads it, with its box in points from the page's top left.
+struct PdfWord {
+  QString text;
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
+struct PdfPageWords {
+  double width = 0;  // the page's, in points
+  double height = 0;
+  std::vector<PdfWord> words;
+};
+
+// The words of page `page` (1 first) of the PDF at `path` with their boxes; no words when it
+// cannot be read.
+inline PdfPageWords PdfWordsOf(const QString& path, int page) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+  PdfPageWords read;
+  if (!pdftotext.waitForFinished(-1) || pdftotext.exitCode() != 0) return read;
+  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  const QRegularExpression pageSize(
+      QString::fromLatin1(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+  const QRegularExpressionMatch size = pageSize.match(html);
+  if (size.hasMatch()) {
+    read.width = size.captured(1).toDouble();
+    read.height = size.captured(2).toDouble();
+  }
+  const QRegularExpression word(QString::fromLatin1(
+      R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    read.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                          m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return read;
 }

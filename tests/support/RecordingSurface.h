@@ -45,6 +45,11 @@ class RecordingSurface final : public loshu::ChartSurface {
     fontSize_ = points;
     ops.push_back("font " + std::to_string(points) + "pt");
   }
+  bool FontBold() const override { return bold_; }
+  void SetFontBold(bool bold) override {
+    bold_ = bold;
+    ops.push_back(bold ? "font bold" : "font regular");
+  }
 
   static std::string Name(Color c) {
     if (c == loshu::kBlack) return "black";
@@ -60,6 +65,7 @@ class RecordingSurface final : public loshu::ChartSurface {
   static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
   int fontSize_;
+  bool bold_ = false;
   Color brush_ = loshu::kWhite;
   Color fontColor_ = loshu::kBlack;
   int penX_ = 0;
