@@ -40,9 +40,10 @@ constexpr QLatin1String kReplacementKey("replacement");
 constexpr QLatin1String kNotesKey("notes");
 constexpr QLatin1String kOrientationKey("orientation");
 constexpr QLatin1String kOccupantsKey("occupants");
-constexpr std::array<QLatin1String, 12> kKnownKeys{
-    kFormatKey, kVersionKey, kClientKey,      kSiteKey,  kBearingKey,     kSittingKey,
-    kBuiltKey,  kPeriodKey,  kReplacementKey, kNotesKey, kOrientationKey, kOccupantsKey};
+constexpr QLatin1String kPlanKey("plan");
+constexpr std::array<QLatin1String, 13> kKnownKeys{
+    kFormatKey, kVersionKey,     kClientKey, kSiteKey,        kBearingKey,   kSittingKey, kBuiltKey,
+    kPeriodKey, kReplacementKey, kNotesKey,  kOrientationKey, kOccupantsKey, kPlanKey};
 // An occupant's fields.
 constexpr QLatin1String kNameKey("name");
 constexpr QLatin1String kBirthKey("birth");
@@ -362,6 +363,11 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (problem.isEmpty()) problem = readChartOrientation(object, result);
   if (problem.isEmpty()) problem = readOccupants(object, result);
   if (!problem.isEmpty()) return problem;
+  if (const QJsonValue plan = object.value(kPlanKey); isSet(plan)) {
+    auto read = readCasePlan(plan);
+    if (auto* why = std::get_if<QString>(&read)) return *why;
+    result.plan = std::get<CasePlan>(std::move(read));
+  }
 
   const QJsonValue replacement = object.value(kReplacementKey);
   if (replacement.isBool()) {
@@ -446,6 +452,9 @@ QString caseProblem(const ClientCase& clientCase) {
     if (!isBirth(occupant.birth)) return notInRange(kBirthKey, shown(occupant.birth), kBirthForm);
   }
   if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
+  if (clientCase.plan) {
+    if (QString problem = casePlanProblem(*clientCase.plan); !problem.isEmpty()) return problem;
+  }
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
       return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
@@ -505,6 +514,9 @@ QByteArray caseJson(const ClientCase& clientCase) {
           {kSexKey, QString::fromLatin1(sex.data(), static_cast<qsizetype>(sex.size()))}});
     }
     members << "    " + memberValueText(kOccupantsKey) + ": " + memberValueText(occupants);
+  }
+  if (clientCase.plan) {
+    members << "    " + memberValueText(kPlanKey) + ": " + casePlanText(*clientCase.plan);
   }
   // Fields another program or a later version added, kept as they came (names sorted), each
   // on its one line.

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "CasePlan.h"
 #include "ChartChoice.h"
 #include "Occupants.h"
 
@@ -61,6 +62,8 @@ struct ClientCase {
   // Which way the case's chart is turned, on screen and on paper.
   loshu::Orientation chartOrientation = loshu::Orientation::SouthUp;
   std::vector<CaseOccupant> occupants;
+  // The building's floor plan with the chart laid on it, when the case has one.
+  std::optional<CasePlan> plan;
   // The fields of the file this program does not know, written back as they came.
   QJsonObject otherFields;
 
@@ -68,7 +71,7 @@ struct ClientCase {
     return a.client == b.client && a.site == b.site && a.orientation == b.orientation &&
            a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
            a.chartOrientation == b.chartOrientation && a.occupants == b.occupants &&
-           a.otherFields == b.otherFields;
+           a.plan == b.plan && a.otherFields == b.otherFields;
   }
   friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }
 };
