@@ -43,12 +43,6 @@ void TextInColor(loshu::ChartSurface& canvas, loshu::Color color, int x, int y,
   canvas.SetFontColor(previous);
 }
 
-// The marked month's star stands on a highlighter's amber, in the same black as the other
-// month stars: the year star keeps the only red, the mark is a shape that a reader who cannot
-// tell red from orange still sees, and a black-and-white printer prints it as a light grey
-// box round a black digit.
-constexpr loshu::Color kMonthMark{255, 200, 90};
-
 // A text on a tint: the surface fills a text's cells with its brush first. The chart's texts
 // otherwise stand on white, so the brush goes back to white.
 void TextOnTint(loshu::ChartSurface& canvas, loshu::Color tint, int x, int y,
@@ -135,7 +129,7 @@ void TPalace::DrawMonthStars(loshu::ChartSurface& Canvas) const {
     const int x = X + at.Outer(column);
     const int y = Y + at.Outer(row);
     if (m == MarkedMonth) {
-      TextOnTint(Canvas, kMonthMark, x, y, std::to_string(MonthStars[m]));
+      TextOnTint(Canvas, loshu::kMonthMark, x, y, std::to_string(MonthStars[m]));
     } else {
       Canvas.TextAt(x, y, std::to_string(MonthStars[m]));
     }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+#include "PlanJson.h"
+
 namespace {
 
 constexpr QLatin1String kImageKey("image");
@@ -21,15 +23,6 @@ constexpr QLatin1String kMethodKey("method");
 
 constexpr QLatin1String kPngType("image/png");
 constexpr QLatin1String kJpegType("image/jpeg");
-
-struct MethodName {
-  loshu::PlanMethod method;
-  QLatin1String name;
-};
-constexpr std::array<MethodName, 2> kMethods{{
-    {loshu::PlanMethod::Sectors, QLatin1String("sectors")},
-    {loshu::PlanMethod::Grid, QLatin1String("grid")},
-}};
 
 // A value as compact JSON text: QJsonDocument writes only arrays and objects.
 QByteArray compactText(const QJsonValue& value) {
@@ -148,10 +141,8 @@ std::variant<PlanImageHeader, QString> planImageHeader(const QByteArray& bytes) 
 }
 
 QString planMethodName(loshu::PlanMethod method) {
-  for (const MethodName& entry : kMethods) {
-    if (entry.method == method) return entry.name;
-  }
-  return {};
+  const std::string_view name = loshu::PlanMethodName(method);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString casePlanProblem(const CasePlan& plan) {
@@ -176,9 +167,6 @@ QString casePlanProblem(const CasePlan& plan) {
   if (!isBearing(p.upBearing)) {
     return QStringLiteral("%1 is %2, not a bearing of at least 0 and below 360")
         .arg(planField(kUpBearingKey), number(p.upBearing));
-  }
-  if (planMethodName(p.method).isEmpty()) {
-    return QStringLiteral("%1 is not \"sectors\" or \"grid\"").arg(planField(kMethodKey));
   }
   return {};
 }
@@ -210,14 +198,11 @@ std::variant<CasePlan, QString> readCasePlan(const QJsonValue& value) {
     return QStringLiteral("%1 must be a number").arg(planField(kUpBearingKey));
   }
   plan.placement.upBearing = bearing.toDouble();
-  const QString method = object.value(kMethodKey).toString();
-  const auto* named =
-      std::find_if(kMethods.begin(), kMethods.end(),
-                   [&method](const MethodName& entry) { return entry.name == method; });
-  if (named == kMethods.end()) {
+  const auto method = loshu::PlanMethodNamed(object.value(kMethodKey).toString().toStdString());
+  if (!method) {
     return QStringLiteral("%1 is not \"sectors\" or \"grid\"").arg(planField(kMethodKey));
   }
-  plan.placement.method = named->method;
+  plan.placement.method = *method;
   if (QString problem = casePlanProblem(plan); !problem.isEmpty()) return problem;
   return plan;
 }

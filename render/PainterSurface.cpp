@@ -3,9 +3,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ChartFont.h"
 #include "Colors.h"
@@ -170,4 +172,48 @@ void PainterSurface::SetFontSize(int points) {
   if (points < 1 || points == points_) return;
   points_ = points;
   metrics_.reset();
+}
+
+void PainterSurface::setBackdrop(QImage backdrop) { backdrop_ = std::move(backdrop); }
+
+namespace {
+
+QPolygon polygonOf(const std::vector<loshu::SurfacePoint>& corners) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(corners.size()));
+  for (const loshu::SurfacePoint& corner : corners) polygon << QPoint(corner.x, corner.y);
+  return polygon;
+}
+
+}  // namespace
+
+// A plan's sides run at any angle: smoothed, unlike the chart's own lines, which stand on whole
+// device pixels.
+void PainterSurface::OutlinePolygon(const std::vector<loshu::SurfacePoint>& corners,
+                                    loshu::Color color, int width) {
+  if (!painter_ || corners.size() < 2 || width < 1) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setPen(QPen(toQColor(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawPolygon(polygonOf(corners));
+  painter_->restore();
+}
+
+void PainterSurface::FillPolygon(const std::vector<loshu::SurfacePoint>& corners) {
+  if (!painter_ || corners.size() < 3) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(brush_);
+  painter_->drawPolygon(polygonOf(corners));
+  painter_->restore();
+}
+
+void PainterSurface::DrawBackdrop(int left, int top, int right, int bottom) {
+  if (!painter_ || backdrop_.isNull() || right <= left || bottom <= top) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_->drawImage(QRect(left, top, right - left, bottom - top), backdrop_);
+  painter_->restore();
 }
