@@ -93,15 +93,20 @@ void DrawPalaceTexts(ChartSurface& surface, TPalace palace, PlanPoint middle,
                      const PlanOverlayLayout& layout, const Wording& words) {
   const int c = layout.cellSize;
   const int s = surface.FontSize();
+  const int pixels = s * 4 / 3;  // a line's height, near enough, at 96 pixels per inch
   const int left = Rounded(middle.x) - c / 2;
   const int top = Rounded(middle.y) - c / 2;
   palace.LayOut(c, left - palace.Cell.column * c, top - palace.Cell.row * c);
+  // The rows a quarter of the cell apart: the direction, the upper and the lower inner places
+  // (as TPalace lays them out), and the marked month's.
   const int textLeft = left + 3 * c / 8 - s / 2;
-  const int textRight = left + 5 * c / 8 + 2 * s;
-  const int upper = top + c / 8 - s;
-  const int lower = top + 7 * c / 8 + s;
+  const int upper = top + c / 8 - s / 2;
+  const bool marksMonth = palace.MarkedMonth >= 1 && palace.MarkedMonth <= 12;
+  const int lastRow = top + (marksMonth ? 7 : 5) * c / 8 - s / 2;
+  const int pad = pixels / 2;
   surface.SetBrushColor(kWhite);
-  surface.FillRect(textLeft - s, upper - s / 2, textRight + s, lower + s / 2);
+  surface.FillRect(textLeft - pad, upper - pad, left + 5 * c / 8 - s / 2 + 3 * pixels + pad,
+                   lastRow + 3 * pixels / 2 + pad);
   const std::string direction =
       palace.PalaceNo == kCentre ? std::string() : words.Term(Direction(palace.PalaceNo));
   if (!direction.empty()) surface.TextAt(textLeft, upper, direction);
@@ -109,9 +114,9 @@ void DrawPalaceTexts(ChartSurface& surface, TPalace palace, PlanPoint middle,
   palace.DrawMountainFacing(surface);
   palace.DrawName(surface, words);
   palace.DrawPeriodStar(surface);
-  if (palace.MarkedMonth >= 1 && palace.MarkedMonth <= 12) {
+  if (marksMonth) {
     surface.SetBrushColor(kMonthMark);
-    surface.TextAt(left + 5 * c / 8 - s / 2, lower - 2 * s,
+    surface.TextAt(left + 5 * c / 8 - s / 2, lastRow,
                    std::to_string(palace.MonthStars[palace.MarkedMonth]));
     surface.SetBrushColor(kWhite);
   }
@@ -120,9 +125,11 @@ void DrawPalaceTexts(ChartSurface& surface, TPalace palace, PlanPoint middle,
 }  // namespace
 
 PlanOverlayLayout PlanOverlayLayoutFor(const PlanRect& rect) noexcept {
+  // Texts half as large again against their cell as a chart's, so that they stand close.
   const double side = std::max(1.0, std::min(rect.width, rect.height));
-  const int font = std::max(1, Rounded(side * 0.3 / kCellPerPoint));
-  return {font, Rounded(font * kCellPerPoint), std::max(1, Rounded(side / 400)),
+  const double cell = side * 0.2;
+  const int font = std::max(1, Rounded(cell / kCellPerPoint * 1.6));
+  return {font, std::max(1, Rounded(cell)), std::max(1, Rounded(side / 400)),
           std::max(8, Rounded(side / 8))};
 }
 

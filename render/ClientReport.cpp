@@ -29,6 +29,7 @@
 #include "QtWorkarounds.h"
 #include "Readings.h"
 #include "ReplacementWords.h"
+#include "ReportPlan.h"
 #include "ReportWords.h"
 #include "TranslatedTerms.h"
 #include "Utf8.h"
@@ -396,6 +397,7 @@ void paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCas
   flow.paragraph(orNone(clientCase.notes), kTextPoints);
   flow.skip(lineHeight(&pdf, kTextPoints));
   paintPalaceTable(painter, pdf, flow, chart);
+  paintReportPlan(painter, pdf, clientCase, cast);
 }
 
 }  // namespace
