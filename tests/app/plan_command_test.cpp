@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "Pdf.h"
 #include "RunFlystar.h"
 
 namespace {
@@ -66,11 +67,15 @@ TEST_F(PlanOnTheCommandLine, WritesTheOverlayAtThePlansOwnSize) {
   EXPECT_EQ(written.pixel(20, 20), kPaper);
   EXPECT_EQ(written.pixel(590, 390), kPaper);
   // The boundary between the top row's left and middle cells, x = 60 + 160, is drawn dark on
-  // its halo.
+  // its halo, whiter than the paper (grey 223).
   int darkest = 255;
-  for (int x = 216; x <= 224; ++x) darkest = std::min(darkest, qGray(written.pixel(x, 60)));
+  int brightest = 0;
+  for (int x = 216; x <= 224; ++x) {
+    darkest = std::min(darkest, qGray(written.pixel(x, 60)));
+    brightest = std::max(brightest, qGray(written.pixel(x, 60)));
+  }
   EXPECT_LT(darkest, 140);
-  EXPECT_NE(written.pixel(225, 60), kPaper) << "the halo";
+  EXPECT_GT(brightest, 240) << "the halo";
 }
 
 TEST_F(PlanOnTheCommandLine, WritesSvgAndPdfToo) {
@@ -79,8 +84,24 @@ TEST_F(PlanOnTheCommandLine, WritesSvgAndPdfToo) {
     ASSERT_EQ(ran.status, 0) << name << ": " << ran.err.toStdString();
     const QByteArray written = contentOf(QString::fromLatin1(name));
     EXPECT_TRUE(written.startsWith(QByteArray(name).endsWith("pdf") ? "%PDF" : "<?xml")) << name;
-    if (QByteArray(name).endsWith("svg")) EXPECT_TRUE(written.contains("<image")) << name;
+    if (QByteArray(name).endsWith("svg")) {
+      EXPECT_TRUE(written.contains("<image")) << name;
+    }
   }
+}
+
+// The same case with the same short notes, with a plan and without: the plan is a page of its
+// own after the report's others.
+TEST_F(PlanOnTheCommandLine, TheReportEndsWithThePlansPage) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  ASSERT_EQ(run({"plan.flystar", "--year", "115", "--output", "plan.pdf"}).status, 0);
+  ASSERT_EQ(run({"bare.flystar", "--year", "115", "--output", "bare.pdf"}).status, 0);
+  const QStringList withPlan = PdfPages(dir.filePath(QStringLiteral("plan.pdf")));
+  const QStringList without = PdfPages(dir.filePath(QStringLiteral("bare.pdf")));
+  ASSERT_EQ(withPlan.size(), without.size() + 1);
+  EXPECT_TRUE(withPlan.back().contains(QStringLiteral("平面圖"))) << withPlan.back().toStdString();
+  EXPECT_TRUE(withPlan.back().contains(QStringLiteral("坎"))) << "the palaces' names on the plan";
+  EXPECT_FALSE(without.back().contains(QStringLiteral("平面圖")));
 }
 
 TEST_F(PlanOnTheCommandLine, RefusesWhatGivesNoPlan) {
