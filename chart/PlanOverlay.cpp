@@ -1,6 +1,7 @@
 #include "PlanOverlay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -48,15 +49,36 @@ AreaCentroid AreaAndCentroid(const PlanPolygon& polygon) {
   return {std::abs(twiceArea) / 2, {cx / (3 * twiceArea), cy / (3 * twiceArea)}};
 }
 
-void DrawBoundaries(ChartSurface& surface, const PlanPlacement& plan, int width) {
+// Each palace's area, by palace number less one: worked out once for a drawing.
+using PalaceAreas = std::array<std::vector<PlanPolygon>, 9>;
+
+PalaceAreas AreasOf(const PlanPlacement& plan) {
+  PalaceAreas areas;
   for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
-    for (const PlanPolygon& polygon : PalaceAreaOnPlan(plan, palaceNo)) {
-      surface.OutlinePolygon(OnSurface(polygon), kWhite, 3 * width);
+    areas[static_cast<std::size_t>(palaceNo - 1)] = PalaceAreaOnPlan(plan, palaceNo);
+  }
+  return areas;
+}
+
+PlanLabelPlace LabelOf(const std::vector<PlanPolygon>& area) {
+  PlanLabelPlace place;
+  double largest = 0;
+  for (const PlanPolygon& polygon : area) {
+    const AreaCentroid found = AreaAndCentroid(polygon);
+    if (found.area > largest) {
+      largest = found.area;
+      place = {true, found.centroid};
     }
   }
-  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
-    for (const PlanPolygon& polygon : PalaceAreaOnPlan(plan, palaceNo)) {
-      surface.OutlinePolygon(OnSurface(polygon), kBlack, width);
+  return place;
+}
+
+void DrawBoundaries(ChartSurface& surface, const PalaceAreas& areas, int width) {
+  for (const Color color : {kWhite, kBlack}) {
+    for (const std::vector<PlanPolygon>& area : areas) {
+      for (const PlanPolygon& polygon : area) {
+        surface.OutlinePolygon(OnSurface(polygon), color, color == kWhite ? 3 * width : width);
+      }
     }
   }
 }
@@ -134,27 +156,19 @@ PlanOverlayLayout PlanOverlayLayoutFor(const PlanRect& rect) noexcept {
 }
 
 PlanLabelPlace PalaceLabelOnPlan(const PlanPlacement& plan, int palaceNo) {
-  PlanLabelPlace place;
-  double largest = 0;
-  for (const PlanPolygon& polygon : PalaceAreaOnPlan(plan, palaceNo)) {
-    const AreaCentroid found = AreaAndCentroid(polygon);
-    if (found.area > largest) {
-      largest = found.area;
-      place = {true, found.centroid};
-    }
-  }
-  return place;
+  return LabelOf(PalaceAreaOnPlan(plan, palaceNo));
 }
 
 void DrawPlanOverlay(ChartSurface& surface, const CastChart& cast, const PlanPlacement& plan,
                      int imageWidth, int imageHeight, const Wording& words) {
   surface.DrawBackdrop(0, 0, imageWidth, imageHeight);
   const PlanOverlayLayout layout = PlanOverlayLayoutFor(plan.rect);
-  DrawBoundaries(surface, plan, layout.lineWidth);
+  const PalaceAreas areas = AreasOf(plan);
+  DrawBoundaries(surface, areas, layout.lineWidth);
   surface.SetFontSize(layout.fontSize);
   const TLoPan& chart = cast.chart();
   for (const TPalace& palace : chart.Palaces) {
-    const PlanLabelPlace place = PalaceLabelOnPlan(plan, palace.PalaceNo);
+    const PlanLabelPlace place = LabelOf(areas[static_cast<std::size_t>(palace.PalaceNo - 1)]);
     if (place.shown) DrawPalaceTexts(surface, palace, place.at, layout, words);
   }
   const double margin = layout.arrowLength * 0.9;

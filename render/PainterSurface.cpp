@@ -210,10 +210,22 @@ void PainterSurface::FillPolygon(const std::vector<loshu::SurfacePoint>& corners
   painter_->restore();
 }
 
+// A backdrop already scaled to the device (a live view keeps one) is copied pixel for pixel;
+// any other is scaled smoothly, as a file or a page needs.
 void PainterSurface::DrawBackdrop(int left, int top, int right, int bottom) {
   if (!painter_ || backdrop_.isNull() || right <= left || bottom <= top) return;
+  const QRect box(left, top, right - left, bottom - top);
+  const QTransform& world = painter_->worldTransform();
+  const QRectF onPainter = world.mapRect(QRectF(box));
+  const QSizeF pixels = onPainter.size() * backdrop_.devicePixelRatio();
   painter_->save();
-  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter_->drawImage(QRect(left, top, right - left, bottom - top), backdrop_);
+  if (world.type() <= QTransform::TxScale && std::abs(pixels.width() - backdrop_.width()) < 1 &&
+      std::abs(pixels.height() - backdrop_.height()) < 1) {
+    painter_->setWorldTransform(QTransform());
+    painter_->drawImage(onPainter.topLeft(), backdrop_);
+  } else {
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(box, backdrop_);
+  }
   painter_->restore();
 }

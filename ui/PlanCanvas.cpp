@@ -107,6 +107,7 @@ const QImage& PlanCanvas::scaledBackdrop() {
   const QSize wanted = (QSizeF(image_.size()) * scale() * devicePixelRatioF()).toSize();
   if (scaled_.size() != wanted && !wanted.isEmpty()) {
     scaled_ = image_.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(devicePixelRatioF());
   }
   return scaled_;
 }
