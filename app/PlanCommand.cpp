@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLatin1String>
 
 #include "PlanPicture.h"
 
 namespace {
 
-const QString kPlan = QStringLiteral("plan");
+constexpr QLatin1String kPlan("plan");
 
 QString named(const QString& path, const QString& problem) {
   return QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path), problem);
