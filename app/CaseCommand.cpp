@@ -9,6 +9,8 @@
 #include "JsonWriter.h"
 #include "Outputs.h"
 #include "PractitionerFields.h"
+#include "PlanCommand.h"
+#include "PlanJson.h"
 #include "SafeFile.h"
 
 QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
@@ -22,15 +24,19 @@ QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
   const QByteArray fields = QByteArray::fromStdString(members);
   const QByteArray occupants =
       QByteArray::fromStdString(loshu::OccupantsMember(occupantsOf(clientCase, zone)));
+  const QByteArray plan =
+      clientCase.plan ? QByteArray::fromStdString(loshu::PlanMember(clientCase.plan->placement))
+                      : QByteArray();
   QByteArray result;
-  result.reserve(jsonLines.size() + jsonLines.count('\n') * (fields.size() + occupants.size()));
+  result.reserve(jsonLines.size() +
+                 jsonLines.count('\n') * (fields.size() + occupants.size() + plan.size()));
   // The case follows the fields the line had before the year's afflictions were read, which
   // come after it. The member's name cannot stand inside a string, where quotes are escaped.
   for (const QByteArray& line : jsonLines.split('\n')) {
     if (line.isEmpty()) continue;
     qsizetype at = line.lastIndexOf(R"(,"afflictions":)");
     if (at < 0) at = line.size() - 1;
-    result += line.left(at) + fields + line.mid(at).chopped(1) + occupants + "}\n";
+    result += line.left(at) + fields + line.mid(at).chopped(1) + occupants + plan + "}\n";
   }
   return result;
 }
@@ -76,7 +82,12 @@ std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request,
   filled.take(ofTheYear);
   filled.sittings = {choice.sitting};
   if (!request.yearsChosen) filled.firstYear = filled.lastYear = choice.year;
-  if (filled.report) {
+  if (filled.plan) {
+    auto plan =
+        planWriter(request.casePath, clientCase, loshu::CastChart(ofTheYear), filled.format);
+    if (auto* error = std::get_if<UsageError>(&plan)) return *error;
+    output.write = std::get<std::function<QString(QIODevice&)>>(std::move(plan));
+  } else if (filled.report) {
     output.write = [clientCase, choice, now](QIODevice& out) {
       return writeClientReport(out, clientCase, choice, now);
     };

@@ -30,6 +30,6 @@ std::variant<CaseOutput, UsageError> caseOutput(const RenderRequest& request, co
 
 // ,"case":{"client":"…","site":"…","notes":"…"} put into each JSON line after the chart's fields
 // and before the year's "afflictions", and the case's "occupants" (their births in `zone`) at
-// its end.
+// its end, and then a case's floor plan (loshu::PlanMember).
 QByteArray withCase(const QByteArray& jsonLines, const ClientCase& clientCase,
                     const QTimeZone& zone);

@@ -19,6 +19,7 @@
 #include "Moments.h"
 #include "Mountains.h"
 #include "Orientation.h"
+#include "PlanCommand.h"
 #include "RocYear.h"
 #include "SchoolOptions.h"
 #include "SolarTermsCommand.h"
@@ -179,7 +180,8 @@ QString extensionsForHelp() {
 QString formatHelp() {
   const Listing& report = listingOf(ListingKind::Report);
   return QStringLiteral(
-             "%1; with a case also %2. Default: from the output's extension (%3; .%4 "
+             "%1; with a case also %2, or plan (the chart over the case's floor plan, to a "
+             ".png, .svg or .pdf). Default: from the output's extension (%3; .%4 "
              "with a case: %2), else text.")
       .arg(formatsForHelp(), fromUtf8(report.name), extensionsForHelp(),
            fromUtf8(report.extension));
@@ -370,6 +372,7 @@ std::optional<UsageError> readOutput(const QCommandLineParser& parser, RenderReq
     request.format = report.formats.front();
     return std::nullopt;
   }
+  if (isPlanFormat(parser.value(formatOption))) return readPlanOutput(request);
   if (parser.isSet(formatOption)) {
     const OutputKind* kind = outputNamed(parser.value(formatOption));
     if (!kind) {

@@ -38,6 +38,9 @@ struct RenderRequest {
   bool yearsChosen = false;  // --year was given
   // The case's report (an A4 PDF, writeClientReport) rather than a chart: format is then Pdf.
   bool report = false;
+  // The case's chart over its floor plan (--format plan) rather than the chart: format is then
+  // Png, Svg or Pdf.
+  bool plan = false;
 
   // Where the charts' choices came from, when given: a bearing (one sitting), the moment looked
   // at (one year) and the building's date, as loshu::ChartChoice keeps them; and the time zone

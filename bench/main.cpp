@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }
+  add("PlanOverlay", BM_PlanOverlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
   add("BuildAndFly", BM_BuildAndFly);
   add("StartUp", BM_StartUp)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
   for (const auto& [name, run] :

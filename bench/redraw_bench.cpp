@@ -71,6 +71,10 @@ class CallRecorder final : public loshu::ChartSurface {
   }
   bool FontBold() const override { return bold_; }
   void SetFontBold(bool bold) override { bold_ = bold; }
+  // A chart draws none of a plan's shapes.
+  void OutlinePolygon(const std::vector<loshu::SurfacePoint>&, loshu::Color, int) override {}
+  void FillPolygon(const std::vector<loshu::SurfacePoint>&) override {}
+  void DrawBackdrop(int, int, int, int) override {}
 
  private:
   QImage probe_ = At96Dpi(QImage(1, 1, QImage::Format_RGB32));

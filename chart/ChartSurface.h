@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace loshu {
 
@@ -21,6 +22,17 @@ inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kNavy{0, 0, 128};
+// The marked month's star stands on a highlighter's amber, in the same black as the other
+// month stars: the year star keeps the only red, the mark is a shape that a reader who cannot
+// tell red from orange still sees, and a black-and-white printer prints it as a light grey
+// box round a black digit.
+inline constexpr Color kMonthMark{255, 200, 90};
+
+// A corner of a polygon on the surface.
+struct SurfacePoint {
+  int x = 0;
+  int y = 0;
+};
 
 // The raster picture a chart is drawn on, handed to each drawing call (a chart keeps none): origin
 // at the top left, integer pixel coordinates, and whatever is drawn stays until drawn over. Only
@@ -57,6 +69,16 @@ class ChartSurface {
   virtual void SetFontSize(int points) = 0;
   virtual bool FontBold() const = 0;
   virtual void SetFontBold(bool bold) = 0;
+
+  // A floor plan's few shapes, which a chart alone never draws: polygons with sides at any
+  // angle, smoothed, and the plan's own picture.
+  // Outlines the closed polygon through `corners` in `color`, `width` pixels wide across each side.
+  virtual void OutlinePolygon(const std::vector<SurfacePoint>& corners, Color color, int width) = 0;
+  // Fills the polygon through `corners` with the brush colour.
+  virtual void FillPolygon(const std::vector<SurfacePoint>& corners) = 0;
+  // Draws the picture the surface was given to stand under the drawing (a floor plan), scaled to
+  // fill the box from (left, top) to (right, bottom); nothing when it was given none.
+  virtual void DrawBackdrop(int left, int top, int right, int bottom) = 0;
 
  protected:
   ChartSurface() = default;

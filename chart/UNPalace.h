@@ -84,12 +84,6 @@ struct TMnt {
 
 namespace loshu {
 
-// The marked month's star stands on a highlighter's amber, in the same black as the other
-// month stars: the year star keeps the only red, the mark is a shape that a reader who cannot
-// tell red from orange still sees, and a black-and-white printer prints it as a light grey
-// box round a black digit.
-inline constexpr Color kMonthMark{255, 200, 90};
-
 // The twenty-year period (1 to 9) of an ROC year: ROC 13 to 32 is period 4, ROC 113 to 132
 // period 9, ROC 133 starts period 1, and so round a cycle of 180 years in both directions.
 int PeriodOf(int year) noexcept;

@@ -41,9 +41,10 @@ constexpr QLatin1String kReplacementKey("replacement");
 constexpr QLatin1String kNotesKey("notes");
 constexpr QLatin1String kOrientationKey("orientation");
 constexpr QLatin1String kOccupantsKey("occupants");
-constexpr std::array<QLatin1String, 12> kKnownKeys{
-    kFormatKey, kVersionKey, kClientKey,      kSiteKey,  kBearingKey,     kSittingKey,
-    kBuiltKey,  kPeriodKey,  kReplacementKey, kNotesKey, kOrientationKey, kOccupantsKey};
+constexpr QLatin1String kPlanKey("plan");
+constexpr std::array<QLatin1String, 13> kKnownKeys{
+    kFormatKey, kVersionKey,     kClientKey, kSiteKey,        kBearingKey,   kSittingKey, kBuiltKey,
+    kPeriodKey, kReplacementKey, kNotesKey,  kOrientationKey, kOccupantsKey, kPlanKey};
 // An occupant's fields.
 constexpr QLatin1String kNameKey("name");
 constexpr QLatin1String kBirthKey("birth");
@@ -364,6 +365,11 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (problem.isEmpty()) problem = readOccupants(object, result);
   if (problem.isEmpty()) problem = readPractitionerFields(object, result);
   if (!problem.isEmpty()) return problem;
+  if (const QJsonValue plan = object.value(kPlanKey); isSet(plan)) {
+    auto read = readCasePlan(plan);
+    if (auto* why = std::get_if<QString>(&read)) return *why;
+    result.plan = std::get<CasePlan>(std::move(read));
+  }
 
   const QJsonValue replacement = object.value(kReplacementKey);
   if (replacement.isBool()) {
@@ -450,6 +456,9 @@ QString caseProblem(const ClientCase& clientCase) {
   }
   if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
   if (QString problem = practitionerProblem(clientCase); !problem.isEmpty()) return problem;
+  if (clientCase.plan) {
+    if (QString problem = casePlanProblem(*clientCase.plan); !problem.isEmpty()) return problem;
+  }
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
       return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
@@ -512,6 +521,9 @@ QByteArray caseJson(const ClientCase& clientCase) {
   }
   for (const auto& [key, value] : practitionerMembers(clientCase)) {
     members << "    " + memberValueText(key) + ": " + memberValueText(value);
+  }
+  if (clientCase.plan) {
+    members << "    " + memberValueText(kPlanKey) + ": " + casePlanText(*clientCase.plan);
   }
   // Fields another program or a later version added, kept as they came (names sorted), each
   // on its one line.

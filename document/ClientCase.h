@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "CasePlan.h"
 #include "ChartChoice.h"
 #include "Occupants.h"
 #include "School.h"
@@ -84,6 +85,8 @@ struct ClientCase {
   // The time zone of the case's dates (an IANA name, "Asia/Taipei"); empty: the computer's.
   QString zone;
   CaseMeasurement measured;
+  // The building's floor plan with the chart laid on it, when the case has one.
+  std::optional<CasePlan> plan;
   // The fields of the file this program does not know, written back as they came.
   QJsonObject otherFields;
 
@@ -92,7 +95,7 @@ struct ClientCase {
            a.built == b.built && a.replacement == b.replacement && a.notes == b.notes &&
            a.chartOrientation == b.chartOrientation && a.occupants == b.occupants &&
            a.school == b.school && a.zone == b.zone && a.measured == b.measured &&
-           a.otherFields == b.otherFields;
+           a.plan == b.plan && a.otherFields == b.otherFields;
   }
   friend bool operator!=(const ClientCase& a, const ClientCase& b) { return !(a == b); }
 };

@@ -33,6 +33,7 @@
 #include "ReplacementWords.h"
 #include "ReportHead.h"
 #include "ReportOrientation.h"
+#include "ReportPlan.h"
 #include "ReportWords.h"
 #include "TranslatedTerms.h"
 #include "Utf8.h"
@@ -378,7 +379,8 @@ void paintMonths(QPainter& painter, QPdfWriter& pdf, Flow& flow, int year, const
 
 // Returns how many pages the report took; `pages` is that count when known, to number them.
 int paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase,
-                const loshu::CastChart& cast, const QDateTime& now, int pages) {
+                const loshu::CastChart& cast, const std::optional<QImage>& plan,
+                const QDateTime& now, int pages) {
   const TLoPan& chart = cast.chart();
   Flow flow(painter, pdf, pages);
   const auto orNone = [](const QString& text) {
@@ -431,6 +433,11 @@ int paintReport(QPainter& painter, QPdfWriter& pdf, const ClientCase& clientCase
     flow.skip(height + lineHeight(&pdf, kTextPoints));
   }
   paintPalaceTable(painter, pdf, flow, chart);
+  // The floor plan, when the case has one, on a page of its own after the others.
+  if (plan) {
+    flow.newPage();
+    paintReportPlan(painter, flow.page(), cast, *clientCase.plan, *plan);
+  }
   return flow.finish();
 }
 
@@ -441,15 +448,16 @@ QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
   const QString client = clientCase.client.isEmpty() ? QString() : clientCase.client + ' ';
   const loshu::CastChart cast(choice);
   const QString title = client + chartTitle(cast);
+  const std::optional<QImage> plan = reportPlanImage(clientCase);
   // Laid out once to count the pages, then again to number them "of" that count.
   int pages = 0;
   QBuffer counted;
   counted.open(QIODevice::WriteOnly);
   writePdfDocument(counted, a4Portrait(kMarginMm), title, [&](QPainter& painter, QPdfWriter& pdf) {
-    pages = paintReport(painter, pdf, clientCase, cast, now, 0);
+    pages = paintReport(painter, pdf, clientCase, cast, plan, now, 0);
   });
   return writePdfDocument(out, a4Portrait(kMarginMm), title,
                           [&](QPainter& painter, QPdfWriter& pdf) {
-                            paintReport(painter, pdf, clientCase, cast, now, pages);
+                            paintReport(painter, pdf, clientCase, cast, plan, now, pages);
                           });
 }

@@ -3,9 +3,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ChartFont.h"
 #include "Colors.h"
@@ -179,4 +181,60 @@ void PainterSurface::SetFontBold(bool bold) {
   if (bold == bold_) return;
   bold_ = bold;
   metrics_.reset();
+}
+
+void PainterSurface::setBackdrop(QImage backdrop) { backdrop_ = std::move(backdrop); }
+
+namespace {
+
+QPolygon polygonOf(const std::vector<loshu::SurfacePoint>& corners) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(corners.size()));
+  for (const loshu::SurfacePoint& corner : corners) polygon << QPoint(corner.x, corner.y);
+  return polygon;
+}
+
+}  // namespace
+
+// A plan's sides run at any angle: smoothed, unlike the chart's own lines, which stand on whole
+// device pixels.
+void PainterSurface::OutlinePolygon(const std::vector<loshu::SurfacePoint>& corners,
+                                    loshu::Color color, int width) {
+  if (!painter_ || corners.size() < 2 || width < 1) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setPen(QPen(toQColor(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawPolygon(polygonOf(corners));
+  painter_->restore();
+}
+
+void PainterSurface::FillPolygon(const std::vector<loshu::SurfacePoint>& corners) {
+  if (!painter_ || corners.size() < 3) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(brush_);
+  painter_->drawPolygon(polygonOf(corners));
+  painter_->restore();
+}
+
+// A backdrop already scaled to the device (a live view keeps one) is copied pixel for pixel;
+// any other is scaled smoothly, as a file or a page needs.
+void PainterSurface::DrawBackdrop(int left, int top, int right, int bottom) {
+  if (!painter_ || backdrop_.isNull() || right <= left || bottom <= top) return;
+  const QRect box(left, top, right - left, bottom - top);
+  const QTransform& world = painter_->worldTransform();
+  const QRectF onPainter = world.mapRect(QRectF(box));
+  const QSizeF pixels = onPainter.size() * backdrop_.devicePixelRatio();
+  painter_->save();
+  if (world.type() <= QTransform::TxScale && std::abs(pixels.width() - backdrop_.width()) < 1 &&
+      std::abs(pixels.height() - backdrop_.height()) < 1) {
+    painter_->setWorldTransform(QTransform());
+    painter_->drawImage(onPainter.topLeft(), backdrop_);
+  } else {
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(box, backdrop_);
+  }
+  painter_->restore();
 }

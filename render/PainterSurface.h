@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -37,6 +38,8 @@ class PainterSurface final : public loshu::ChartSurface {
   // Paints on `painter` from now on, or on nothing when null. An active painter, which must
   // stay active while it is set.
   void setPainter(QPainter* painter);
+  // The picture DrawBackdrop draws (a floor plan); none when null.
+  void setBackdrop(QImage backdrop);
 
   void SetBrushColor(loshu::Color color) override;
   void FillRect(int left, int top, int right, int bottom) override;
@@ -49,6 +52,10 @@ class PainterSurface final : public loshu::ChartSurface {
   void SetFontSize(int points) override;
   bool FontBold() const override;
   void SetFontBold(bool bold) override;
+  void OutlinePolygon(const std::vector<loshu::SurfacePoint>& corners, loshu::Color color,
+                      int width) override;
+  void FillPolygon(const std::vector<loshu::SurfacePoint>& corners) override;
+  void DrawBackdrop(int left, int top, int right, int bottom) override;
 
  private:
   void fillOnDevicePixels(const QRect& logical, const QColor& color);
@@ -63,6 +70,7 @@ class PainterSurface final : public loshu::ChartSurface {
   const Prepared& prepare(std::string_view utf8);
 
   QPainter* painter_ = nullptr;
+  QImage backdrop_;
   int points_;
   bool bold_ = false;
   QColor brush_ = Qt::white;

@@ -40,6 +40,8 @@ ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
     actions_[i] = action;
   }
   addMenu(&orientationMenu_);
+  QAction* plan = addAction(tr("平面圖…"), this, &ViewMenu::showPlan);
+  plan->setObjectName(QStringLiteral("showPlan"));
   connect(&orientations_, &QActionGroup::triggered, this, [this](QAction* action) {
     model_.chooseOrientation(
         loshu::kOrientations[static_cast<std::size_t>(action->data().toInt())].orientation);
@@ -53,6 +55,17 @@ QAction& ViewMenu::orientationAction(loshu::Orientation orientation) noexcept {
     if (loshu::kOrientations[i].orientation == orientation) return *actions_[i];
   }
   return *actions_.front();
+}
+
+void ViewMenu::showPlan() {
+  if (!planPane_) {
+    planPane_ = new PlanPane(model_, parentWidget());  // owned by the chart's window
+    planPane_->setWindowFlag(Qt::Window);
+    planPane_->setWindowTitle(tr("平面圖 — 挨星"));
+  }
+  planPane_->show();
+  planPane_->raise();
+  planPane_->activateWindow();
 }
 
 void ViewMenu::showModel() { orientationAction(model_.orientation()).setChecked(true); }

@@ -51,6 +51,18 @@ class RecordingSurface final : public loshu::ChartSurface {
     ops.push_back(bold ? "font bold" : "font regular");
   }
 
+  void OutlinePolygon(const std::vector<loshu::SurfacePoint>& corners, Color color,
+                      int width) override {
+    ops.push_back("outline " + Corners(corners) + " " + Name(color) + " " + std::to_string(width) +
+                  "px");
+  }
+  void FillPolygon(const std::vector<loshu::SurfacePoint>& corners) override {
+    ops.push_back("fill polygon " + Corners(corners) + " " + Name(brush_));
+  }
+  void DrawBackdrop(int left, int top, int right, int bottom) override {
+    ops.push_back("backdrop " + Point(left, top) + " -> " + Point(right, bottom));
+  }
+
   static std::string Name(Color c) {
     if (c == loshu::kBlack) return "black";
     if (c == loshu::kWhite) return "white";
@@ -63,6 +75,13 @@ class RecordingSurface final : public loshu::ChartSurface {
 
  private:
   static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+  static std::string Corners(const std::vector<loshu::SurfacePoint>& corners) {
+    std::string text;
+    for (const loshu::SurfacePoint& corner : corners) {
+      text += (text.empty() ? "" : " ") + Point(corner.x, corner.y);
+    }
+    return text;
+  }
 
   int fontSize_;
   bool bold_ = false;
