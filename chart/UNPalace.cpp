@@ -1,5 +1,6 @@
 #include "UNPalace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -118,8 +119,21 @@ void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas) const {
 void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   if (!loshu::IsPalace(PalaceNo)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
-  Canvas.TextAt(X + at.Inner(loshu::kTrigramPlace.column), Y + at.Inner(loshu::kTrigramPlace.row),
-                words.Term(loshu::Palace(PalaceNo).name));
+  std::string name = words.Term(loshu::Palace(PalaceNo).name);
+  int x = at.Inner(loshu::kTrigramPlace.column);
+  // A trigram's character fits its place. A longer name ("NW Qian") ends a space before the
+  // period star, starting as far left as the month stars leave room; where even that is too
+  // narrow it keeps only its last word ("Qian").
+  const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth(" ");
+  if (x + Canvas.TextWidth(name) > right) {
+    const int left = at.Outer(0) + Canvas.TextWidth("0 ");
+    if (const std::size_t space = name.rfind(' ');
+        space != std::string::npos && left + Canvas.TextWidth(name) > right) {
+      name.erase(0, space + 1);
+    }
+    x = std::max(left, right - Canvas.TextWidth(name));
+  }
+  Canvas.TextAt(X + x, Y + at.Inner(loshu::kTrigramPlace.row), name);
 }
 
 void TPalace::DrawYearStar(loshu::ChartSurface& Canvas) const {

@@ -8,7 +8,8 @@
 #include "WindowModel.h"
 
 // 檢視: how the chart is shown. 方位 turns it, south, north, the facing or the sitting at the
-// top; the window's model holds the choice and the open case keeps it.
+// top; the window's model holds the choice and the open case keeps it. 語言 (LanguageMenu)
+// follows, added by the window.
 class ViewMenu final : public QMenu {
   Q_OBJECT
 
@@ -18,7 +19,11 @@ class ViewMenu final : public QMenu {
   // The action that turns the chart to `orientation`.
   QAction& orientationAction(loshu::Orientation orientation) noexcept;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   void showModel();
 
   WindowModel& model_;

@@ -243,7 +243,8 @@ TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten
 TEST_F(CaseOnTheCommandLine, RefusesTheOptionsItTakesThePlaceOf) {
   const QStringList refused[] = {{"--sitting", "子"}, {"--period", "8"}, {"--replacement"}};
   for (const QStringList& option : refused) {
-    const Ran ran = run(QStringList{"lin.flystar", "--output", "report.pdf"} + option);
+    const Ran ran =
+        run(QStringList{"--lang", "en", "lin.flystar", "--output", "report.pdf"} + option);
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.err, "flystar: " + option.front().toUtf8() +
                            " cannot be given with a case file: the case holds the bearing or "
