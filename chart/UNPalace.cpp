@@ -121,10 +121,10 @@ void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words)
   const TextPlaces at(CellSize, Canvas.FontSize());
   std::string name = words.Term(loshu::Palace(PalaceNo).name);
   int x = at.Inner(loshu::kTrigramPlace.column);
-  // A trigram's character fits its place. A longer name ("NW Qian") ends a space before the
-  // period star, starting as far left as the month stars leave room; where even that is too
-  // narrow it keeps only its last word ("Qian").
-  const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth(" ");
+  // A trigram's character fits its place. A longer name ("NW Qian") ends a digit's width
+  // before the period star, starting as far left as the month stars leave room; where even
+  // that is too narrow it keeps only its last word ("Qian").
+  const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth("0");
   if (x + Canvas.TextWidth(name) > right) {
     const int left = at.Outer(0) + Canvas.TextWidth("0 ");
     if (const std::size_t space = name.rfind(' ');

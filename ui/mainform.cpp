@@ -82,12 +82,13 @@ QString eraOf(int rocYear) {
 // left, ending a little before its field; the designed words keep the designed place.
 void fitLabel(QLabel& label, const QRect& designed, const QWidget& field) {
   constexpr int kGap = 3;
-  const int needed = label.fontMetrics().horizontalAdvance(label.text());
+  label.ensurePolished();  // its font as it is shown
+  const int needed = label.sizeHint().width() + kGap;
   if (needed <= designed.width()) {
     label.setGeometry(designed);
-  } else {
-    label.setGeometry(field.x() - kGap - needed, designed.y(), needed, designed.height());
+    return;
   }
+  label.setGeometry(field.x() - kGap - needed, designed.y(), needed, designed.height());
 }
 
 // A raised panel in the theme's button colour, which it follows when the theme changes.

@@ -229,7 +229,7 @@ TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten
     if (c.content) write("bad.flystar", c.content);
     const QStringList before = files();
     for (const char* output : {"report.pdf", "chart.png"}) {
-      const Ran ran = run({"bad.flystar", "--year", "115", "--output", output});
+      const Ran ran = run({"--lang", "en", "bad.flystar", "--year", "115", "--output", output});
       EXPECT_EQ(ran.status, 2);
       EXPECT_TRUE(ran.err.startsWith(c.message)) << ran.err.toStdString();
       EXPECT_EQ(ran.err.count('\n'), 1) << ran.err.toStdString();

@@ -257,7 +257,7 @@ TEST_P(FailedWrite, LeavesTheFileThatWasThereAndNoPartialFile) {
     file.write(kPrecious);
   }
   QProcess shell;
-  shell.setProcessEnvironment(WithoutDisplay());
+  shell.setProcessEnvironment(InEnglish(WithoutDisplay()));
   // Limited to 8 blocks (4 or 8 KiB); every output below is larger.
   // One large picture, or many charts.
   const bool picture = QLatin1String(GetParam()) == QLatin1String("png") ||

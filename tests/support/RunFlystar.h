@@ -16,14 +16,15 @@ struct Ran {
 };
 
 // This process's environment without a display of any kind, as from a script or a server, in
-// the program's designed language, Traditional Chinese, whatever the locale (a test of another
-// language gives --lang or its own LANGUAGE).
+// the program's designed language, Traditional Chinese, whatever the locale: the C locale with
+// UTF-8 (a test of another language gives --lang or its own locale).
 inline QProcessEnvironment EnvironmentWithoutDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+  for (const char* name :
+       {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_MESSAGES"}) {
     env.remove(QString::fromLatin1(name));
   }
-  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_TW"));
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   return env;
 }
 
