@@ -121,17 +121,14 @@ void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words)
   const TextPlaces at(CellSize, Canvas.FontSize());
   std::string name = words.Term(loshu::Palace(PalaceNo).name);
   int x = at.Inner(loshu::kTrigramPlace.column);
-  // A trigram's character fits its place. A longer name ("NW Qian") ends a digit's width
-  // before the period star, starting as far left as the month stars leave room; where even
-  // that is too narrow it keeps only its last word ("Qian").
-  const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth("0");
-  if (x + Canvas.TextWidth(name) > right) {
+  // A trigram's character keeps its place at every size. A name of words ("NW Qian") that
+  // would run into the period star ends a digit's width before it, moving left as far as the
+  // month stars leave room; where even that is too narrow it keeps only its last word ("Qian").
+  if (const std::size_t space = name.rfind(' '); space != std::string::npos) {
+    const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth("0");
     const int left = at.Outer(0) + Canvas.TextWidth("0 ");
-    if (const std::size_t space = name.rfind(' ');
-        space != std::string::npos && left + Canvas.TextWidth(name) > right) {
-      name.erase(0, space + 1);
-    }
-    x = std::max(left, right - Canvas.TextWidth(name));
+    if (left + Canvas.TextWidth(name) > right) name.erase(0, space + 1);
+    x = std::min(x, std::max(left, right - Canvas.TextWidth(name)));
   }
   Canvas.TextAt(X + x, Y + at.Inner(loshu::kTrigramPlace.row), name);
 }
