@@ -1,5 +1,6 @@
 #include "ChoiceOptions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -40,12 +41,14 @@ struct Overlap {
   std::string_view other;
   std::string_view why;
 };
-constexpr std::array<Overlap, 6> kOverlaps{{
+constexpr std::array<Overlap, 8> kOverlaps{{
+    {"year", "ad-year", "give one."},
     {"facing-bearing", "sitting-bearing", "give one."},
     {"facing-bearing", "sitting", "the bearing gives the sitting mountain."},
     {"sitting-bearing", "sitting", "the bearing gives the sitting mountain."},
     {"replacement", "no-replacement", "give one."},
     {"date", "year", "the date gives the year."},
+    {"date", "ad-year", "the date gives the year."},
     {"built", "period", "the building's date gives the period."},
 }};
 
@@ -53,7 +56,7 @@ std::optional<UsageError> overlapping(const QCommandLineParser& parser) {
   for (const Overlap& overlap : kOverlaps) {
     if (parser.isSet(fromUtf8(overlap.one)) && parser.isSet(fromUtf8(overlap.other))) {
       return UsageError{
-          QStringLiteral("--%1 and --%2 are given together; %3")
+          QCoreApplication::translate("CommandLine", "--%1 and --%2 are given together; %3")
               .arg(fromUtf8(overlap.one), fromUtf8(overlap.other), fromUtf8(overlap.why))};
     }
   }
@@ -65,9 +68,11 @@ std::variant<QTimeZone, UsageError> zoneOf(const QCommandLineParser& parser,
   if (!parser.isSet(kZone)) return localZone;
   const QByteArray id = parser.value(kZone).toUtf8();
   if (!QTimeZone::isTimeZoneIdAvailable(id)) {
-    return UsageError{QStringLiteral("'%1' is not a time zone this system knows; give a name "
-                                     "such as Asia/Taipei or America/New_York.")
-                          .arg(parser.value(kZone))};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a time zone this system knows; give a name "
+                                    "such as Asia/Taipei or America/New_York.")
+            .arg(parser.value(kZone))};
   }
   return QTimeZone(id);
 }
@@ -80,35 +85,43 @@ std::variant<loshu::UtcSeconds, UsageError> parseMoment(const QString& option, c
       QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
   const QRegularExpressionMatch match = kForm.match(text);
   if (!match.hasMatch()) {
-    return UsageError{QStringLiteral("'%1' is not a date; %2 takes YYYY-MM-DD, with a time "
-                                     "THH:MM or THH:MM:SS if wanted, such as 2026-12-15T10:00.")
-                          .arg(text, option)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a date; %2 takes YYYY-MM-DD, with a time "
+                                    "THH:MM or THH:MM:SS if wanted, such as 2026-12-15T10:00.")
+            .arg(text, option)};
   }
   const auto part = [&](int n) { return match.captured(n).toInt(); };
   const loshu::CivilDate date{part(1), part(2), part(3)};
   if (date.year < loshu::kFirstSolarYear || date.year > loshu::kLastSolarYear) {
-    return UsageError{QStringLiteral("'%1' is outside the calendar's years; %2 takes a date "
-                                     "from %3 to %4.")
-                          .arg(text, option)
-                          .arg(loshu::kFirstSolarYear)
-                          .arg(loshu::kLastSolarYear)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is outside the calendar's years; %2 takes a date "
+                                    "from %3 to %4.")
+            .arg(text, option)
+            .arg(loshu::kFirstSolarYear)
+            .arg(loshu::kLastSolarYear)};
   }
   if (!loshu::IsValid(date)) {
     return UsageError{
-        QStringLiteral("'%1' is not a day of the calendar; give a date that exists.").arg(text)};
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a day of the calendar; give a date that exists.")
+            .arg(text)};
   }
   const int hour = part(4);
   const int minute = part(5);
   const int second = part(6);
   if (hour > 23 || minute > 59 || second > 59) {
-    return UsageError{
-        QStringLiteral("'%1' is not a time of day; give 00:00 to 23:59:59.").arg(text)};
+    return UsageError{QCoreApplication::translate(
+                          "CommandLine", "'%1' is not a time of day; give 00:00 to 23:59:59.")
+                          .arg(text)};
   }
   const loshu::UtcSeconds utc =
       utcOf(QDateTime(QDate(date.year, date.month, date.day), QTime(hour, minute, second), zone));
   if (!loshu::InCalendarRange(utc)) {
-    return UsageError{QStringLiteral("'%1' is outside the calendar, which runs from "
-                                     "1900-01-01 00:00 to 2100-12-31 23:59:59 UTC.")
+    return UsageError{QCoreApplication::translate("CommandLine",
+                                                  "'%1' is outside the calendar, which runs from "
+                                                  "1900-01-01 00:00 to 2100-12-31 23:59:59 UTC.")
                           .arg(text)};
   }
   return utc;
@@ -126,9 +139,11 @@ std::optional<UsageError> readBearing(const QCommandLineParser& parser, const lo
                      : facing ? loshu::ReadFacingBearing(degrees, school)
                               : loshu::ReadSittingBearing(degrees, school);
   if (building.bearing) return std::nullopt;
-  return UsageError{QStringLiteral("'%1' is not a bearing; %2 takes degrees clockwise from "
-                                   "north, at least 0 and below 360, such as 187.2.")
-                        .arg(parser.value(option), dashed(option))};
+  return UsageError{
+      QCoreApplication::translate("CommandLine",
+                                  "'%1' is not a bearing; %2 takes degrees clockwise from "
+                                  "north, at least 0 and below 360, such as 187.2.")
+          .arg(parser.value(option), dashed(option))};
 }
 
 // --replacement or --no-replacement: 替卦 by hand, over what a bearing calls for.
@@ -146,14 +161,16 @@ std::optional<UsageError> readMoment(const QCommandLineParser& parser, const QTi
   if (const auto* error = std::get_if<UsageError>(&moment)) return *error;
   const int flyingYear = loshu::FlyingYearAt(std::get<loshu::UtcSeconds>(moment));
   if (!loshu::IsDrawnRocYear(flyingYear)) {
-    return UsageError{QStringLiteral("'%1' falls in the flying year AD %2; charts are drawn "
-                                     "for ROC %3 to %4 (AD %5 to %6, each from its 立春).")
-                          .arg(parser.value(kDate))
-                          .arg(loshu::GregorianOfRoc(flyingYear))
-                          .arg(loshu::kFirstRocYear)
-                          .arg(loshu::kLastRocYear)
-                          .arg(loshu::GregorianOfRoc(loshu::kFirstRocYear))
-                          .arg(loshu::GregorianOfRoc(loshu::kLastRocYear))};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' falls in the flying year AD %2; charts are drawn "
+                                    "for ROC %3 to %4 (AD %5 to %6, each from its 立春).")
+            .arg(parser.value(kDate))
+            .arg(loshu::GregorianOfRoc(flyingYear))
+            .arg(loshu::kFirstRocYear)
+            .arg(loshu::kLastRocYear)
+            .arg(loshu::GregorianOfRoc(loshu::kFirstRocYear))
+            .arg(loshu::GregorianOfRoc(loshu::kLastRocYear))};
   }
   inputs.moment = std::get<loshu::UtcSeconds>(moment);
   inputs.year.reset();
@@ -178,14 +195,18 @@ std::optional<UsageError> readOccupant(const QCommandLineParser& parser, const Q
   if (!birth && !sex) return std::nullopt;
   if (!sex) {
     return UsageError{
-        QStringLiteral("--birth needs --sex male or --sex female, which decides "
-                       "the 命卦.")};
+        QCoreApplication::translate("CommandLine",
+                                    "--birth needs --sex male or --sex female, which decides "
+                                    "the 命卦.")};
   }
-  if (!birth) return UsageError{QStringLiteral("--sex needs --birth, the date of birth.")};
+  if (!birth)
+    return UsageError{
+        QCoreApplication::translate("CommandLine", "--sex needs --birth, the date of birth.")};
   const std::optional<loshu::Sex> named = loshu::SexNamed(parser.value(kSex).toStdString());
   if (!named) {
     return UsageError{
-        QStringLiteral("'%1' is not a sex; --sex takes male or female.").arg(parser.value(kSex))};
+        QCoreApplication::translate("CommandLine", "'%1' is not a sex; --sex takes male or female.")
+            .arg(parser.value(kSex))};
   }
   const auto born = parseMoment(dashed(kBirth), parser.value(kBirth), zone);
   if (const auto* error = std::get_if<UsageError>(&born)) return *error;
@@ -198,38 +219,52 @@ std::optional<UsageError> readOccupant(const QCommandLineParser& parser, const Q
 
 QList<QCommandLineOption> choiceOptions() {
   return {
-      QCommandLineOption(kFacingBearing,
-                         QStringLiteral("The facing (向) as the luopan reads it, in degrees "
-                                        "clockwise from north, 0 to below 360: the chart of its "
-                                        "sitting mountain, 替卦 when the bearing calls for it. "
-                                        "Instead of --sitting."),
-                         QStringLiteral("degrees")),
+      QCommandLineOption(
+          kFacingBearing,
+          QCoreApplication::translate("CommandLine",
+                                      "The facing (向) as the luopan reads it, in degrees "
+                                      "clockwise from north, 0 to below 360: the chart of its "
+                                      "sitting mountain, 替卦 when the bearing calls for it. "
+                                      "Instead of --sitting."),
+          QStringLiteral("degrees")),
       QCommandLineOption(kSittingBearing,
-                         QStringLiteral("The same for the sitting (坐), the facing + 180°."),
+                         QCoreApplication::translate(
+                             "CommandLine", "The same for the sitting (坐), the facing + 180°."),
                          QStringLiteral("degrees")),
-      QCommandLineOption(kNoReplacement,
-                         QStringLiteral("The ordinary chart (下卦) even where the bearing calls "
-                                        "for 替卦.")),
-      QCommandLineOption(kDate,
-                         QStringLiteral("The local moment looked at, YYYY-MM-DD[THH:MM[:SS]] (a "
-                                        "date alone is its 00:00): its flying year, which turns "
-                                        "at 立春, and its solar month. Instead of --year."),
-                         QStringLiteral("date")),
-      QCommandLineOption(kBuilt,
-                         QStringLiteral("When the building was built or moved into, in the same "
-                                        "forms: its natal period. Instead of --period."),
-                         QStringLiteral("date")),
-      QCommandLineOption(kZone,
-                         QStringLiteral("The time zone of the dates, such as Asia/Taipei. "
-                                        "Default: the system's."),
-                         QStringLiteral("Area/City")),
-      QCommandLineOption(kBirth,
-                         QStringLiteral("An occupant's birth, in the same forms: their 命卦, "
-                                        "its group and eight directions beside each chart. "
-                                        "With --sex."),
-                         QStringLiteral("date")),
-      QCommandLineOption(kSex, QStringLiteral("The occupant's sex: male or female."),
-                         QStringLiteral("male|female")),
+      QCommandLineOption(
+          kNoReplacement,
+          QCoreApplication::translate("CommandLine",
+                                      "The ordinary chart (下卦) even where the bearing calls "
+                                      "for 替卦.")),
+      QCommandLineOption(
+          kDate,
+          QCoreApplication::translate("CommandLine",
+                                      "The local moment looked at, YYYY-MM-DD[THH:MM[:SS]] (a "
+                                      "date alone is its 00:00): its flying year, which turns "
+                                      "at 立春, and its solar month. Instead of --year."),
+          QStringLiteral("date")),
+      QCommandLineOption(
+          kBuilt,
+          QCoreApplication::translate("CommandLine",
+                                      "When the building was built or moved into, in the same "
+                                      "forms: its natal period. Instead of --period."),
+          QStringLiteral("date")),
+      QCommandLineOption(
+          kZone,
+          QCoreApplication::translate("CommandLine",
+                                      "The time zone of the dates, such as Asia/Taipei. "
+                                      "Default: the system's."),
+          QStringLiteral("Area/City")),
+      QCommandLineOption(
+          kBirth,
+          QCoreApplication::translate("CommandLine",
+                                      "An occupant's birth, in the same forms: their 命卦, "
+                                      "its group and eight directions beside each chart. "
+                                      "With --sex."),
+          QStringLiteral("date")),
+      QCommandLineOption(
+          kSex, QCoreApplication::translate("CommandLine", "The occupant's sex: male or female."),
+          QStringLiteral("male|female")),
   };
 }
 

@@ -14,9 +14,12 @@
 #include "ChoiceOptions.h"
 #include "DaysCommand.h"
 #include "FlyingCalendar.h"
+#include "GregorianYears.h"
+#include "LanguageOption.h"
 #include "Listings.h"
 #include "LoPan.h"
 #include "Moments.h"
+#include "MountainNames.h"
 #include "Mountains.h"
 #include "Orientation.h"
 #include "PlanCommand.h"
@@ -57,31 +60,39 @@ struct Years {
 // so the hint converts it.
 std::variant<int, UsageError> parseYear(const QString& text, const QString& whole) {
   if (text.isEmpty()) {
-    return UsageError{QStringLiteral("'%1' lacks a year; give a ROC year such as 113, or a range "
-                                     "FIRST..LAST such as 100..120.")
-                          .arg(whole)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' lacks a year; give a ROC year such as 113, or a range "
+                                    "FIRST..LAST such as 100..120.")
+            .arg(whole)};
   }
   bool ok = false;
   const qlonglong year = text.toLongLong(&ok);
   if (!ok) {
-    return UsageError{QStringLiteral("'%1' is not a year; give a ROC year such as 113, or a "
-                                     "range FIRST..LAST such as 100..120.")
-                          .arg(text)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a year; give a ROC year such as 113, or a "
+                                    "range FIRST..LAST such as 100..120.")
+            .arg(text)};
   }
   if (year >= loshu::kFirstRocYear && year <= loshu::kLastRocYear) return static_cast<int>(year);
-  const QString takes = QStringLiteral("--year takes a ROC year (AD − 1911)");
+  const QString takes =
+      QCoreApplication::translate("CommandLine", "--year takes a ROC year (AD − 1911)");
   if (loshu::IsDrawnRocYear(static_cast<int>(year - loshu::kRocOffset)) &&
       year <= loshu::GregorianOfRoc(loshu::kLastRocYear)) {
-    return UsageError{
-        QStringLiteral("%1: AD %2 is ROC %3").arg(takes).arg(year).arg(year - loshu::kRocOffset)};
+    return UsageError{QCoreApplication::translate("CommandLine", "%1: AD %2 is ROC %3")
+                          .arg(takes)
+                          .arg(year)
+                          .arg(year - loshu::kRocOffset)};
   }
-  return UsageError{QStringLiteral("%1, %2 to %3 (AD %4 to %5); %6 is none")
-                        .arg(takes)
-                        .arg(loshu::kFirstRocYear)
-                        .arg(loshu::kLastRocYear)
-                        .arg(loshu::GregorianOfRoc(loshu::kFirstRocYear))
-                        .arg(loshu::GregorianOfRoc(loshu::kLastRocYear))
-                        .arg(text)};
+  return UsageError{
+      QCoreApplication::translate("CommandLine", "%1, %2 to %3 (AD %4 to %5); %6 is none")
+          .arg(takes)
+          .arg(loshu::kFirstRocYear)
+          .arg(loshu::kLastRocYear)
+          .arg(loshu::GregorianOfRoc(loshu::kFirstRocYear))
+          .arg(loshu::GregorianOfRoc(loshu::kLastRocYear))
+          .arg(text)};
 }
 
 // "113" or a range "100..120".
@@ -99,9 +110,11 @@ std::variant<Years, UsageError> parseYears(const QString& text) {
   const int first = std::get<int>(firstYear);
   const int last = std::get<int>(lastYear);
   if (first > last) {
-    return UsageError{QStringLiteral("'%1' is not a valid range of years: the first year comes "
-                                     "after the last (give FIRST..LAST).")
-                          .arg(text)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a valid range of years: the first year comes "
+                                    "after the last (give FIRST..LAST).")
+            .arg(text)};
   }
   return Years{first, last};
 }
@@ -110,12 +123,16 @@ std::variant<std::vector<std::string>, UsageError> parseSitting(const QString& t
   const auto& mountains = loshu::kMountainsClockwise;
   if (text == QLatin1String("all"))
     return std::vector<std::string>(mountains.begin(), mountains.end());
-  const std::string name = text.toStdString();
-  if (!loshu::IsMountain(name)) {
-    return UsageError{QStringLiteral("'%1' is not a sitting mountain; give one of %2, or all.")
+  const std::string_view name = loshu::MountainNamed(text.toStdString());
+  if (name.empty()) {
+    return UsageError{QCoreApplication::translate(
+                          "CommandLine",
+                          "'%1' is not a sitting mountain; give one of %2, or all. A mountain is "
+                          "named by its character (丙), its pinyin with or without the tone "
+                          "mark (bing, Bing, bǐng) or its compass notation (S1).")
                           .arg(text, allMountains())};
   }
-  return std::vector<std::string>{name};
+  return std::vector<std::string>{std::string(name)};
 }
 
 std::optional<QSize> parseSize(const QString& text) {
@@ -132,7 +149,8 @@ std::optional<QSize> parseSize(const QString& text) {
 }
 
 QString description() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Draws the flying-star chart (挨星) of a ROC year and a sitting mountain.\n"
       "Without options it opens the window; with them it writes the chart as a PNG or SVG "
       "picture, a PDF with one chart per page, JSON Lines or text, and shows no window.\n"
@@ -179,7 +197,8 @@ QString extensionsForHelp() {
 
 QString formatHelp() {
   const Listing& report = listingOf(ListingKind::Report);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "CommandLine",
              "%1; with a case also %2, or plan (the chart over the case's floor plan, to a "
              ".png, .svg or .pdf). Default: from the output's extension (%3; .%4 "
              "with a case: %2), else text.")
@@ -198,39 +217,54 @@ QString orientationNames() {
 // The program's own options, in the order --help lists them.
 QList<QCommandLineOption> programOptions() {
   const QList<QCommandLineOption> own{
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
+      {{QStringLiteral("h"), QStringLiteral("help")},
+       QCoreApplication::translate("CommandLine", "Shows this help.")},
       {{QStringLiteral("v"), QStringLiteral("version")},
-       QStringLiteral("Shows the program's version.")},
+       QCoreApplication::translate("CommandLine", "Shows the program's version.")},
       {QStringLiteral("year"),
-       QStringLiteral("The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
-                      "Default: the year now, which turns at 立春.")
+       QCoreApplication::translate("CommandLine",
+                                   "The ROC year (Gregorian year - %1), or a range FIRST..LAST. "
+                                   "Default: the year now, which turns at 立春.")
            .arg(loshu::kRocOffset),
        QStringLiteral("year")},
+      gregorianYearsOption(),
       {QStringLiteral("sitting"),
-       QStringLiteral("The sitting mountain, one of %1; or all, the 24 in compass order. "
-                      "Default: %2.")
+       QCoreApplication::translate(
+           "CommandLine",
+           "The sitting mountain, one of %1; or all, the 24 in compass order. "
+           "Default: %2.")
            .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
        QStringLiteral("mountain")},
       {QStringLiteral("period"),
-       QStringLiteral("The natal period, 1 to 9, of the period, mountain and facing stars. "
-                      "Default: the year's."),
+       QCoreApplication::translate(
+           "CommandLine",
+           "The natal period, 1 to 9, of the period, mountain and facing stars. "
+           "Default: the year's."),
        QStringLiteral("n")},
-      {QStringLiteral("replacement"), QStringLiteral("The replacement chart (替卦).")},
+      {QStringLiteral("replacement"),
+       QCoreApplication::translate("CommandLine", "The replacement chart (替卦).")},
       {QStringLiteral("orientation"),
-       QStringLiteral("Which way the chart is turned: %1 (the facing or the sitting palace at "
-                      "the top). Default: a case's, else %2.")
+       QCoreApplication::translate(
+           "CommandLine",
+           "Which way the chart is turned: %1 (the facing or the sitting palace at "
+           "the top). Default: a case's, else %2.")
            .arg(orientationNames(), fromUtf8(loshu::NameOf(loshu::Orientation::SouthUp))),
        QStringLiteral("way")},
       {QStringLiteral("format"), formatHelp(), QStringLiteral("format")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("The file to write, or - for standard output (json and text only). "
-                      "Default: standard output."),
+       QCoreApplication::translate(
+           "CommandLine",
+           "The file to write, or - for standard output (json and text only). "
+           "Default: standard output."),
        QStringLiteral("file")},
       {QStringLiteral("size"),
-       QStringLiteral("The picture's size in pixels for png, svg and pdf, each side 1 to %1. "
-                      "Default: 472x471.")
+       QCoreApplication::translate(
+           "CommandLine",
+           "The picture's size in pixels for png, svg and pdf, each side 1 to %1. "
+           "Default: 472x471.")
            .arg(kLargestSide),
        QStringLiteral("WxH")},
+      languageOption(),
   };
   return own + daysOptions() + choiceOptions() + schoolOptions() + solarTermsOptions();
 }
@@ -244,9 +278,10 @@ std::optional<UsageError> givenTwice(const QCommandLineParser& parser,
       return option.names().contains(name);
     });
     if (times > 1) {
-      return UsageError{QStringLiteral("--%1 is given %2 times; give it once.")
-                            .arg(option.names().constLast())
-                            .arg(times)};
+      return UsageError{
+          QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once.")
+              .arg(option.names().constLast())
+              .arg(times)};
     }
   }
   return std::nullopt;
@@ -256,11 +291,12 @@ std::optional<UsageError> givenTwice(const QCommandLineParser& parser,
 std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser) {
   if (parser.isSet(QStringLiteral("help"))) {
     // Qt's help begins with a usage line naming the running executable, which may be none.
-    return PrintText{QStringLiteral("Usage: flystar [options]\n") +
+    return PrintText{QCoreApplication::translate("CommandLine", "Usage: flystar [options]\n") +
                      parser.helpText().section(QLatin1Char('\n'), 1)};
   }
   if (parser.isSet(QStringLiteral("version"))) {
-    return PrintText{QStringLiteral("flystar %1\n").arg(QCoreApplication::applicationVersion())};
+    return PrintText{QCoreApplication::translate("CommandLine", "flystar %1\n")
+                         .arg(QCoreApplication::applicationVersion())};
   }
   return std::nullopt;
 }
@@ -272,16 +308,19 @@ std::optional<CommandLine> readCase(const QCommandLineParser& parser, RenderRequ
   const QStringList given = parser.optionNames();
   if (positional.size() > 1 ||
       (positional.size() == 1 && given.isEmpty() && !positional.front().endsWith(kCaseSuffix))) {
-    return UsageError{QStringLiteral("unexpected argument '%1'; see flystar --help.")
-                          .arg(positional.constLast())};
+    return UsageError{
+        QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see flystar --help.")
+            .arg(positional.constLast())};
   }
   if (positional.isEmpty()) return std::nullopt;
   if (given.isEmpty()) return OpenCase{positional.front()};
   for (const std::string_view name : kCaseOptions) {
     if (given.contains(fromUtf8(name))) {
-      return UsageError{QStringLiteral("--%1 cannot be given with a case file: the case holds "
-                                       "the bearing or sitting, the period and 替卦.")
-                            .arg(fromUtf8(name))};
+      return UsageError{
+          QCoreApplication::translate("CommandLine",
+                                      "--%1 cannot be given with a case file: the case holds "
+                                      "the bearing or sitting, the period and 替卦.")
+              .arg(fromUtf8(name))};
     }
   }
   request.casePath = positional.front();
@@ -292,9 +331,17 @@ std::optional<CommandLine> readCase(const QCommandLineParser& parser, RenderRequ
 std::optional<UsageError> readYears(const QCommandLineParser& parser, const QDateTime& now,
                                     RenderRequest& request) {
   // The flying year of now turns at 立春, so the weeks after New Year still take the year before.
-  request.yearsChosen = parser.isSet(QStringLiteral("year"));
+  const QString gregorian = QStringLiteral("ad-year");
+  request.yearsChosen = parser.isSet(QStringLiteral("year")) || parser.isSet(gregorian);
   if (!request.yearsChosen) {
     request.firstYear = request.lastYear = loshu::FlyingYearAt(utcOf(now));
+    return std::nullopt;
+  }
+  if (parser.isSet(gregorian)) {
+    const auto years = parseGregorianYears(parser.value(gregorian));
+    if (const auto* error = std::get_if<UsageError>(&years)) return *error;
+    request.firstYear = std::get<RocYears>(years).first;
+    request.lastYear = std::get<RocYears>(years).last;
     return std::nullopt;
   }
   const auto years = parseYears(parser.value(QStringLiteral("year")));
@@ -317,8 +364,9 @@ std::optional<UsageError> readChart(const QCommandLineParser& parser, RenderRequ
     bool ok = false;
     const int period = parser.value(periodOption).toInt(&ok);
     if (!ok || period < 1 || period > 9) {
-      return UsageError{QStringLiteral("'%1' is not a valid period; give 1 to 9.")
-                            .arg(parser.value(periodOption))};
+      return UsageError{
+          QCoreApplication::translate("CommandLine", "'%1' is not a valid period; give 1 to 9.")
+              .arg(parser.value(periodOption))};
     }
     request.options.period = period;
   }
@@ -333,8 +381,9 @@ std::optional<UsageError> readOrientation(const QCommandLineParser& parser,
   if (!parser.isSet(option)) return std::nullopt;
   const auto orientation = loshu::OrientationNamed(parser.value(option).toStdString());
   if (!orientation) {
-    return UsageError{QStringLiteral("'%1' is not an orientation; give %2.")
-                          .arg(parser.value(option), orientationNames())};
+    return UsageError{
+        QCoreApplication::translate("CommandLine", "'%1' is not an orientation; give %2.")
+            .arg(parser.value(option), orientationNames())};
   }
   request.orientation = *orientation;
   return std::nullopt;
@@ -347,9 +396,11 @@ std::optional<UsageError> formatOfOutput(RenderRequest& request) {
   const QString suffix = QFileInfo(request.output).suffix();
   const OutputKind* kind = outputForExtension(suffix);
   if (!kind && !suffix.isEmpty()) {
-    return UsageError{QStringLiteral("'%1': the program does not write .%2 files; name the "
-                                     "output %3, or give --format.")
-                          .arg(request.output, suffix, outputExtensions())};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1': the program does not write .%2 files; name the "
+                                    "output %3, or give --format.")
+            .arg(request.output, suffix, outputExtensions())};
   }
   request.format = kind ? kind->format : OutputFormat::Text;
   const Listing& report = listingOf(ListingKind::Report);
@@ -366,7 +417,8 @@ std::optional<UsageError> readOutput(const QCommandLineParser& parser, RenderReq
   const Listing& report = listingOf(ListingKind::Report);
   if (parser.value(formatOption) == fromUtf8(report.name)) {
     if (request.casePath.isEmpty()) {
-      return UsageError{QStringLiteral("report is written from a case file; give one.")};
+      return UsageError{QCoreApplication::translate(
+          "CommandLine", "report is written from a case file; give one.")};
     }
     request.report = true;
     request.format = report.formats.front();
@@ -376,7 +428,7 @@ std::optional<UsageError> readOutput(const QCommandLineParser& parser, RenderReq
   if (parser.isSet(formatOption)) {
     const OutputKind* kind = outputNamed(parser.value(formatOption));
     if (!kind) {
-      return UsageError{QStringLiteral("'%1' is not a format; give %2.")
+      return UsageError{QCoreApplication::translate("CommandLine", "'%1' is not a format; give %2.")
                             .arg(parser.value(formatOption), outputNames())};
     }
     request.format = kind->format;
@@ -391,10 +443,12 @@ std::optional<UsageError> readSize(const QCommandLineParser& parser, RenderReque
   if (!parser.isSet(sizeOption)) return std::nullopt;
   const auto size = parseSize(parser.value(sizeOption));
   if (!size) {
-    return UsageError{QStringLiteral("'%1' is not a valid size; give WIDTHxHEIGHT in pixels, "
-                                     "each 1 to %2.")
-                          .arg(parser.value(sizeOption))
-                          .arg(kLargestSide)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a valid size; give WIDTHxHEIGHT in pixels, "
+                                    "each 1 to %2.")
+            .arg(parser.value(sizeOption))
+            .arg(kLargestSide)};
   }
   request.size = *size;
   return std::nullopt;
@@ -404,30 +458,37 @@ std::optional<UsageError> readSize(const QCommandLineParser& parser, RenderReque
 std::optional<UsageError> checkFits(const RenderRequest& request) {
   if (request.report) {
     if (request.output.isEmpty()) {
-      return UsageError{
-          QStringLiteral("report is not written to standard output; give --output FILE.")};
+      return UsageError{QCoreApplication::translate(
+          "CommandLine", "report is not written to standard output; give --output FILE.")};
     }
     if (request.firstYear != request.lastYear) {
-      return UsageError{QStringLiteral("a report is of one year; give one year.")};
+      return UsageError{
+          QCoreApplication::translate("CommandLine", "a report is of one year; give one year.")};
     }
     return std::nullopt;
   }
   const Holds holds = outputOf(request.format).holds;
   if (holds != Holds::Lines && request.output.isEmpty()) {
-    return UsageError{QStringLiteral("%1 is not written to standard output; give --output FILE.")
-                          .arg(formatName(request.format))};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "%1 is not written to standard output; give --output FILE.")
+            .arg(formatName(request.format))};
   }
   if (holds == Holds::OneChart && request.chartCount() != 1) {
-    return UsageError{QStringLiteral("%1 holds one chart, and %2 were asked for; give one year "
-                                     "and one sitting, or use pdf for several.")
-                          .arg(formatName(request.format))
-                          .arg(request.chartCount())};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "%1 holds one chart, and %2 were asked for; give one year "
+                                    "and one sitting, or use pdf for several.")
+            .arg(formatName(request.format))
+            .arg(request.chartCount())};
   }
   if (holds == Holds::Pages && request.chartCount() > kMostPages) {
-    return UsageError{QStringLiteral("pdf holds at most %1 charts, and %2 were asked for; give "
-                                     "fewer years.")
-                          .arg(kMostPages)
-                          .arg(request.chartCount())};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "pdf holds at most %1 charts, and %2 were asked for; give "
+                                    "fewer years.")
+            .arg(kMostPages)
+            .arg(request.chartCount())};
   }
   return std::nullopt;
 }
@@ -446,7 +507,8 @@ std::optional<CommandLine> readListing(const QCommandLineParser& parser,
     return std::get<SolarTermsRequest>(terms);
   }
   if (asksForAllTermsAlone(parser)) {
-    return UsageError{QStringLiteral("--all-terms lists with --solar-terms; give the years.")};
+    return UsageError{QCoreApplication::translate(
+        "CommandLine", "--all-terms lists with --solar-terms; give the years.")};
   }
   return std::nullopt;
 }
@@ -479,11 +541,14 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
   parser.addOptions(options);
   parser.addPositionalArgument(
       QStringLiteral("case"),
-      QStringLiteral("A case file (.flystar), in place of --sitting, --period and --replacement: "
-                     "alone, the window opens on it; with --output, its report or its chart."),
+      QCoreApplication::translate(
+          "CommandLine",
+          "A case file (.flystar), in place of --sitting, --period and --replacement: "
+          "alone, the window opens on it; with --output, its report or its chart."),
       QStringLiteral("[case]"));
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto error = givenTwice(parser, options)) return *error;
+  if (auto error = checkLanguage(parser)) return *error;
   if (auto answer = immediateAnswer(parser)) return *answer;
   return requestOf(parser, now, localZone);
 }
@@ -506,7 +571,8 @@ QString missingDisplayMessage() {
 #if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "no display to show the window on; to render a chart to a file instead: "
         "flystar --year 113 --sitting 丙 --output chart.png");
   }

@@ -1,5 +1,6 @@
 #include "DaysCommand.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <string>
 
@@ -20,7 +21,8 @@ const QString kDays = QStringLiteral("days");
 QList<QCommandLineOption> daysOptions() {
   return {QCommandLineOption(
       kDays,
-      QStringLiteral(
+      QCoreApplication::translate(
+          "CommandLine",
           "Lists the days of a month with their 干支 and day star (日家紫白), one a "
           "line, as text or JSON Lines (--format json), instead of charts. A half "
           "starts on the 甲子 day nearest its solstice (陽遁 from 冬至, 陰遁 from 夏至); "
@@ -37,7 +39,7 @@ std::variant<DaysRequest, UsageError> parseDays(const QCommandLineParser& parser
   if (const auto* error = std::get_if<QString>(&days)) return UsageError{*error};
   if (!listingOf(ListingKind::Days).writes(format)) {
     return UsageError{
-        QStringLiteral("--days writes %1, not %2.")
+        QCoreApplication::translate("CommandLine", "--days writes %1, not %2.")
             .arg(listingOf(ListingKind::Days).formatNames(), fromUtf8(outputOf(format).name))};
   }
   DaysRequest& listing = std::get<DaysRequest>(days);
@@ -53,7 +55,8 @@ std::variant<DaysRequest, QString> parseMonth(const QString& text) {
   const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
   const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
   if (year < loshu::kFirstSolarYear || year > loshu::kLastSolarYear || month < 1 || month > 12) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "'%1' is not a month; give --days YYYY-MM, from %2-01 to %3-12, "
                "such as 2026-12.")
         .arg(text)

@@ -1,6 +1,7 @@
 #include "PlatformFailure.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +26,16 @@ void reportPlatformFailureInOneLine(QtMsgType type, const QMessageLogContext& co
   if (type == QtFatalMsg &&
       message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
     const QByteArray display = qgetenv("DISPLAY");
-    const QString why = display.isEmpty()
-                            ? QStringLiteral("the window's display could not be opened")
-                            : QStringLiteral("cannot connect to the display %1 to show the window")
-                                  .arg(QString::fromLocal8Bit(display));
-    reportError(why + QStringLiteral("; to render a chart to a file instead: flystar --year 113 "
-                                     "--sitting 丙 --output chart.png"));
+    const QString why =
+        display.isEmpty()
+            ? QCoreApplication::translate("CommandLine", "the window's display could not be opened")
+            : QCoreApplication::translate("CommandLine",
+                                          "cannot connect to the display %1 to show the window")
+                  .arg(QString::fromLocal8Bit(display));
+    reportError(why + QCoreApplication::translate(
+                          "CommandLine",
+                          "; to render a chart to a file instead: flystar --year 113 "
+                          "--sitting 丙 --output chart.png"));
     std::fflush(stderr);
     // Returning would let Qt abort; the half-made application is not unwound either.
     std::_Exit(1);

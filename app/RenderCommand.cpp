@@ -21,6 +21,7 @@
 #include "SafeFile.h"
 #include "SolarTermsCommand.h"
 #include "WidePipe.h"
+#include "Translations.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QString toStandardOutput(const std::function<QString(QIODevice&)>& write) {
     if (!why.isEmpty() && standard.error() != QFileDevice::NoError) why = failureReason(standard);
   }
   if (why.isEmpty()) return {};
-  return QStringLiteral("cannot write to standard output: %1").arg(why);
+  return QCoreApplication::translate("CommandLine", "cannot write to standard output: %1").arg(why);
 }
 
 // Writes to `path` (standard output when empty) with write(device), which says why it failed:
@@ -96,9 +97,11 @@ Work workOf(const UsageError& error, const QDateTime&) { return error; }
 
 // main() shows a case given alone in the window; this entry writes files only.
 Work workOf(const OpenCase& open, const QDateTime&) {
-  return UsageError{QStringLiteral("'%1' alone opens in the window; give --output FILE to write "
-                                   "its report.")
-                        .arg(open.path)};
+  return UsageError{
+      QCoreApplication::translate("CommandLine",
+                                  "'%1' alone opens in the window; give --output FILE to write "
+                                  "its report.")
+          .arg(open.path)};
 }
 
 // Whether the request writes files or streams, which takes a Qt application (help, version
@@ -156,11 +159,25 @@ int runRequest(const CommandLine& line, const QDateTime& now) {
   return writeOut(writing.output, writing.write);
 }
 
-int runCommandLine(const CommandLine& line, const QDateTime& now, char* program) {
+int runCommandLine(const CommandLine& line, const QDateTime& now, char* program,
+                   Language language) {
   if (!writesOutput(line)) return runRequest(line, now);
   qInstallMessageHandler(withoutQuietNotes);
   int argc = 1;
   char* argv[] = {program, nullptr};
   const auto application = applicationFor(draws(line), argc, argv);
+  const Translations words(language);
   return runRequest(line, now);
+}
+
+CommandLine parseCommandLineIn(Language language, const QStringList& arguments,
+                               const QDateTime& now, char* program) {
+  const QtMessageHandler previous = qInstallMessageHandler(withoutQuietNotes);
+  int argc = 1;
+  char* argv[] = {program, nullptr};
+  const QCoreApplication application(argc, argv);
+  const Translations words(language);
+  CommandLine line = parseCommandLine(arguments, now);
+  qInstallMessageHandler(previous);
+  return line;
 }

@@ -1,5 +1,7 @@
 #include "SolarTermsCommand.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -19,10 +21,11 @@ const QString kSolarTerms = QStringLiteral("solar-terms");
 const QString kAllTerms = QStringLiteral("all-terms");
 
 // Everything that chooses or draws a chart, which a listing of the terms leaves out.
-constexpr std::array<std::string_view, 12> kChartOptions{
-    "year", "sitting",        "period",          "replacement",
-    "size", "facing-bearing", "sitting-bearing", "no-replacement",
-    "date", "built",          "birth",           "sex"};
+constexpr std::array<std::string_view, 13> kChartOptions{
+    "year",   "sitting",        "period",          "replacement",
+    "size",   "facing-bearing", "sitting-bearing", "no-replacement",
+    "date",   "built",          "birth",           "sex",
+    "ad-year"};
 
 // One Gregorian year of --solar-terms, or none.
 std::optional<int> solarYear(const QString& text) {
@@ -38,14 +41,17 @@ QList<QCommandLineOption> solarTermsOptions() {
   return {
       QCommandLineOption(
           kSolarTerms,
-          QStringLiteral("Lists the 12 節 of a Gregorian year, or of a range "
-                         "FIRST..LAST, %1 to %2, one a line, as text or json, in UTC "
-                         "and in the time zone; draws no chart.")
+          QCoreApplication::translate("CommandLine",
+                                      "Lists the 12 節 of a Gregorian year, or of a range "
+                                      "FIRST..LAST, %1 to %2, one a line, as text or json, in UTC "
+                                      "and in the time zone; draws no chart.")
               .arg(loshu::kFirstSolarYear)
               .arg(loshu::kLastSolarYear),
           QStringLiteral("years")),
-      QCommandLineOption(kAllTerms, QStringLiteral("With --solar-terms, all 24 terms: the 中氣 "
-                                                   "(冬至 and 夏至 among them) between the 節.")),
+      QCommandLineOption(kAllTerms,
+                         QCoreApplication::translate("CommandLine",
+                                                     "With --solar-terms, all 24 terms: the 中氣 "
+                                                     "(冬至 and 夏至 among them) between the 節.")),
   };
 }
 
@@ -61,13 +67,15 @@ std::variant<SolarTermsRequest, UsageError> parseSolarTerms(const QCommandLinePa
                                                             const QTimeZone& zone) {
   for (const std::string_view name : kChartOptions) {
     if (parser.isSet(fromUtf8(name))) {
-      return UsageError{QStringLiteral("--solar-terms lists the solar terms and draws no chart; "
-                                       "leave out --%1.")
-                            .arg(fromUtf8(name))};
+      return UsageError{
+          QCoreApplication::translate("CommandLine",
+                                      "--solar-terms lists the solar terms and draws no chart; "
+                                      "leave out --%1.")
+              .arg(fromUtf8(name))};
     }
   }
   if (!listingOf(ListingKind::SolarTerms).writes(format)) {
-    return UsageError{QStringLiteral("--solar-terms writes %1.")
+    return UsageError{QCoreApplication::translate("CommandLine", "--solar-terms writes %1.")
                           .arg(listingOf(ListingKind::SolarTerms).formatNames())};
   }
   const QString text = parser.value(kSolarTerms);
@@ -75,11 +83,13 @@ std::variant<SolarTermsRequest, UsageError> parseSolarTerms(const QCommandLinePa
   const std::optional<int> first = solarYear(dots < 0 ? text : text.left(dots));
   const std::optional<int> last = dots < 0 ? first : solarYear(text.mid(dots + 2));
   if (!first || !last || *first > *last) {
-    return UsageError{QStringLiteral("'%1' is not a Gregorian year or range FIRST..LAST of "
-                                     "them from %2 to %3; --solar-terms takes one, such as 2026.")
-                          .arg(text)
-                          .arg(loshu::kFirstSolarYear)
-                          .arg(loshu::kLastSolarYear)};
+    return UsageError{
+        QCoreApplication::translate("CommandLine",
+                                    "'%1' is not a Gregorian year or range FIRST..LAST of "
+                                    "them from %2 to %3; --solar-terms takes one, such as 2026.")
+            .arg(text)
+            .arg(loshu::kFirstSolarYear)
+            .arg(loshu::kLastSolarYear)};
   }
   return SolarTermsRequest{*first, *last, format, output, zone, parser.isSet(kAllTerms)};
 }

@@ -3,10 +3,11 @@
 #include <variant>
 
 #include "CommandLine.h"
+#include "LanguageOption.h"
 #include "PlatformFailure.h"
 #include "QtArguments.h"
-#include "QtTranslations.h"
 #include "RenderCommand.h"
+#include "Translations.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
@@ -19,9 +20,11 @@ int main(int argc, char* argv[]) {
   if (asksForCommandLine(arguments)) {
     nameTheProgram();
     const QDateTime now = QDateTime::currentDateTime();
-    const CommandLine line = parseCommandLine(withoutQtArguments(arguments), now);
+    const Language language = commandLineLanguage(arguments);
+    const CommandLine line =
+        parseCommandLineIn(language, withoutQtArguments(arguments), now, argv[0]);
     const auto* open = std::get_if<OpenCase>(&line);
-    if (!open) return runCommandLine(line, now, argv[0]);
+    if (!open) return runCommandLine(line, now, argv[0], language);
     caseFile = open->path;
   }
   if (platformArgument(arguments).isEmpty()) {
@@ -33,7 +36,6 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler previous = qInstallMessageHandler(reportPlatformFailureInOneLine);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  const QtTranslations chinese;  // the standard dialogs in the program's language
   // Ties the window to its desktop entry, and so to the program's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("flystar"));
   // Where QSettings keeps the recent cases, the one thing the program remembers.

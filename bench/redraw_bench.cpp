@@ -60,6 +60,10 @@ class CallRecorder final : public loshu::ChartSurface {
     calls.push_back({QRect(x, y, metrics_.horizontalAdvance(text), metrics_.height()), brush_, text,
                      QPoint(x, y + metrics_.ascent()), fontColor_});
   }
+  int TextWidth(std::string_view utf8) override {
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  }
   loshu::Color FontColor() const override { return toChartColor(fontColor_); }
   void SetFontColor(loshu::Color c) override { fontColor_ = toQColor(c); }
   int FontSize() const override { return points_; }

@@ -61,6 +61,8 @@ class ChartSurface {
 
   // utf8: the text to draw, UTF-8 encoded.
   virtual void TextAt(int x, int y, std::string_view utf8) = 0;
+  // How wide TextAt draws `utf8` in the font as it is now, in the surface's pixels.
+  virtual int TextWidth(std::string_view utf8) = 0;
   virtual Color FontColor() const = 0;
   virtual void SetFontColor(Color color) = 0;
   // The font's size in whole points.

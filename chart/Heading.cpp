@@ -1,6 +1,9 @@
 #include "Heading.h"
 
+#include <utility>
+
 #include "LoShu.h"
+#include "RocYear.h"
 
 namespace loshu {
 
@@ -16,8 +19,21 @@ std::string PeriodWords(const TLoPan& chart, const Wording& words) {
 }
 
 std::string YearAndMountainsOf(const TLoPan& chart, const Wording& words) {
-  return "民國" + std::to_string(chart.Palaces[kCentre].Year) + "年 坐" +
-         words.Term(chart.Sitting) + "向" + words.Term(chart.FacingMountain());
+  // The heading is a term of its own, so that a language puts the year in its own calendar
+  // ({roc} or {ad}) and the mountains in its own order.
+  const int year = chart.Palaces[kCentre].Year;
+  std::string text = words.Term(kHeadingTerm);
+  const std::pair<std::string_view, std::string> fields[] = {
+      {"{roc}", std::to_string(year)},
+      {"{ad}", std::to_string(GregorianOfRoc(year))},
+      {"{sitting}", words.Term(chart.Sitting)},
+      {"{facing}", words.Term(chart.FacingMountain())}};
+  for (const auto& [field, value] : fields) {
+    if (const std::size_t at = text.find(field); at != std::string::npos) {
+      text.replace(at, field.size(), value);
+    }
+  }
+  return text;
 }
 
 std::string HeadingOf(const TLoPan& chart, const Wording& words) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "LoPan.h"
 #include "Wording.h"
@@ -18,6 +19,10 @@ std::string PeriodWords(const TLoPan& chart, const Wording& words = ChartTerms()
 // pages: the ROC year, the sitting and facing mountains and the period words,
 // "民國113年 坐丙向壬 九運".
 std::string HeadingOf(const TLoPan& chart, const Wording& words = ChartTerms());
+
+// The id of the heading's first part, whose words hold its fields: the ROC year {roc} or the
+// Gregorian {ad}, and the {sitting} and {facing} mountains.
+inline constexpr std::string_view kHeadingTerm = "民國{roc}年 坐{sitting}向{facing}";
 
 // The heading's first part, the ROC year and the mountains: "民國113年 坐丙向壬".
 std::string YearAndMountainsOf(const TLoPan& chart, const Wording& words = ChartTerms());

@@ -1,5 +1,6 @@
 #include "UNPalace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -112,8 +113,18 @@ void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas) const {
 void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   if (!loshu::IsPalace(PalaceNo)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
-  Canvas.TextAt(X + at.Inner(loshu::kTrigramPlace.column), Y + at.Inner(loshu::kTrigramPlace.row),
-                words.Term(loshu::Palace(PalaceNo).name));
+  std::string name = words.Term(loshu::Palace(PalaceNo).name);
+  int x = at.Inner(loshu::kTrigramPlace.column);
+  // A trigram's character keeps its place at every size. A name of words ("NW Qian") that
+  // would run into the period star ends a digit's width before it, moving left as far as the
+  // month stars leave room; where even that is too narrow it keeps only its last word ("Qian").
+  if (const std::size_t space = name.rfind(' '); space != std::string::npos) {
+    const int right = at.Inner(loshu::kNumeralPlace.column) - Canvas.TextWidth("0");
+    const int left = at.Outer(0) + Canvas.TextWidth("0 ");
+    if (left + Canvas.TextWidth(name) > right) name.erase(0, space + 1);
+    x = std::min(x, std::max(left, right - Canvas.TextWidth(name)));
+  }
+  Canvas.TextAt(X + x, Y + at.Inner(loshu::kTrigramPlace.row), name);
 }
 
 void TPalace::DrawYearStar(loshu::ChartSurface& Canvas) const {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "LoPan.h"
+#include "MountainNames.h"
 #include "Mountains.h"
 #include "Orientation.h"
 #include "PractitionerFields.h"
@@ -253,8 +254,18 @@ QString readOrientation(const QJsonObject& object, ClientCase& result) {
     }
     result.orientation = FacingBearing{bearing.toDouble()};
   } else {
-    if (!isMountain(sitting.toString())) return notInRange(kSittingKey, shown(sitting), kMountains);
-    result.orientation = SittingMountain{sitting.toString()};
+    // Any of a mountain's names is read, and the case keeps its character.
+    const QByteArray name = sitting.toString().toUtf8();
+    const std::string_view mountain = loshu::MountainNamed(
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    if (mountain.empty()) {
+      return QStringLiteral("%1 is %2, not %3: give %4")
+          .arg(quoted(kSittingKey), shown(sitting), QLatin1String(kMountains),
+               QString::fromUtf8(loshu::kMountainForms.data(),
+                                 static_cast<qsizetype>(loshu::kMountainForms.size())));
+    }
+    result.orientation = SittingMountain{
+        QString::fromUtf8(mountain.data(), static_cast<qsizetype>(mountain.size()))};
   }
   return {};
 }

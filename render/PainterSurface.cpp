@@ -132,6 +132,12 @@ void PainterSurface::TextAt(int x, int y, std::string_view utf8) {
   painter_->drawText(QPoint(x, y + metrics_->ascent()), text.text);
 }
 
+int PainterSurface::TextWidth(std::string_view utf8) {
+  if (!painter_) return 0;
+  useFontFor(*painter_);
+  return prepare(utf8).advance;
+}
+
 // A point is 1/72 inch at 96 pixels per inch on every device: on a 96 dpi picture that is the
 // font's own size; a 1200 dpi page scaled to show the same chart gets the same letters.
 void PainterSurface::useFontFor(QPainter& painter) {

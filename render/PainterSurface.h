@@ -46,6 +46,7 @@ class PainterSurface final : public loshu::ChartSurface {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextAt(int x, int y, std::string_view utf8) override;
+  int TextWidth(std::string_view utf8) override;
   loshu::Color FontColor() const override;
   void SetFontColor(loshu::Color color) override;
   int FontSize() const override;

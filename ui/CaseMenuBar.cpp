@@ -37,20 +37,21 @@ void setKeys(QAction& action, QKeySequence::StandardKey standard, QKeyCombinatio
 CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
     : QMenuBar(window),
       model_(model),
-      fileMenu_(tr("檔案"), this),
-      new_(tr("開新案例"), this),
-      open_(tr("開啟案例…"), this),
+      fileMenu_(this),
+      new_(this),
+      open_(this),
       recent_(this),
-      save_(tr("儲存"), this),
-      saveAs_(tr("另存新檔…"), this),
-      export_(tr("匯出報告…"), this),
-      quit_(tr("結束"), this),
-      editMenu_(tr("編輯"), this),
+      save_(this),
+      saveAs_(this),
+      export_(this),
+      quit_(this),
+      editMenu_(this),
       undo_(model.undoStack().createUndoAction(this, tr("復原"))),
       redo_(model.undoStack().createRedoAction(this, tr("取消復原"))),
-      caseMenu_(tr("案例"), this),
-      edit_(tr("案例資料…"), this),
+      caseMenu_(this),
+      edit_(this),
       notice_(this) {
+  retranslate();
   setObjectName(QStringLiteral("caseMenuBar"));
   fileMenu_.setObjectName(QStringLiteral("fileMenu"));
   editMenu_.setObjectName(QStringLiteral("editMenu"));
@@ -111,6 +112,24 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
 void CaseMenuBar::changeEvent(QEvent* event) {
   QMenuBar::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) followTheme();
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    updateTitle();
+  }
+}
+
+// The menus' words in the language the window speaks.
+void CaseMenuBar::retranslate() {
+  fileMenu_.setTitle(tr("檔案"));
+  new_.setText(tr("開新案例"));
+  open_.setText(tr("開啟案例…"));
+  save_.setText(tr("儲存"));
+  saveAs_.setText(tr("另存新檔…"));
+  export_.setText(tr("匯出報告…"));
+  quit_.setText(tr("結束"));
+  editMenu_.setTitle(tr("編輯"));
+  caseMenu_.setTitle(tr("案例"));
+  edit_.setText(tr("案例資料…"));
 }
 
 // Only the background is the bar's own; its texts follow the window's, which are the theme's.

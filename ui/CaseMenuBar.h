@@ -76,6 +76,7 @@ class CaseMenuBar final : public QMenuBar {
   void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   // The theme's colours, not the white the window's chart stands on.
   void followTheme();
   // Runs `then` once the open case's changes are saved or given up, at once when there are

@@ -1,5 +1,6 @@
 #include "ChartMenu.h"
 
+#include <QEvent>
 #include <QKeySequence>
 
 #include "Heading.h"
@@ -8,15 +9,15 @@
 
 ChartMenu::ChartMenu(QWidget* window)
     : QMenu(window),
-      copy_(tr("複製"), this),
-      save_(tr("另存新檔…"), this),
-      print_(tr("列印…"), this),
-      periodMenu_(tr("元運"), this),
+      copy_(this),
+      save_(this),
+      print_(this),
+      periodMenu_(this),
       periodGroup_(this),
-      periodByDate_(tr("依日期…"), this),
-      replacement_(tr("替卦"), this),
-      markMonth_(tr("標示本月"), this),
-      markAfflictions_(tr("標示流年煞"), this) {
+      periodByDate_(this),
+      replacement_(this),
+      markMonth_(this),
+      markAfflictions_(this) {
   setObjectName(QStringLiteral("chartMenu"));
   // Save As's key belongs to the case (檔案 ▸ 另存新檔…), as in every document program: the
   // picture is saved from this menu, without a key. Print is one action in both menus.
@@ -44,9 +45,6 @@ ChartMenu::ChartMenu(QWidget* window)
   for (std::size_t period = 0; period < periods_.size(); ++period) {
     QAction& action = periods_[period];
     action.setParent(this);
-    // 隨年份 (follow the year), then 一運 to 九運.
-    action.setText(period == 0 ? tr("隨年份")
-                               : shownTerm(loshu::PeriodName(static_cast<int>(period))));
     action.setObjectName(QStringLiteral("period%1").arg(period));
     action.setCheckable(true);
     action.setData(static_cast<int>(period));
@@ -55,6 +53,7 @@ ChartMenu::ChartMenu(QWidget* window)
     if (period == 0) periodMenu_.addSeparator();
   }
   periods_[0].setChecked(true);
+  retranslate();
   connect(&periodGroup_, &QActionGroup::triggered, this,
           [this](QAction* period) { emit periodChosen(period->data().toInt()); });
   periodMenu_.addSeparator();
@@ -91,4 +90,26 @@ void ChartMenu::showOptions(loshu::ChartOptions options, bool marksMonth, bool m
 
 void ChartMenu::setChartActionsEnabled(bool enabled) {
   for (QAction* action : {&copy_, &save_, &print_}) action->setEnabled(enabled);
+}
+
+// The menu's words in the language the window speaks.
+void ChartMenu::retranslate() {
+  copy_.setText(tr("複製"));
+  save_.setText(tr("另存新檔…"));
+  print_.setText(tr("列印…"));
+  periodMenu_.setTitle(tr("元運"));
+  periodByDate_.setText(tr("依日期…"));
+  replacement_.setText(tr("替卦"));
+  markMonth_.setText(tr("標示本月"));
+  markAfflictions_.setText(tr("標示流年煞"));
+  // 隨年份 (follow the year), then 一運 to 九運.
+  for (std::size_t period = 0; period < periods_.size(); ++period) {
+    periods_[period].setText(period == 0 ? tr("隨年份")
+                                         : shownTerm(loshu::PeriodName(static_cast<int>(period))));
+  }
+}
+
+void ChartMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMenu::changeEvent(event);
 }

@@ -42,7 +42,11 @@ class ChartMenu final : public QMenu {
   // 依日期… : the building's date is asked for.
   void builtDateRequested();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   QAction copy_;
   QAction save_;
   QAction print_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -18,6 +19,11 @@ RecentCases::RecentCases(QWidget* parent) : QMenu(tr("最近的案例"), parent)
   setToolTipsVisible(true);
   connect(this, &QMenu::aboutToShow, this, &RecentCases::refill);
   refill();
+}
+
+void RecentCases::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setTitle(tr("最近的案例"));
+  QMenu::changeEvent(event);
 }
 
 QStringList RecentCases::paths() const {

@@ -7,7 +7,8 @@
 // The case files opened or saved last, the latest first, at most ten: the one thing the program
 // keeps between runs, in Qt's standard place for settings (QSettings, under the organisation and
 // application names main gives). As a menu, 最近的案例, it lists them by file name, the whole
-// path in each one's tooltip, and is greyed while the list is empty.
+// path in each one's tooltip, and is greyed while the list is empty. The language chosen in
+// 檢視 ▸ 語言 is kept beside it (LanguageMenu).
 class RecentCases final : public QMenu {
   Q_OBJECT
 
@@ -25,6 +26,9 @@ class RecentCases final : public QMenu {
 
  signals:
   void openRequested(const QString& path);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void store(const QStringList& paths);

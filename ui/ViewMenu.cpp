@@ -1,5 +1,6 @@
 #include "ViewMenu.h"
 
+#include <QEvent>
 #include <cstddef>
 
 namespace {
@@ -22,15 +23,12 @@ QString wordsFor(loshu::Orientation orientation) {
 }  // namespace
 
 ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
-    : QMenu(tr("檢視"), parent),
-      model_(model),
-      orientationMenu_(tr("方位"), this),
-      orientations_(this) {
+    : QMenu(parent), model_(model), orientationMenu_(this), orientations_(this) {
   setObjectName(QStringLiteral("viewMenu"));
   orientationMenu_.setObjectName(QStringLiteral("orientationMenu"));
   for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
     const loshu::OrientationName& entry = loshu::kOrientations[i];
-    QAction* action = orientationMenu_.addAction(wordsFor(entry.orientation));
+    QAction* action = orientationMenu_.addAction(QString());
     action->setObjectName(
         QStringLiteral("orientation-") +
         QLatin1String(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
@@ -47,7 +45,22 @@ ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
         loshu::kOrientations[static_cast<std::size_t>(action->data().toInt())].orientation);
   });
   connect(&model_, &WindowModel::changed, this, &ViewMenu::showModel);
+  retranslate();
   showModel();
+}
+
+// The menu's words in the language the window speaks.
+void ViewMenu::retranslate() {
+  setTitle(tr("檢視"));
+  orientationMenu_.setTitle(tr("方位"));
+  for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
+    actions_[i]->setText(wordsFor(loshu::kOrientations[i].orientation));
+  }
+}
+
+void ViewMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMenu::changeEvent(event);
 }
 
 QAction& ViewMenu::orientationAction(loshu::Orientation orientation) noexcept {

@@ -10,7 +10,8 @@
 
 // 檢視: how the chart is shown. 方位 turns it, south, north, the facing or the sitting at the
 // top; the window's model holds the choice and the open case keeps it. 平面圖 shows the case's
-// floor plan with the chart laid over it, in a window of its own beside the chart's.
+// floor plan with the chart laid over it, in a window of its own beside the chart's. 語言
+// (LanguageMenu) follows, added by the window.
 class ViewMenu final : public QMenu {
   Q_OBJECT
 
@@ -23,7 +24,11 @@ class ViewMenu final : public QMenu {
   PlanPane* planPane() const noexcept { return planPane_; }
   void showPlan();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   void showModel();
 
   WindowModel& model_;

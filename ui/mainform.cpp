@@ -37,6 +37,7 @@
 #include "Layout.h"
 #include "Messages.h"
 #include "Moments.h"
+#include "MountainNames.h"
 #include "Outputs.h"
 #include "PalaceNotes.h"
 #include "Patterns.h"
@@ -61,6 +62,8 @@ constexpr QSize kDesignedClientSize(474,
 constexpr int kPanelRightMargin = 12;
 // The bearing's field right of the mountain list, as wide as a bearing with its decimals and
 // the 空亡 icon at its end.
+constexpr QRect kYearLabelPlace(67, 16, 33, 13);
+constexpr QRect kSittingLabelPlace(220, 16, 33, 13);
 constexpr QRect kBearingLabelPlace(334, 16, 33, 13);
 constexpr QRect kBearingPlace(362, 12, 76, 21);
 constexpr int kReadingMargin = 6;
@@ -73,6 +76,19 @@ constexpr int kVisibleListItems = 15;
 QString eraOf(int rocYear) {
   const int gregorian = loshu::GregorianOfRoc(rocYear);
   return QStringLiteral("%1 %2").arg(gregorian).arg(shownTerm(loshu::YearGanzhi(gregorian).Name()));
+}
+
+// A label whose words are wider than its designed place (another language's) grows to the
+// left, ending a little before its field; the designed words keep the designed place.
+void fitLabel(QLabel& label, const QRect& designed, const QWidget& field) {
+  constexpr int kGap = 3;
+  label.ensurePolished();  // its font as it is shown
+  const int needed = label.sizeHint().width() + kGap;
+  if (needed <= designed.width()) {
+    label.setGeometry(designed);
+    return;
+  }
+  label.setGeometry(field.x() - kGap - needed, designed.y(), needed, designed.height());
 }
 
 // A raised panel in the theme's button colour, which it follows when the theme changes.
@@ -89,11 +105,11 @@ TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
     : QWidget(parent),
       clock_(std::move(now), std::move(zone)),
       Panel1(this),
-      Label1(tr("年份"), &Panel1),
+      Label1(&Panel1),
       cb(&Panel1),
-      Label2(tr("坐山"), &Panel1),
+      Label2(&Panel1),
       cm(&Panel1),
-      bearingLabel_(tr("向度"), &Panel1),
+      bearingLabel_(&Panel1),
       bearing_(&Panel1),
       readingLine_(this),
       Label3(&readingLine_),
@@ -102,6 +118,7 @@ TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
       Panel2(QStringLiteral("Panel2"), this),
       p2(&Panel2) {
   setWindowTitle(tr("挨星"));
+  retranslate();
   setFont(chartFont());
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -143,6 +160,7 @@ void TForm1::layOut() {
   column_.setMenuBar(&caseMenus_);
   caseMenus_.addMenu(&viewMenu_);
   caseMenus_.addMenu(&deskMenu_);
+  viewMenu_.addMenu(&languageMenu_);
   // Taller where the style's menus are, so the chart keeps its designed size below it.
   caseMenus_.setFixedHeight(std::max(kMenuBarHeight, caseMenus_.sizeHint().height()));
   column_.addWidget(&Panel1);
@@ -153,15 +171,21 @@ void TForm1::layOut() {
   inside_.setContentsMargins(0, 0, 0, 0);
   inside_.addWidget(&p2);
 
-  Label1.setGeometry(67, 16, 33, 13);
+  Label1.setGeometry(kYearLabelPlace);
   cb.setGeometry(96, 12, 73, 21);
-  Label2.setGeometry(220, 16, 33, 13);
+  Label2.setGeometry(kSittingLabelPlace);
   cm.setGeometry(248, 12, 73, 21);
+  // Each item holds its ROC year; its words are the language's (nameYears).
   for (int year = WindowModel::kFirstYear; year <= WindowModel::kLastYear; ++year) {
-    cb.addItem(QString::number(year));
+    cb.addItem(QString(), year);
   }
-  for (const std::string_view name : loshu::kMountainsClockwise) cm.addItem(fromUtf8(name));
+
+  // Each item holds its mountain's character; its words are the language's (nameYears).
+  for (const std::string_view name : loshu::kMountainsClockwise)
+    cm.addItem(QString(), fromUtf8(name));
   bearingLabel_.setGeometry(kBearingLabelPlace);
+  fitLabels();
+  nameYears();
   bearing_.setGeometry(kBearingPlace);
   setTabOrder(&cb, &cm);
   setTabOrder(&cm, &bearing_);
@@ -191,11 +215,53 @@ void TForm1::layOut() {
   Label1.setBuddy(&cb);
   Label2.setBuddy(&cm);
   bearingLabel_.setBuddy(&bearing_);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
+}
+
+// The window's own words in the language it speaks.
+void TForm1::retranslate() {
+  Label1.setText(tr("年份"));
+  Label2.setText(tr("坐山"));
+  bearingLabel_.setText(tr("向度"));
   cb.setAccessibleName(Label1.text());
   cm.setAccessibleName(Label2.text());
   bearing_.setAccessibleName(bearingLabel_.text());
   p2.setAccessibleName(tr("飛星盤"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
+}
+
+// The lists in the language's words: the years in its calendar, ROC years in Traditional
+// Chinese, as designed, and Gregorian ones in the others; the mountains by their characters,
+// and in English with the compass notation and the pinyin beside them ("S1 丙 bǐng").
+void TForm1::nameYears() {
+  const bool roc = NameOf(translations_.language()).rocYears;
+  for (int i = 0; i < cb.count(); ++i) {
+    const int year = cb.itemData(i).toInt();
+    cb.setItemText(i, QString::number(roc ? year : loshu::GregorianOfRoc(year)));
+  }
+  const bool english = translations_.language() == Language::English;
+  for (int i = 0; i < cm.count(); ++i) {
+    const loshu::MountainName& name = loshu::kMountainNames[static_cast<std::size_t>(i)];
+    cm.setItemText(i, english ? QStringLiteral("%1 %2 %3")
+                                    .arg(fromUtf8(name.compass), fromUtf8(name.character),
+                                         fromUtf8(name.pinyin))
+                              : fromUtf8(name.character));
+  }
+}
+
+void TForm1::fitLabels() {
+  fitLabel(Label1, kYearLabelPlace, cb);
+  fitLabel(Label2, kSittingLabelPlace, cm);
+  fitLabel(bearingLabel_, kBearingLabelPlace, bearing_);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    fitLabels();
+    nameYears();
+    showModel();
+  }
+  QWidget::changeEvent(event);
 }
 
 // The reading's line: one line of the reading high, or as many as it takes.
@@ -271,11 +337,11 @@ void TForm1::connectEdits() {
   connect(&model_, &WindowModel::changed, this, &TForm1::showModel);
   connect(&cb, &QComboBox::currentIndexChanged, this, [this] {
     bool isNumber = false;
-    const int year = cb.currentText().toInt(&isNumber);
+    const int year = cb.currentData().toInt(&isNumber);
     model_.chooseYear(isNumber ? std::optional<int>(year) : std::nullopt);
   });
   connect(&cm, &QComboBox::currentIndexChanged, this,
-          [this] { model_.chooseSitting(cm.currentText().toStdString()); });
+          [this] { model_.chooseSitting(cm.currentData().toString().toStdString()); });
   connect(&bearing_, &BearingField::bearingEntered, &model_, &WindowModel::chooseFacingBearing);
   connect(&chartMenu_, &ChartMenu::periodChosen, &model_, &WindowModel::choosePeriod);
   connect(&chartMenu_, &ChartMenu::replacementChosen, &model_, &WindowModel::chooseReplacement);
@@ -302,8 +368,8 @@ void TForm1::showModel() {
     const QSignalBlocker quietYears(cb);  // shown, not chosen
     const QSignalBlocker quietMountains(cm);
     const std::optional<int> year = model_.year();
-    cb.setCurrentIndex(year ? cb.findText(QString::number(*year)) : -1);  // -1: no selection
-    cm.setCurrentIndex(cm.findText(fromUtf8(building.sitting)));
+    cb.setCurrentIndex(year ? cb.findData(*year) : -1);  // -1: no selection
+    cm.setCurrentIndex(cm.findData(fromUtf8(building.sitting)));
   }
   bearing_.showFacing(building.bearing ? std::optional<double>(building.bearing->facingDegrees)
                                        : std::nullopt);

@@ -23,8 +23,10 @@
 #include "Clock.h"
 #include "DeskMenu.h"
 #include "ElidedLabel.h"
+#include "LanguageMenu.h"
 #include "ListPopupStyle.h"
 #include "LoPan.h"
+#include "Translations.h"
 #include "ViewMenu.h"
 #include "WindowModel.h"
 
@@ -85,6 +87,8 @@ class TForm1 final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A language chosen in 檢視 ▸ 語言: every text of the window in it at once.
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // A case with unsaved changes is asked about before the window closes; a case file dropped
   // on the window opens.
@@ -94,6 +98,9 @@ class TForm1 final : public QWidget {
 
  private:
   void layOut();
+  void retranslate();
+  void nameYears();  // and the mountains
+  void fitLabels();
   void fitToScreens();
   void connectEdits();
   void FormCreate();
@@ -110,6 +117,8 @@ class TForm1 final : public QWidget {
   QSize designedSize(int lines) const;
   void fitReadingLine(int lines);
 
+  // The language the window speaks, installed before any of its texts is made.
+  Translations translations_{windowLanguage()};
   Clock clock_;
   WindowModel model_{clock_};
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
@@ -137,6 +146,7 @@ class TForm1 final : public QWidget {
   CaseMenuBar caseMenus_{this, model_, chartMenu_.printAction()};
   ViewMenu viewMenu_{model_, this};  // in the menu bar, after the case's menus
   DeskMenu deskMenu_{model_, this};  // and after it
+  LanguageMenu languageMenu_{translations_, this};  // in the view menu
   ChartActions actions_{model_, p2, this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
   QShortcut shiftF10_{QKeySequence(Qt::SHIFT | Qt::Key_F10), this};

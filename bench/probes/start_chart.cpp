@@ -3,12 +3,10 @@
 
 #include "ChartImage.h"
 #include "Probe.h"
-#include "QtTranslations.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QtTranslations chinese;
   TForm1 Form1;
   ChartImage* p2 = Form1.findChild<ChartImage*>(QStringLiteral("p2"));
   if (p2 == nullptr) return 1;

@@ -235,7 +235,7 @@ TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten
     if (c.content) write("bad.flystar", c.content);
     const QStringList before = files();
     for (const char* output : {"report.pdf", "chart.png"}) {
-      const Ran ran = run({"bad.flystar", "--year", "115", "--output", output});
+      const Ran ran = run({"--lang", "en", "bad.flystar", "--year", "115", "--output", output});
       EXPECT_EQ(ran.status, 2);
       EXPECT_TRUE(ran.err.startsWith(c.message)) << ran.err.toStdString();
       EXPECT_EQ(ran.err.count('\n'), 1) << ran.err.toStdString();
@@ -249,7 +249,8 @@ TEST_F(CaseOnTheCommandLine, ABadCaseFileIsOneLineAndStatusTwoWithNothingWritten
 TEST_F(CaseOnTheCommandLine, RefusesTheOptionsItTakesThePlaceOf) {
   const QStringList refused[] = {{"--sitting", "子"}, {"--period", "8"}, {"--replacement"}};
   for (const QStringList& option : refused) {
-    const Ran ran = run(QStringList{"lin.flystar", "--output", "report.pdf"} + option);
+    const Ran ran =
+        run(QStringList{"--lang", "en", "lin.flystar", "--output", "report.pdf"} + option);
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.err, "flystar: " + option.front().toUtf8() +
                            " cannot be given with a case file: the case holds the bearing or "

@@ -22,10 +22,10 @@
 
 namespace {
 
-// Run without a display, as from a script; standard output into `standardOutputFile` when
-// one is named.
+// Run without a display, as from a script, its messages in English; standard output into
+// `standardOutputFile` when one is named.
 Ran Flystar(const QStringList& arguments, const QString& standardOutputFile = {}) {
-  return RunFlystar(arguments, EnvironmentWithoutDisplay(), {}, standardOutputFile);
+  return RunFlystar(arguments, InEnglish(EnvironmentWithoutDisplay()), {}, standardOutputFile);
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -77,7 +77,7 @@ TEST_P(CommandLineErrors, SayWhyInOneLineExitWithTheirStatusAndLoseNothing) {
     }
   }
 
-  const Ran run = Flystar(arguments);
+  const Ran run = Flystar(arguments, InEnglish(WithoutDisplay()));
   EXPECT_EQ(run.status, GetParam().status);
   const QString err = QString::fromUtf8(run.err);
   EXPECT_TRUE(err.startsWith(QLatin1String("flystar: "))) << run.err.toStdString();
@@ -257,7 +257,7 @@ TEST_P(FailedWrite, LeavesTheFileThatWasThereAndNoPartialFile) {
     file.write(kPrecious);
   }
   QProcess shell;
-  shell.setProcessEnvironment(WithoutDisplay());
+  shell.setProcessEnvironment(InEnglish(WithoutDisplay()));
   // Limited to 8 blocks (4 or 8 KiB); every output below is larger.
   // One large picture, or many charts.
   const bool picture = QLatin1String(GetParam()) == QLatin1String("png") ||
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FailedWrite, testing::Values("png", "svg", "pd
 TEST(CommandLineOutput, AFullStandardOutputIsReportedWithStatusOne) {
   if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
   const Ran run = Flystar({"--year", "1..189", "--sitting", "all", "--format", "json"},
-                          WithoutDisplay(), QStringLiteral("/dev/full"));
+                          InEnglish(WithoutDisplay()), QStringLiteral("/dev/full"));
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.startsWith("flystar: cannot write to standard output: "))
       << run.err.toStdString();
@@ -387,7 +387,7 @@ TEST(CommandLineOutput, InTheCLocaleChineseArgumentsAreReadAndWrittenAsUtf8) {
   EXPECT_EQ(Contents(path), Flystar({"--year", "113", "--sitting", "丙", "--format", "json"}).out);
   EXPECT_TRUE(Contents(path).startsWith(R"({"year":113,"sitting":"丙","facing":"壬",)"));
 
-  const Ran wrong = Flystar({"--sitting", "北"}, InCLocale());
+  const Ran wrong = Flystar({"--sitting", "北"}, InEnglish(InCLocale()));
   EXPECT_EQ(wrong.status, 2);
   EXPECT_TRUE(wrong.err.contains("'北' is not a sitting mountain")) << wrong.err.toStdString();
 }
@@ -650,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ByBearingAndDate, testing::Values(false, true)
                          });
 
 TEST(CommandLineText, HelpAndVersionGoToStandardOutput) {
-  const Ran help = Flystar({"--help"});
+  const Ran help = Flystar({"--help"}, InEnglish(WithoutDisplay()));
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.startsWith("Usage: flystar [options]\n"));
   EXPECT_TRUE(help.out.contains("--sitting"));

@@ -303,7 +303,8 @@ const BrokenFile kBrokenFiles[] = {
     {"a bearing of NaN", "{\"format\": \"flystar-case\", \"version\": 1,\n\"facing_bearing\": NaN}",
      "line 2, column 19: the JSON is broken (not a number JSON can hold)"},
     {"an unknown mountain", R"({"format": "flystar-case", "version": 1, "sitting": "北"})",
-     "\"sitting\" is \"北\", not one of the 24 mountains"},
+     "\"sitting\" is \"北\", not one of the 24 mountains: give the character (丙), its pinyin "
+     "with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)"},
     {"a mountain as a number", R"({"format": "flystar-case", "version": 1, "sitting": 13})",
      "\"sitting\" must be a string or null, not 13"},
     {"both a bearing and a sitting",
@@ -563,6 +564,30 @@ TEST_F(CaseFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(why, QStringLiteral("cannot write '%1': %2").arg(path, systemReason(EACCES)));
   EXPECT_EQ(contentOf(path), QByteArray(kExample));
+}
+
+// A case's sitting in any of a mountain's names reads as its character, which a save writes.
+TEST_F(CaseFileTest, TheSittingIsReadByAnyOfItsNames) {
+  const std::pair<const char*, const char*> names[] = {
+      {"丙", "丙"}, {"bing", "丙"}, {"Bing", "丙"}, {"bǐng", "丙"}, {"S1", "丙"},
+      {"s1", "丙"}, {"NE1", "丑"},  {"Chǒu", "丑"}, {"xun", "巽"},  {"W2", "酉"},
+  };
+  for (const auto& [given, character] : names) {
+    SCOPED_TRACE(given);
+    const QByteArray content =
+        QByteArray(R"({"format": "flystar-case", "version": 1, "sitting": ")") + given + "\"}";
+    const CaseReading reading = readCaseFile(put(QStringLiteral("named.flystar"), content));
+    ASSERT_TRUE(reading.clientCase) << reading.error.toStdString();
+    const auto* sitting = std::get_if<SittingMountain>(&reading.clientCase->orientation);
+    ASSERT_NE(sitting, nullptr);
+    EXPECT_EQ(sitting->name, QString::fromUtf8(character));
+  }
+  const CaseReading unknown = readCaseFile(put(QStringLiteral("unknown.flystar"),
+                                               R"({"format": "flystar-case", "version": 1, )"
+                                               R"("sitting": "bingo"})"));
+  EXPECT_FALSE(unknown.clientCase);
+  EXPECT_TRUE(unknown.error.contains(QStringLiteral("its compass notation (S1)")))
+      << unknown.error.toStdString();
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ class RecordingSurface final : public loshu::ChartSurface {
   void TextAt(int x, int y, std::string_view utf8) override {
     ops.push_back("text '" + std::string(utf8) + "' at " + Point(x, y) + " " + Name(fontColor_));
   }
+  // A character a point wide for each point of the font: a trigram's one character fits its place.
+  int TextWidth(std::string_view utf8) override {
+    int characters = 0;
+    for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters * fontSize_;
+  }
   Color FontColor() const override { return fontColor_; }
   void SetFontColor(Color color) override { fontColor_ = color; }
   int FontSize() const override { return fontSize_; }

@@ -15,12 +15,16 @@ struct Ran {
   QByteArray err;
 };
 
-// This process's environment without a display of any kind, as from a script or a server.
+// This process's environment without a display of any kind, as from a script or a server, in
+// the program's designed language, Traditional Chinese, whatever the locale: the C locale with
+// UTF-8 (a test of another language gives --lang or its own locale).
 inline QProcessEnvironment EnvironmentWithoutDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+  for (const char* name :
+       {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_MESSAGES"}) {
     env.remove(QString::fromLatin1(name));
   }
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   return env;
 }
 
@@ -35,6 +39,13 @@ inline QProcessEnvironment EnvironmentInCLocale() {
     }
   }
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  return env;
+}
+
+// The same environment with the program speaking English, for the tests of its English
+// messages (its designed language, Traditional Chinese, is the default).
+inline QProcessEnvironment InEnglish(QProcessEnvironment env) {
+  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
   return env;
 }
 

@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   }
+  // The window speaks the language of the locale: the tests see it in the designed one,
+  // Traditional Chinese, whatever the locale they run in (a test of another sets its own), in
+  // the C locale with UTF-8, as the programs they start.
+  qunsetenv("LANGUAGE");
+  qunsetenv("LC_MESSAGES");
+  qputenv("LC_ALL", "C.UTF-8");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

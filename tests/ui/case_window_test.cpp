@@ -39,6 +39,7 @@
 #include "Pdf.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
+#include "Translations.h"
 #include "mainform.h"
 
 namespace {
@@ -327,7 +328,17 @@ TEST_P(CaseWindowBrokenFile, OpensNothingAndSaysWhatIsWrong) {
   const QString name = QString::fromLatin1(GetParam().name) + QStringLiteral(".flystar");
   const QString broken =
       GetParam().content.isEmpty() ? folder.filePath(name) : Put(name, GetParam().content);
+  // The reason checked is the English one, Qt's own words among them: the window speaks
+  // English while it opens the file, as its menu switches it.
+  const auto speak = [this](const char* code) {
+    QAction* action = form->findChild<QAction*>(QStringLiteral("language-") + QLatin1String(code));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+  };
+  speak("en");
   OpenCase(broken);
+  speak("zh-Hant");
+  Settle();
 
   QMessageBox* message = OpenBox("caseMessage");
   ASSERT_NE(message, nullptr);
@@ -479,7 +490,11 @@ TEST_F(CaseWindow, AFailedSaveSaysWhyAndKeepsTheChanges) {
   OpenCase(path);
   Sit("坤");
   ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
-  Trigger("saveCase");
+  {
+    const Translations english(Language::English);  // the reason checked is the English one
+    Trigger("saveCase");
+  }
+  Settle();
   QMessageBox* message = OpenBox("caseMessage");
   ASSERT_NE(message, nullptr);
   const QString said = message->informativeText();
@@ -610,7 +625,11 @@ TEST_F(CaseWindow, ExportsTheCasesReportAsAPdf) {
     }
   }
   const QString missing = folder.filePath(QStringLiteral("nowhere/report.pdf"));
-  EXPECT_TRUE(menus->exportReport(missing).startsWith(QStringLiteral("cannot write")));
+  {
+    const Translations english(Language::English);  // the reason checked is the English one
+    EXPECT_TRUE(menus->exportReport(missing).startsWith(QStringLiteral("cannot write")));
+  }
+  Settle();
   ASSERT_NE(OpenBox("caseMessage"), nullptr);
   EXPECT_TRUE(
       OpenBox("caseMessage")->informativeText().contains(QDir::toNativeSeparators(missing)));

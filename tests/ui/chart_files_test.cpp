@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "OwnSettings.h"
 #include "Pdf.h"
 #include "Pixels.h"
 #include "ShownWindow.h"
@@ -119,6 +120,13 @@ TEST_F(ChartMenuFiles, SavingIntoANamedPipeWritesIntoItAndLeavesItAPipe) {
 
 // A save that fails says why in the system's words, never "Unknown error".
 TEST_F(ChartMenuFiles, AFailedSaveOrPrintSaysWhy) {
+  // The reasons checked are the English ones, Qt's own words among them: the window is
+  // switched to English as its menu does, remembering it in the test's own settings.
+  const QTemporaryDir settings;
+  KeepSettingsIn(settings);
+  QAction* english = form->findChild<QAction*>(QStringLiteral("language-en"));
+  ASSERT_NE(english, nullptr);
+  english->trigger();
   const QString noEntry = QString::fromLocal8Bit(std::strerror(ENOENT));
   EXPECT_EQ(form->saveChart(QStringLiteral("/proc/x.png"), QStringLiteral("png")), noEntry);
   EXPECT_EQ(

@@ -20,6 +20,7 @@
 #include "ElidedLabel.h"
 #include "Pdf.h"
 #include "ShownWindow.h"
+#include "Translations.h"
 #include "mainform.h"
 
 namespace {
@@ -158,6 +159,7 @@ TEST_F(ChartMenuTest, ASavedPngIsThePictureTheWindowShows) {
 }
 
 TEST_F(ChartMenuTest, AFailedSaveLeavesTheFileAsItWas) {
+  const Translations english(Language::English);  // the reasons checked are the English ones
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart.png"));
   {

@@ -1,0 +1,1448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+    <context>
+        <name>BearingField</name>
+        <message>
+            <source>大空亡：向度在兩卦交界 1.5° 之內</source>
+            <translation>Major void: the bearing is within 1.5° of the border of two trigrams</translation>
+        </message>
+        <message>
+            <source>小空亡：向度在同卦兩山交界 1.5° 之內</source>
+            <translation>Minor void: the bearing is within 1.5° of the border of two mountains of one trigram</translation>
+        </message>
+        <message>
+            <source>向（朝向）的羅盤度數，0 至未滿 360，可有小數，例如 202.4；按 Enter 套用</source>
+            <translation>The facing's luopan bearing, from 0 to below 360, decimals allowed, such as 202.4; Enter applies it</translation>
+        </message>
+        <message>
+            <source>「%1」不是向度：請輸入 0 至未滿 360 的度數，例如 202.5</source>
+            <translation>'%1' is no bearing: give degrees from 0 to below 360, such as 202.5</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuiltDateDialog</name>
+        <message>
+            <source>建造或入住的日期（定其元運）：</source>
+            <translation>The date built or moved into (it decides the period):</translation>
+        </message>
+        <message>
+            <source>依日期定元運</source>
+            <translation>Period from a date</translation>
+        </message>
+        <message>
+            <source>建造或入住日期</source>
+            <translation>Date built or moved into</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseDialog</name>
+        <message>
+            <source>向度</source>
+            <translation>Bearing</translation>
+        </message>
+        <message>
+            <source>坐山</source>
+            <translation>Sitting</translation>
+        </message>
+        <message>
+            <source>隨年份</source>
+            <translation>Follow the year</translation>
+        </message>
+        <message>
+            <source>建造日期</source>
+            <translation>Date built</translation>
+        </message>
+        <message>
+            <source>元運</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>新增住戶</source>
+            <translation>Add occupant</translation>
+        </message>
+        <message>
+            <source>移除住戶</source>
+            <translation>Remove occupant</translation>
+        </message>
+        <message>
+            <source>案例資料</source>
+            <translation>Case details</translation>
+        </message>
+        <message>
+            <source>大門朝向的羅盤度數，由北順時針</source>
+            <translation>The front door's facing bearing, clockwise from north</translation>
+        </message>
+        <message>
+            <source>依向度</source>
+            <translation>By bearing</translation>
+        </message>
+        <message>
+            <source>用替卦</source>
+            <translation>Replacement chart</translation>
+        </message>
+        <message>
+            <source>不用替卦</source>
+            <translation>Ordinary chart</translation>
+        </message>
+        <message>
+            <source>備註最多 %1 字，多出的字不會加入。</source>
+            <translation>Notes hold at most %1 characters; more are not added.</translation>
+        </message>
+        <message>
+            <source>客戶</source>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>地址</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>朝向</source>
+            <translation>Facing</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>Replacement</translation>
+        </message>
+        <message>
+            <source>備註</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>出生日期</source>
+            <translation>Date of birth</translation>
+        </message>
+        <message>
+            <source>性別</source>
+            <translation>Sex</translation>
+        </message>
+        <message>
+            <source>住戶</source>
+            <translation>Occupants</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>male</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>female</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseDocument</name>
+        <message>
+            <source>新案例</source>
+            <translation>New case</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>Flying Stars</translation>
+        </message>
+        <message>
+            <source>%1 — 挨星 [*]</source>
+            <translation>%1 — Flying Stars [*]</translation>
+        </message>
+        <message>
+            <source>no case is open</source>
+            <translation>no case is open</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseMenuBar</name>
+        <message>
+            <source>飛星案例 (*.flystar)</source>
+            <translation>Flying-star cases (*.flystar)</translation>
+        </message>
+        <message>
+            <source>檔案</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>開新案例</source>
+            <translation>New case</translation>
+        </message>
+        <message>
+            <source>開啟案例…</source>
+            <translation>Open case…</translation>
+        </message>
+        <message>
+            <source>儲存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>另存新檔…</source>
+            <translation>Save as…</translation>
+        </message>
+        <message>
+            <source>匯出報告…</source>
+            <translation>Export report…</translation>
+        </message>
+        <message>
+            <source>結束</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>編輯</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>復原</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>取消復原</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>案例</source>
+            <translation>Case</translation>
+        </message>
+        <message>
+            <source>案例資料…</source>
+            <translation>Case details…</translation>
+        </message>
+        <message>
+            <source>無法開啟案例。</source>
+            <translation>The case cannot be opened.</translation>
+        </message>
+        <message>
+            <source>無法儲存案例。</source>
+            <translation>The case cannot be saved.</translation>
+        </message>
+        <message>
+            <source>no year is selected</source>
+            <translation>no year is selected</translation>
+        </message>
+        <message>
+            <source>無法匯出報告。</source>
+            <translation>The report cannot be exported.</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>Flying Stars</translation>
+        </message>
+        <message>
+            <source>不儲存的話，這些變更就會失去。</source>
+            <translation>Without saving, these changes are lost.</translation>
+        </message>
+        <message>
+            <source>要儲存「%1」的變更嗎？</source>
+            <translation>Save the changes to '%1'?</translation>
+        </message>
+        <message>
+            <source>覆蓋</source>
+            <translation>Overwrite</translation>
+        </message>
+        <message>
+            <source>重新載入</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>覆蓋會以這裡的案例取代檔案現在的內容；重新載入會讀入檔案現在的內容，放棄這裡未儲存的變更。</source>
+            <translation>Overwrite replaces the file's content with the case here; Reload reads the file's content as it is now, giving up the unsaved changes here.</translation>
+        </message>
+        <message>
+            <source>「%1」的檔案在開啟或上次儲存之後已被變更。</source>
+            <translation>The file of '%1' was changed after it was opened or last saved.</translation>
+        </message>
+        <message>
+            <source>無法重新載入案例，視窗裡的案例保持原樣。</source>
+            <translation>The case cannot be reloaded; the case in the window stays as it is.</translation>
+        </message>
+        <message>
+            <source>案例的檔案已變更，但讀不出案例：視窗裡的案例保持原樣。</source>
+            <translation>The case's file changed but holds no case: the case in the window stays as it is.</translation>
+        </message>
+        <message>
+            <source>案例的檔案已變更，已重新載入。</source>
+            <translation>The case's file changed and was reloaded.</translation>
+        </message>
+        <message>
+            <source>另存新檔</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <source>開啟案例</source>
+            <translation>Open case</translation>
+        </message>
+        <message>
+            <source>匯出報告</source>
+            <translation>Export report</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartActions</name>
+        <message>
+            <source>no year is selected</source>
+            <translation>no year is selected</translation>
+        </message>
+        <message>
+            <source>'%1' is not a format</source>
+            <translation>'%1' is not a format</translation>
+        </message>
+        <message>
+            <source>挨星-%1-%2.png</source>
+            <translation>flying-stars-%1-%2.png</translation>
+        </message>
+        <message>
+            <source>另存新檔</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <source>無法儲存 %1：%2</source>
+            <translation>%1 cannot be saved: %2</translation>
+        </message>
+        <message>
+            <source>the printer did not take the job</source>
+            <translation>the printer did not take the job</translation>
+        </message>
+        <message>
+            <source>the printer reported an error</source>
+            <translation>the printer reported an error</translation>
+        </message>
+        <message>
+            <source>列印</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>無法列印：%1</source>
+            <translation>Cannot print: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartExport</name>
+        <message>
+            <source>the picture is empty</source>
+            <translation>the picture is empty</translation>
+        </message>
+        <message>
+            <source>the PNG cannot be encoded</source>
+            <translation>the PNG cannot be encoded</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>Flying Stars</translation>
+        </message>
+        <message>
+            <source>the SVG cannot be drawn</source>
+            <translation>the SVG cannot be drawn</translation>
+        </message>
+        <message>
+            <source>there is no chart to write</source>
+            <translation>there is no chart to write</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartMenu</name>
+        <message>
+            <source>複製</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>另存新檔…</source>
+            <translation>Save as…</translation>
+        </message>
+        <message>
+            <source>列印…</source>
+            <translation>Print…</translation>
+        </message>
+        <message>
+            <source>元運</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>依日期…</source>
+            <translation>From a date…</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>Replacement chart</translation>
+        </message>
+        <message>
+            <source>標示本月</source>
+            <translation>Mark this month</translation>
+        </message>
+        <message>
+            <source>標示流年煞</source>
+            <translation>Mark the year's afflictions</translation>
+        </message>
+        <message>
+            <source>隨年份</source>
+            <translation>Follow the year</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartReading</name>
+        <message>
+            <source>%1月 %2–%3</source>
+            <translation>%1 month %2–%3</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartTerms</name>
+        <message>
+            <source>坎</source>
+            <translation>N Kan</translation>
+        </message>
+        <message>
+            <source>艮</source>
+            <translation>NE Gen</translation>
+        </message>
+        <message>
+            <source>震</source>
+            <translation>E Zhen</translation>
+        </message>
+        <message>
+            <source>巽</source>
+            <translation>SE Xun</translation>
+        </message>
+        <message>
+            <source>離</source>
+            <translation>S Li</translation>
+        </message>
+        <message>
+            <source>坤</source>
+            <translation>SW Kun</translation>
+        </message>
+        <message>
+            <source>兌</source>
+            <translation>W Dui</translation>
+        </message>
+        <message>
+            <source>乾</source>
+            <translation>NW Qian</translation>
+        </message>
+        <message>
+            <source>中</source>
+            <translation>C</translation>
+        </message>
+        <message>
+            <source>壬</source>
+            <translation>N1 Ren</translation>
+        </message>
+        <message>
+            <source>子</source>
+            <translation>N2 Zi</translation>
+        </message>
+        <message>
+            <source>癸</source>
+            <translation>N3 Gui</translation>
+        </message>
+        <message>
+            <source>丑</source>
+            <translation>NE1 Chou</translation>
+        </message>
+        <message>
+            <source>寅</source>
+            <translation>NE3 Yin</translation>
+        </message>
+        <message>
+            <source>甲</source>
+            <translation>E1 Jia</translation>
+        </message>
+        <message>
+            <source>卯</source>
+            <translation>E2 Mao</translation>
+        </message>
+        <message>
+            <source>乙</source>
+            <translation>E3 Yi</translation>
+        </message>
+        <message>
+            <source>辰</source>
+            <translation>SE1 Chen</translation>
+        </message>
+        <message>
+            <source>巳</source>
+            <translation>SE3 Si</translation>
+        </message>
+        <message>
+            <source>丙</source>
+            <translation>S1 Bing</translation>
+        </message>
+        <message>
+            <source>午</source>
+            <translation>S2 Wu</translation>
+        </message>
+        <message>
+            <source>丁</source>
+            <translation>S3 Ding</translation>
+        </message>
+        <message>
+            <source>未</source>
+            <translation>SW1 Wei</translation>
+        </message>
+        <message>
+            <source>申</source>
+            <translation>SW3 Shen</translation>
+        </message>
+        <message>
+            <source>庚</source>
+            <translation>W1 Geng</translation>
+        </message>
+        <message>
+            <source>酉</source>
+            <translation>W2 You</translation>
+        </message>
+        <message>
+            <source>辛</source>
+            <translation>W3 Xin</translation>
+        </message>
+        <message>
+            <source>戌</source>
+            <translation>NW1 Xu</translation>
+        </message>
+        <message>
+            <source>亥</source>
+            <translation>NW3 Hai</translation>
+        </message>
+        <message>
+            <source>一運</source>
+            <translation>Period 1</translation>
+        </message>
+        <message>
+            <source>二運</source>
+            <translation>Period 2</translation>
+        </message>
+        <message>
+            <source>三運</source>
+            <translation>Period 3</translation>
+        </message>
+        <message>
+            <source>四運</source>
+            <translation>Period 4</translation>
+        </message>
+        <message>
+            <source>五運</source>
+            <translation>Period 5</translation>
+        </message>
+        <message>
+            <source>六運</source>
+            <translation>Period 6</translation>
+        </message>
+        <message>
+            <source>七運</source>
+            <translation>Period 7</translation>
+        </message>
+        <message>
+            <source>八運</source>
+            <translation>Period 8</translation>
+        </message>
+        <message>
+            <source>九運</source>
+            <translation>Period 9</translation>
+        </message>
+        <message>
+            <source>旺山旺向</source>
+            <translation>旺山旺向 (both prosper)</translation>
+        </message>
+        <message>
+            <source>上山下水</source>
+            <translation>上山下水 (both reversed)</translation>
+        </message>
+        <message>
+            <source>雙星到坐</source>
+            <translation>雙星到坐 (pair at sitting)</translation>
+        </message>
+        <message>
+            <source>雙星到向</source>
+            <translation>雙星到向 (pair at facing)</translation>
+        </message>
+        <message>
+            <source>山星伏吟</source>
+            <translation>山星伏吟 (mountain stars home)</translation>
+        </message>
+        <message>
+            <source>向星伏吟</source>
+            <translation>向星伏吟 (facing stars home)</translation>
+        </message>
+        <message>
+            <source>山星反吟</source>
+            <translation>山星反吟 (mountain stars opposed)</translation>
+        </message>
+        <message>
+            <source>向星反吟</source>
+            <translation>向星反吟 (facing stars opposed)</translation>
+        </message>
+        <message>
+            <source>山星合十</source>
+            <translation>山星合十 (mountain sums to 10)</translation>
+        </message>
+        <message>
+            <source>向星合十</source>
+            <translation>向星合十 (facing sums to 10)</translation>
+        </message>
+        <message>
+            <source>連珠三般</source>
+            <translation>連珠三般 (string of pearls)</translation>
+        </message>
+        <message>
+            <source>父母三般</source>
+            <translation>父母三般 (parent strings)</translation>
+        </message>
+        <message>
+            <source>山星伏吟運星</source>
+            <translation>山星伏吟運星 (mountain on period star)</translation>
+        </message>
+        <message>
+            <source>向星伏吟運星</source>
+            <translation>向星伏吟運星 (facing on period star)</translation>
+        </message>
+        <message>
+            <source>山向合十</source>
+            <translation>山向合十 (pair sums to 10)</translation>
+        </message>
+        <message>
+            <source>運山合十</source>
+            <translation>運山合十 (period-mountain 10)</translation>
+        </message>
+        <message>
+            <source>運向合十</source>
+            <translation>運向合十 (period-facing 10)</translation>
+        </message>
+        <message>
+            <source>旺</source>
+            <translation>prosperous</translation>
+        </message>
+        <message>
+            <source>生</source>
+            <translation>growing</translation>
+        </message>
+        <message>
+            <source>退</source>
+            <translation>retreating</translation>
+        </message>
+        <message>
+            <source>死</source>
+            <translation>dead</translation>
+        </message>
+        <message>
+            <source>真打劫</source>
+            <translation>真打劫 (true robbery)</translation>
+        </message>
+        <message>
+            <source>假打劫</source>
+            <translation>假打劫 (false robbery)</translation>
+        </message>
+        <message>
+            <source>正城門</source>
+            <translation>main city gate</translation>
+        </message>
+        <message>
+            <source>副城門</source>
+            <translation>secondary city gate</translation>
+        </message>
+        <message>
+            <source>可用</source>
+            <translation>usable</translation>
+        </message>
+        <message>
+            <source>不可用</source>
+            <translation>not usable</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>replacement chart</translation>
+        </message>
+        <message>
+            <source>替卦同下卦</source>
+            <translation>replacement same as ordinary</translation>
+        </message>
+        <message>
+            <source>宜替卦</source>
+            <translation>replacement advised</translation>
+        </message>
+        <message>
+            <source>手選下卦</source>
+            <translation>ordinary chosen by hand</translation>
+        </message>
+        <message>
+            <source>出卦</source>
+            <translation>out of trigram</translation>
+        </message>
+        <message>
+            <source>同陰陽</source>
+            <translation>same polarity</translation>
+        </message>
+        <message>
+            <source>陰陽差錯</source>
+            <translation>mixed polarity</translation>
+        </message>
+        <message>
+            <source>大空亡</source>
+            <translation>major void</translation>
+        </message>
+        <message>
+            <source>小空亡</source>
+            <translation>minor void</translation>
+        </message>
+        <message>
+            <source>太歲</source>
+            <translation>Tai Sui</translation>
+        </message>
+        <message>
+            <source>歲破</source>
+            <translation>Sui Po</translation>
+        </message>
+        <message>
+            <source>三煞</source>
+            <translation>Three Killings</translation>
+        </message>
+        <message>
+            <source>五黃</source>
+            <translation>Five Yellow</translation>
+        </message>
+        <message>
+            <source>二黑</source>
+            <translation>Two Black</translation>
+        </message>
+        <message>
+            <source>二五交加</source>
+            <translation>二五交加 (2-5 illness)</translation>
+        </message>
+        <message>
+            <source>鬥牛煞</source>
+            <translation>鬥牛煞 (2-3 quarrel)</translation>
+        </message>
+        <message>
+            <source>交劍煞</source>
+            <translation>交劍煞 (6-7 crossed swords)</translation>
+        </message>
+        <message>
+            <source>火燒天門</source>
+            <translation>火燒天門 (6-9 fire at heaven's gate)</translation>
+        </message>
+        <message>
+            <source>一四同宮</source>
+            <translation>一四同宮 (1-4 scholar)</translation>
+        </message>
+        <message>
+            <source>一六共宗</source>
+            <translation>一六共宗 (1-6 common origin)</translation>
+        </message>
+        <message>
+            <source>二七同道</source>
+            <translation>二七同道 (2-7 same path)</translation>
+        </message>
+        <message>
+            <source>三八為朋</source>
+            <translation>三八為朋 (3-8 friends)</translation>
+        </message>
+        <message>
+            <source>四九為友</source>
+            <translation>四九為友 (4-9 friends)</translation>
+        </message>
+        <message>
+            <source>穿心煞</source>
+            <translation>穿心煞 (3-7 piercing)</translation>
+        </message>
+        <message>
+            <source>回祿之災</source>
+            <translation>回祿之災 (7-9 fire)</translation>
+        </message>
+        <message>
+            <source>山向</source>
+            <translation>mountain-facing</translation>
+        </message>
+        <message>
+            <source>向星與年星</source>
+            <translation>facing and year star</translation>
+        </message>
+        <message>
+            <source>山星與年星</source>
+            <translation>mountain and year star</translation>
+        </message>
+        <message>
+            <source>南</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>北</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>東</source>
+            <translation>E</translation>
+        </message>
+        <message>
+            <source>西</source>
+            <translation>W</translation>
+        </message>
+        <message>
+            <source>東北</source>
+            <translation>NE</translation>
+        </message>
+        <message>
+            <source>東南</source>
+            <translation>SE</translation>
+        </message>
+        <message>
+            <source>西北</source>
+            <translation>NW</translation>
+        </message>
+        <message>
+            <source>西南</source>
+            <translation>SW</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>male</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>female</translation>
+        </message>
+        <message>
+            <source>東四命</source>
+            <translation>East group</translation>
+        </message>
+        <message>
+            <source>西四命</source>
+            <translation>West group</translation>
+        </message>
+        <message>
+            <source>生氣</source>
+            <translation>Sheng Qi</translation>
+        </message>
+        <message>
+            <source>天醫</source>
+            <translation>Tian Yi</translation>
+        </message>
+        <message>
+            <source>延年</source>
+            <translation>Yan Nian</translation>
+        </message>
+        <message>
+            <source>伏位</source>
+            <translation>Fu Wei</translation>
+        </message>
+        <message>
+            <source>禍害</source>
+            <translation>Huo Hai</translation>
+        </message>
+        <message>
+            <source>六煞</source>
+            <translation>Liu Sha</translation>
+        </message>
+        <message>
+            <source>五鬼</source>
+            <translation>Wu Gui</translation>
+        </message>
+        <message>
+            <source>絕命</source>
+            <translation>Jue Ming</translation>
+        </message>
+        <message>
+            <source>民國{roc}年 坐{sitting}向{facing}</source>
+            <translation>{ad} {sitting} sitting, {facing} facing</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClientReport</name>
+        <message>
+            <source>格局：%1</source>
+            <translation>Patterns: %1</translation>
+        </message>
+        <message>
+            <source>無</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>打劫與城門：%1</source>
+            <translation>Robbery and gates: %1</translation>
+        </message>
+        <message>
+            <source>宮位</source>
+            <translation>Palace</translation>
+        </message>
+        <message>
+            <source>星</source>
+            <translation>Stars</translation>
+        </message>
+        <message>
+            <source>旺衰</source>
+            <translation>Timeliness</translation>
+        </message>
+        <message>
+            <source>星組</source>
+            <translation>Pairs</translation>
+        </message>
+        <message>
+            <source>流年煞</source>
+            <translation>Year's afflictions</translation>
+        </message>
+        <message>
+            <source>化解</source>
+            <translation>Remedy</translation>
+        </message>
+        <message>
+            <source>山向</source>
+            <translation>Mtn-Fac</translation>
+        </message>
+        <message>
+            <source>向年</source>
+            <translation>Fac-Year</translation>
+        </message>
+        <message>
+            <source>山年</source>
+            <translation>Mtn-Year</translation>
+        </message>
+        <message>
+            <source>%1 %2、%3</source>
+            <translation>%1 %2-%3</translation>
+        </message>
+        <message>
+            <source>：</source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source>山%1 向%2</source>
+            <translation>M%1 F%2</translation>
+        </message>
+        <message>
+            <source>運%1 年%2</source>
+            <translation>P%1 Y%2</translation>
+        </message>
+        <message>
+            <source>山%1</source>
+            <translation>M %1</translation>
+        </message>
+        <message>
+            <source>向%1</source>
+            <translation>F %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>各宮星組與化解</source>
+            <translation>Star pairs and remedies by palace</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>出生</source>
+            <translation>Born</translation>
+        </message>
+        <message>
+            <source>命卦</source>
+            <translation>Kua</translation>
+        </message>
+        <message>
+            <source>吉方</source>
+            <translation>Good directions</translation>
+        </message>
+        <message>
+            <source>凶方</source>
+            <translation>Bad directions</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>male</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>female</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>住戶</source>
+            <translation>Occupants</translation>
+        </message>
+        <message>
+            <source>民國%1年的十二個月</source>
+            <translation>The twelve months of ROC year %1</translation>
+        </message>
+        <message>
+            <source>月</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>節</source>
+            <translation>Term</translation>
+        </message>
+        <message>
+            <source>起始日</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>月中宮</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>%1月</source>
+            <translation>%1 month</translation>
+        </message>
+        <message>
+            <source>◀ 本月</source>
+            <translation>◀ this month</translation>
+        </message>
+        <message>
+            <source>客戶：%1</source>
+            <translation>Client: %1</translation>
+        </message>
+        <message>
+            <source>地址：%1</source>
+            <translation>Address: %1</translation>
+        </message>
+        <message>
+            <source>報告日期：%1</source>
+            <translation>Report date: %1</translation>
+        </message>
+        <message>
+            <source>解讀</source>
+            <translation>Reading</translation>
+        </message>
+        <message>
+            <source>備註</source>
+            <translation>Notes</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>--%1 and --%2 are given together; %3</source>
+            <translation>--%1 and --%2 are given together; %3</translation>
+        </message>
+        <message>
+            <source>'%1' is not a time zone this system knows; give a name such as Asia/Taipei or America/New_York.</source>
+            <translation>'%1' is not a time zone this system knows; give a name such as Asia/Taipei or America/New_York.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date; %2 takes YYYY-MM-DD, with a time THH:MM or THH:MM:SS if wanted, such as 2026-12-15T10:00.</source>
+            <translation>'%1' is not a date; %2 takes YYYY-MM-DD, with a time THH:MM or THH:MM:SS if wanted, such as 2026-12-15T10:00.</translation>
+        </message>
+        <message>
+            <source>'%1' is outside the calendar's years; %2 takes a date from %3 to %4.</source>
+            <translation>'%1' is outside the calendar's years; %2 takes a date from %3 to %4.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a day of the calendar; give a date that exists.</source>
+            <translation>'%1' is not a day of the calendar; give a date that exists.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a time of day; give 00:00 to 23:59:59.</source>
+            <translation>'%1' is not a time of day; give 00:00 to 23:59:59.</translation>
+        </message>
+        <message>
+            <source>'%1' is outside the calendar, which runs from 1900-01-01 00:00 to 2100-12-31 23:59:59 UTC.</source>
+            <translation>'%1' is outside the calendar, which runs from 1900-01-01 00:00 to 2100-12-31 23:59:59 UTC.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a bearing; %2 takes degrees clockwise from north, at least 0 and below 360, such as 187.2.</source>
+            <translation>'%1' is not a bearing; %2 takes degrees clockwise from north, at least 0 and below 360, such as 187.2.</translation>
+        </message>
+        <message>
+            <source>'%1' falls in the flying year AD %2; charts are drawn for ROC %3 to %4 (AD %5 to %6, each from its 立春).</source>
+            <translation>'%1' falls in the flying year AD %2; charts are drawn for ROC %3 to %4 (AD %5 to %6, each from its 立春).</translation>
+        </message>
+        <message>
+            <source>--birth needs --sex male or --sex female, which decides the 命卦.</source>
+            <translation>--birth needs --sex male or --sex female, which decides the 命卦.</translation>
+        </message>
+        <message>
+            <source>--sex needs --birth, the date of birth.</source>
+            <translation>--sex needs --birth, the date of birth.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a sex; --sex takes male or female.</source>
+            <translation>'%1' is not a sex; --sex takes male or female.</translation>
+        </message>
+        <message>
+            <source>The facing (向) as the luopan reads it, in degrees clockwise from north, 0 to below 360: the chart of its sitting mountain, 替卦 when the bearing calls for it. Instead of --sitting.</source>
+            <translation>The facing (向) as the luopan reads it, in degrees clockwise from north, 0 to below 360: the chart of its sitting mountain, 替卦 when the bearing calls for it. Instead of --sitting.</translation>
+        </message>
+        <message>
+            <source>The same for the sitting (坐), the facing + 180°.</source>
+            <translation>The same for the sitting (坐), the facing + 180°.</translation>
+        </message>
+        <message>
+            <source>The ordinary chart (下卦) even where the bearing calls for 替卦.</source>
+            <translation>The ordinary chart (下卦) even where the bearing calls for 替卦.</translation>
+        </message>
+        <message>
+            <source>The local moment looked at, YYYY-MM-DD[THH:MM[:SS]] (a date alone is its 00:00): its flying year, which turns at 立春, and its solar month. Instead of --year.</source>
+            <translation>The local moment looked at, YYYY-MM-DD[THH:MM[:SS]] (a date alone is its 00:00): its flying year, which turns at 立春, and its solar month. Instead of --year.</translation>
+        </message>
+        <message>
+            <source>When the building was built or moved into, in the same forms: its natal period. Instead of --period.</source>
+            <translation>When the building was built or moved into, in the same forms: its natal period. Instead of --period.</translation>
+        </message>
+        <message>
+            <source>The time zone of the dates, such as Asia/Taipei. Default: the system's.</source>
+            <translation>The time zone of the dates, such as Asia/Taipei. Default: the system's.</translation>
+        </message>
+        <message>
+            <source>An occupant's birth, in the same forms: their 命卦, its group and eight directions beside each chart. With --sex.</source>
+            <translation>An occupant's birth, in the same forms: their 命卦, its group and eight directions beside each chart. With --sex.</translation>
+        </message>
+        <message>
+            <source>The occupant's sex: male or female.</source>
+            <translation>The occupant's sex: male or female.</translation>
+        </message>
+        <message>
+            <source>'%1' lacks a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</source>
+            <translation>'%1' lacks a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</source>
+            <translation>'%1' is not a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</translation>
+        </message>
+        <message>
+            <source>--year takes a ROC year (AD − 1911)</source>
+            <translation>--year takes a ROC year (AD − 1911)</translation>
+        </message>
+        <message>
+            <source>%1: AD %2 is ROC %3</source>
+            <translation>%1: AD %2 is ROC %3</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3 (AD %4 to %5); %6 is none</source>
+            <translation>%1, %2 to %3 (AD %4 to %5); %6 is none</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid range of years: the first year comes after the last (give FIRST..LAST).</source>
+            <translation>'%1' is not a valid range of years: the first year comes after the last (give FIRST..LAST).</translation>
+        </message>
+        <message>
+            <source>Draws the flying-star chart (挨星) of a ROC year and a sitting mountain.
+Without options it opens the window; with them it writes the chart as a PNG or SVG picture, a PDF with one chart per page, JSON Lines or text, and shows no window.
+
+Examples:
+  flystar --year 113 --sitting 丙 --output chart.png
+  flystar --year 113 --sitting all --output 113.pdf
+  flystar --year 100..120 --sitting 子 --format json
+  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei
+  flystar --solar-terms 2026 --format json
+  flystar lin.flystar --output report.pdf     # a case's report
+  flystar lin.flystar                         # the window, on the case</source>
+            <translation>Draws the flying-star chart (挨星) of a ROC year and a sitting mountain.
+Without options it opens the window; with them it writes the chart as a PNG or SVG picture, a PDF with one chart per page, JSON Lines or text, and shows no window.
+
+Examples:
+  flystar --year 113 --sitting 丙 --output chart.png
+  flystar --year 113 --sitting all --output 113.pdf
+  flystar --year 100..120 --sitting 子 --format json
+  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei
+  flystar --solar-terms 2026 --format json
+  flystar lin.flystar --output report.pdf     # a case's report
+  flystar lin.flystar                         # the window, on the case</translation>
+        </message>
+        <message>
+            <source>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
+            <translation>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Shows this help.</translation>
+        </message>
+        <message>
+            <source>Shows the program's version.</source>
+            <translation>Shows the program's version.</translation>
+        </message>
+        <message>
+            <source>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</source>
+            <translation>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</translation>
+        </message>
+        <message>
+            <source>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</source>
+            <translation>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</translation>
+        </message>
+        <message>
+            <source>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</source>
+            <translation>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</translation>
+        </message>
+        <message>
+            <source>The replacement chart (替卦).</source>
+            <translation>The replacement chart (替卦).</translation>
+        </message>
+        <message>
+            <source>Which way the chart is turned: %1 (the facing or the sitting palace at the top). Default: a case's, else %2.</source>
+            <translation>Which way the chart is turned: %1 (the facing or the sitting palace at the top). Default: a case's, else %2.</translation>
+        </message>
+        <message>
+            <source>The file to write, or - for standard output (json and text only). Default: standard output.</source>
+            <translation>The file to write, or - for standard output (json and text only). Default: standard output.</translation>
+        </message>
+        <message>
+            <source>The picture's size in pixels for png, svg and pdf, each side 1 to %1. Default: 472x471.</source>
+            <translation>The picture's size in pixels for png, svg and pdf, each side 1 to %1. Default: 472x471.</translation>
+        </message>
+        <message>
+            <source>--%1 is given %2 times; give it once.</source>
+            <translation>--%1 is given %2 times; give it once.</translation>
+        </message>
+        <message>
+            <source>Usage: flystar [options]
+</source>
+            <translation>Usage: flystar [options]
+</translation>
+        </message>
+        <message>
+            <source>flystar %1
+</source>
+            <translation>flystar %1
+</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; see flystar --help.</source>
+            <translation>unexpected argument '%1'; see flystar --help.</translation>
+        </message>
+        <message>
+            <source>--%1 cannot be given with a case file: the case holds the bearing or sitting, the period and 替卦.</source>
+            <translation>--%1 cannot be given with a case file: the case holds the bearing or sitting, the period and 替卦.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid period; give 1 to 9.</source>
+            <translation>'%1' is not a valid period; give 1 to 9.</translation>
+        </message>
+        <message>
+            <source>'%1' is not an orientation; give %2.</source>
+            <translation>'%1' is not an orientation; give %2.</translation>
+        </message>
+        <message>
+            <source>'%1': the program does not write .%2 files; name the output %3, or give --format.</source>
+            <translation>'%1': the program does not write .%2 files; name the output %3, or give --format.</translation>
+        </message>
+        <message>
+            <source>report is written from a case file; give one.</source>
+            <translation>report is written from a case file; give one.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a format; give %2.</source>
+            <translation>'%1' is not a format; give %2.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to %2.</source>
+            <translation>'%1' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to %2.</translation>
+        </message>
+        <message>
+            <source>report is not written to standard output; give --output FILE.</source>
+            <translation>report is not written to standard output; give --output FILE.</translation>
+        </message>
+        <message>
+            <source>a report is of one year; give one year.</source>
+            <translation>a report is of one year; give one year.</translation>
+        </message>
+        <message>
+            <source>%1 is not written to standard output; give --output FILE.</source>
+            <translation>%1 is not written to standard output; give --output FILE.</translation>
+        </message>
+        <message>
+            <source>%1 holds one chart, and %2 were asked for; give one year and one sitting, or use pdf for several.</source>
+            <translation>%1 holds one chart, and %2 were asked for; give one year and one sitting, or use pdf for several.</translation>
+        </message>
+        <message>
+            <source>pdf holds at most %1 charts, and %2 were asked for; give fewer years.</source>
+            <translation>pdf holds at most %1 charts, and %2 were asked for; give fewer years.</translation>
+        </message>
+        <message>
+            <source>--all-terms lists with --solar-terms; give the years.</source>
+            <translation>--all-terms lists with --solar-terms; give the years.</translation>
+        </message>
+        <message>
+            <source>A case file (.flystar), in place of --sitting, --period and --replacement: alone, the window opens on it; with --output, its report or its chart.</source>
+            <translation>A case file (.flystar), in place of --sitting, --period and --replacement: alone, the window opens on it; with --output, its report or its chart.</translation>
+        </message>
+        <message>
+            <source>no display to show the window on; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</source>
+            <translation>no display to show the window on; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</translation>
+        </message>
+        <message>
+            <source>Lists the days of a month with their 干支 and day star (日家紫白), one a line, as text or JSON Lines (--format json), instead of charts. A half starts on the 甲子 day nearest its solstice (陽遁 from 冬至, 陰遁 from 夏至); a solstice on 甲午, 30 days from both, takes the later 甲子.</source>
+            <translation>Lists the days of a month with their 干支 and day star (日家紫白), one a line, as text or JSON Lines (--format json), instead of charts. A half starts on the 甲子 day nearest its solstice (陽遁 from 冬至, 陰遁 from 夏至); a solstice on 甲午, 30 days from both, takes the later 甲子.</translation>
+        </message>
+        <message>
+            <source>--days writes %1, not %2.</source>
+            <translation>--days writes %1, not %2.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a month; give --days YYYY-MM, from %2-01 to %3-12, such as 2026-12.</source>
+            <translation>'%1' is not a month; give --days YYYY-MM, from %2-01 to %3-12, such as 2026-12.</translation>
+        </message>
+        <message>
+            <source>The Gregorian year, %1 to %2, or a range FIRST..LAST, in place of --year.</source>
+            <translation>The Gregorian year, %1 to %2, or a range FIRST..LAST, in place of --year.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a year of %2 to %3; give --ad-year YEAR or FIRST..LAST, such as 2026 or 2020..2030.</source>
+            <translation>'%1' is not a year of %2 to %3; give --ad-year YEAR or FIRST..LAST, such as 2026 or 2020..2030.</translation>
+        </message>
+        <message>
+            <source>The language of the messages, --help and the text: %1. Default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+            <translation>The language of the messages, --help and the text: %1. Default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+        </message>
+        <message>
+            <source>'%1' is not a language; give %2.</source>
+            <translation>'%1' is not a language; give %2.</translation>
+        </message>
+        <message>
+            <source>the window's display could not be opened</source>
+            <translation>the window's display could not be opened</translation>
+        </message>
+        <message>
+            <source>cannot connect to the display %1 to show the window</source>
+            <translation>cannot connect to the display %1 to show the window</translation>
+        </message>
+        <message>
+            <source>; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</source>
+            <translation>; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>cannot write to standard output: %1</translation>
+        </message>
+        <message>
+            <source>'%1' alone opens in the window; give --output FILE to write its report.</source>
+            <translation>'%1' alone opens in the window; give --output FILE to write its report.</translation>
+        </message>
+        <message>
+            <source>Lists the 12 節 of a Gregorian year, or of a range FIRST..LAST, %1 to %2, one a line, as text or json, in UTC and in the time zone; draws no chart.</source>
+            <translation>Lists the 12 節 of a Gregorian year, or of a range FIRST..LAST, %1 to %2, one a line, as text or json, in UTC and in the time zone; draws no chart.</translation>
+        </message>
+        <message>
+            <source>With --solar-terms, all 24 terms: the 中氣 (冬至 and 夏至 among them) between the 節.</source>
+            <translation>With --solar-terms, all 24 terms: the 中氣 (冬至 and 夏至 among them) between the 節.</translation>
+        </message>
+        <message>
+            <source>--solar-terms lists the solar terms and draws no chart; leave out --%1.</source>
+            <translation>--solar-terms lists the solar terms and draws no chart; leave out --%1.</translation>
+        </message>
+        <message>
+            <source>--solar-terms writes %1.</source>
+            <translation>--solar-terms writes %1.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a Gregorian year or range FIRST..LAST of them from %2 to %3; --solar-terms takes one, such as 2026.</source>
+            <translation>'%1' is not a Gregorian year or range FIRST..LAST of them from %2 to %3; --solar-terms takes one, such as 2026.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</source>
+            <translation>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>語言</source>
+            <translation>Language</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageChart</name>
+        <message>
+            <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
+            <translation>Legend: of the two navy numbers the left is the mountain star, the right the facing star; blue, the period star; red, the year star; the twelve border numbers, the month stars from 寅 at the lower left, clockwise.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfDocument</name>
+        <message>
+            <source>the PDF cannot be drawn</source>
+            <translation>the PDF cannot be drawn</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentCases</name>
+        <message>
+            <source>最近的案例</source>
+            <translation>Recent cases</translation>
+        </message>
+    </context>
+    <context>
+        <name>TForm1</name>
+        <message>
+            <source>年份</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>坐山</source>
+            <translation>Sitting</translation>
+        </message>
+        <message>
+            <source>向度</source>
+            <translation>Facing</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>Flying Stars</translation>
+        </message>
+        <message>
+            <source>飛星盤</source>
+            <translation>Flying-star chart</translation>
+        </message>
+        <message>
+            <source>請選擇年份</source>
+            <translation>Choose a year</translation>
+        </message>
+        <message>
+            <source>宮：</source>
+            <translation> palace: </translation>
+        </message>
+        <message>
+            <source>今日 %1 日星%2 %3；%4時 %5 時星%6 %7</source>
+            <translation>Today %1 day star %2 %3; hour %4 %5 hour star %6 %7</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewMenu</name>
+        <message>
+            <source>南方在上</source>
+            <translation>South up</translation>
+        </message>
+        <message>
+            <source>北方在上</source>
+            <translation>North up</translation>
+        </message>
+        <message>
+            <source>向首在上</source>
+            <translation>Facing up</translation>
+        </message>
+        <message>
+            <source>坐山在上</source>
+            <translation>Sitting up</translation>
+        </message>
+        <message>
+            <source>檢視</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <source>方位</source>
+            <translation>Orientation</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowModel</name>
+        <message>
+            <source>案例變更</source>
+            <translation>Case change</translation>
+        </message>
+    </context>
+    <context>
+        <name>WriteFailure</name>
+        <message>
+            <source>cannot write a file without a name</source>
+            <translation>cannot write a file without a name</translation>
+        </message>
+        <message>
+            <source>cannot write '%1': %2</source>
+            <translation>cannot write '%1': %2</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>BearingField</name>
+        <message>
+            <source>大空亡：向度在兩卦交界 1.5° 之內</source>
+            <translation>大空亡：向度在兩卦交界 1.5° 之內</translation>
+        </message>
+        <message>
+            <source>小空亡：向度在同卦兩山交界 1.5° 之內</source>
+            <translation>小空亡：向度在同卦兩山交界 1.5° 之內</translation>
+        </message>
+        <message>
+            <source>向（朝向）的羅盤度數，0 至未滿 360，可有小數，例如 202.4；按 Enter 套用</source>
+            <translation>向（朝向）的羅盤度數，0 至未滿 360，可有小數，例如 202.4；按 Enter 套用</translation>
+        </message>
+        <message>
+            <source>「%1」不是向度：請輸入 0 至未滿 360 的度數，例如 202.5</source>
+            <translation>「%1」不是向度：請輸入 0 至未滿 360 的度數，例如 202.5</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuiltDateDialog</name>
+        <message>
+            <source>建造或入住的日期（定其元運）：</source>
+            <translation>建造或入住的日期（定其元運）：</translation>
+        </message>
+        <message>
+            <source>依日期定元運</source>
+            <translation>依日期定元運</translation>
+        </message>
+        <message>
+            <source>建造或入住日期</source>
+            <translation>建造或入住日期</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseDialog</name>
+        <message>
+            <source>向度</source>
+            <translation>向度</translation>
+        </message>
+        <message>
+            <source>坐山</source>
+            <translation>坐山</translation>
+        </message>
+        <message>
+            <source>隨年份</source>
+            <translation>隨年份</translation>
+        </message>
+        <message>
+            <source>建造日期</source>
+            <translation>建造日期</translation>
+        </message>
+        <message>
+            <source>元運</source>
+            <translation>元運</translation>
+        </message>
+        <message>
+            <source>新增住戶</source>
+            <translation>新增住戶</translation>
+        </message>
+        <message>
+            <source>移除住戶</source>
+            <translation>移除住戶</translation>
+        </message>
+        <message>
+            <source>案例資料</source>
+            <translation>案例資料</translation>
+        </message>
+        <message>
+            <source>大門朝向的羅盤度數，由北順時針</source>
+            <translation>大門朝向的羅盤度數，由北順時針</translation>
+        </message>
+        <message>
+            <source>依向度</source>
+            <translation>依向度</translation>
+        </message>
+        <message>
+            <source>用替卦</source>
+            <translation>用替卦</translation>
+        </message>
+        <message>
+            <source>不用替卦</source>
+            <translation>不用替卦</translation>
+        </message>
+        <message>
+            <source>備註最多 %1 字，多出的字不會加入。</source>
+            <translation>備註最多 %1 字，多出的字不會加入。</translation>
+        </message>
+        <message>
+            <source>客戶</source>
+            <translation>客戶</translation>
+        </message>
+        <message>
+            <source>地址</source>
+            <translation>地址</translation>
+        </message>
+        <message>
+            <source>朝向</source>
+            <translation>朝向</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>替卦</translation>
+        </message>
+        <message>
+            <source>備註</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>出生日期</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>性別</source>
+            <translation>性別</translation>
+        </message>
+        <message>
+            <source>住戶</source>
+            <translation>住戶</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>女</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseDocument</name>
+        <message>
+            <source>新案例</source>
+            <translation>新案例</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>挨星</translation>
+        </message>
+        <message>
+            <source>%1 — 挨星 [*]</source>
+            <translation>%1 — 挨星 [*]</translation>
+        </message>
+        <message>
+            <source>no case is open</source>
+            <translation>沒有開啟的案例</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaseMenuBar</name>
+        <message>
+            <source>飛星案例 (*.flystar)</source>
+            <translation>飛星案例 (*.flystar)</translation>
+        </message>
+        <message>
+            <source>檔案</source>
+            <translation>檔案</translation>
+        </message>
+        <message>
+            <source>開新案例</source>
+            <translation>開新案例</translation>
+        </message>
+        <message>
+            <source>開啟案例…</source>
+            <translation>開啟案例…</translation>
+        </message>
+        <message>
+            <source>儲存</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>另存新檔…</source>
+            <translation>另存新檔…</translation>
+        </message>
+        <message>
+            <source>匯出報告…</source>
+            <translation>匯出報告…</translation>
+        </message>
+        <message>
+            <source>結束</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>編輯</source>
+            <translation>編輯</translation>
+        </message>
+        <message>
+            <source>復原</source>
+            <translation>復原</translation>
+        </message>
+        <message>
+            <source>取消復原</source>
+            <translation>取消復原</translation>
+        </message>
+        <message>
+            <source>案例</source>
+            <translation>案例</translation>
+        </message>
+        <message>
+            <source>案例資料…</source>
+            <translation>案例資料…</translation>
+        </message>
+        <message>
+            <source>無法開啟案例。</source>
+            <translation>無法開啟案例。</translation>
+        </message>
+        <message>
+            <source>無法儲存案例。</source>
+            <translation>無法儲存案例。</translation>
+        </message>
+        <message>
+            <source>no year is selected</source>
+            <translation>沒有選擇年份</translation>
+        </message>
+        <message>
+            <source>無法匯出報告。</source>
+            <translation>無法匯出報告。</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>挨星</translation>
+        </message>
+        <message>
+            <source>不儲存的話，這些變更就會失去。</source>
+            <translation>不儲存的話，這些變更就會失去。</translation>
+        </message>
+        <message>
+            <source>要儲存「%1」的變更嗎？</source>
+            <translation>要儲存「%1」的變更嗎？</translation>
+        </message>
+        <message>
+            <source>覆蓋</source>
+            <translation>覆蓋</translation>
+        </message>
+        <message>
+            <source>重新載入</source>
+            <translation>重新載入</translation>
+        </message>
+        <message>
+            <source>覆蓋會以這裡的案例取代檔案現在的內容；重新載入會讀入檔案現在的內容，放棄這裡未儲存的變更。</source>
+            <translation>覆蓋會以這裡的案例取代檔案現在的內容；重新載入會讀入檔案現在的內容，放棄這裡未儲存的變更。</translation>
+        </message>
+        <message>
+            <source>「%1」的檔案在開啟或上次儲存之後已被變更。</source>
+            <translation>「%1」的檔案在開啟或上次儲存之後已被變更。</translation>
+        </message>
+        <message>
+            <source>無法重新載入案例，視窗裡的案例保持原樣。</source>
+            <translation>無法重新載入案例，視窗裡的案例保持原樣。</translation>
+        </message>
+        <message>
+            <source>案例的檔案已變更，但讀不出案例：視窗裡的案例保持原樣。</source>
+            <translation>案例的檔案已變更，但讀不出案例：視窗裡的案例保持原樣。</translation>
+        </message>
+        <message>
+            <source>案例的檔案已變更，已重新載入。</source>
+            <translation>案例的檔案已變更，已重新載入。</translation>
+        </message>
+        <message>
+            <source>另存新檔</source>
+            <translation>另存新檔</translation>
+        </message>
+        <message>
+            <source>開啟案例</source>
+            <translation>開啟案例</translation>
+        </message>
+        <message>
+            <source>匯出報告</source>
+            <translation>匯出報告</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartActions</name>
+        <message>
+            <source>no year is selected</source>
+            <translation>沒有選擇年份</translation>
+        </message>
+        <message>
+            <source>'%1' is not a format</source>
+            <translation>「%1」不是檔案格式</translation>
+        </message>
+        <message>
+            <source>挨星-%1-%2.png</source>
+            <translation>挨星-%1-%2.png</translation>
+        </message>
+        <message>
+            <source>另存新檔</source>
+            <translation>另存新檔</translation>
+        </message>
+        <message>
+            <source>無法儲存 %1：%2</source>
+            <translation>無法儲存 %1：%2</translation>
+        </message>
+        <message>
+            <source>the printer did not take the job</source>
+            <translation>印表機沒有接受列印工作</translation>
+        </message>
+        <message>
+            <source>the printer reported an error</source>
+            <translation>印表機回報錯誤</translation>
+        </message>
+        <message>
+            <source>列印</source>
+            <translation>列印</translation>
+        </message>
+        <message>
+            <source>無法列印：%1</source>
+            <translation>無法列印：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartExport</name>
+        <message>
+            <source>the picture is empty</source>
+            <translation>圖片是空的</translation>
+        </message>
+        <message>
+            <source>the PNG cannot be encoded</source>
+            <translation>無法編碼 PNG</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>挨星</translation>
+        </message>
+        <message>
+            <source>the SVG cannot be drawn</source>
+            <translation>無法繪製 SVG</translation>
+        </message>
+        <message>
+            <source>there is no chart to write</source>
+            <translation>沒有可寫出的飛星盤</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartMenu</name>
+        <message>
+            <source>複製</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>另存新檔…</source>
+            <translation>另存新檔…</translation>
+        </message>
+        <message>
+            <source>列印…</source>
+            <translation>列印…</translation>
+        </message>
+        <message>
+            <source>元運</source>
+            <translation>元運</translation>
+        </message>
+        <message>
+            <source>依日期…</source>
+            <translation>依日期…</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>替卦</translation>
+        </message>
+        <message>
+            <source>標示本月</source>
+            <translation>標示本月</translation>
+        </message>
+        <message>
+            <source>標示流年煞</source>
+            <translation>標示流年煞</translation>
+        </message>
+        <message>
+            <source>隨年份</source>
+            <translation>隨年份</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartReading</name>
+        <message>
+            <source>%1月 %2–%3</source>
+            <translation>%1月 %2–%3</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartTerms</name>
+        <message>
+            <source>坎</source>
+            <translation>坎</translation>
+        </message>
+        <message>
+            <source>艮</source>
+            <translation>艮</translation>
+        </message>
+        <message>
+            <source>震</source>
+            <translation>震</translation>
+        </message>
+        <message>
+            <source>巽</source>
+            <translation>巽</translation>
+        </message>
+        <message>
+            <source>離</source>
+            <translation>離</translation>
+        </message>
+        <message>
+            <source>坤</source>
+            <translation>坤</translation>
+        </message>
+        <message>
+            <source>兌</source>
+            <translation>兌</translation>
+        </message>
+        <message>
+            <source>乾</source>
+            <translation>乾</translation>
+        </message>
+        <message>
+            <source>中</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>壬</source>
+            <translation>壬</translation>
+        </message>
+        <message>
+            <source>子</source>
+            <translation>子</translation>
+        </message>
+        <message>
+            <source>癸</source>
+            <translation>癸</translation>
+        </message>
+        <message>
+            <source>丑</source>
+            <translation>丑</translation>
+        </message>
+        <message>
+            <source>寅</source>
+            <translation>寅</translation>
+        </message>
+        <message>
+            <source>甲</source>
+            <translation>甲</translation>
+        </message>
+        <message>
+            <source>卯</source>
+            <translation>卯</translation>
+        </message>
+        <message>
+            <source>乙</source>
+            <translation>乙</translation>
+        </message>
+        <message>
+            <source>辰</source>
+            <translation>辰</translation>
+        </message>
+        <message>
+            <source>巳</source>
+            <translation>巳</translation>
+        </message>
+        <message>
+            <source>丙</source>
+            <translation>丙</translation>
+        </message>
+        <message>
+            <source>午</source>
+            <translation>午</translation>
+        </message>
+        <message>
+            <source>丁</source>
+            <translation>丁</translation>
+        </message>
+        <message>
+            <source>未</source>
+            <translation>未</translation>
+        </message>
+        <message>
+            <source>申</source>
+            <translation>申</translation>
+        </message>
+        <message>
+            <source>庚</source>
+            <translation>庚</translation>
+        </message>
+        <message>
+            <source>酉</source>
+            <translation>酉</translation>
+        </message>
+        <message>
+            <source>辛</source>
+            <translation>辛</translation>
+        </message>
+        <message>
+            <source>戌</source>
+            <translation>戌</translation>
+        </message>
+        <message>
+            <source>亥</source>
+            <translation>亥</translation>
+        </message>
+        <message>
+            <source>一運</source>
+            <translation>一運</translation>
+        </message>
+        <message>
+            <source>二運</source>
+            <translation>二運</translation>
+        </message>
+        <message>
+            <source>三運</source>
+            <translation>三運</translation>
+        </message>
+        <message>
+            <source>四運</source>
+            <translation>四運</translation>
+        </message>
+        <message>
+            <source>五運</source>
+            <translation>五運</translation>
+        </message>
+        <message>
+            <source>六運</source>
+            <translation>六運</translation>
+        </message>
+        <message>
+            <source>七運</source>
+            <translation>七運</translation>
+        </message>
+        <message>
+            <source>八運</source>
+            <translation>八運</translation>
+        </message>
+        <message>
+            <source>九運</source>
+            <translation>九運</translation>
+        </message>
+        <message>
+            <source>旺山旺向</source>
+            <translation>旺山旺向</translation>
+        </message>
+        <message>
+            <source>上山下水</source>
+            <translation>上山下水</translation>
+        </message>
+        <message>
+            <source>雙星到坐</source>
+            <translation>雙星到坐</translation>
+        </message>
+        <message>
+            <source>雙星到向</source>
+            <translation>雙星到向</translation>
+        </message>
+        <message>
+            <source>山星伏吟</source>
+            <translation>山星伏吟</translation>
+        </message>
+        <message>
+            <source>向星伏吟</source>
+            <translation>向星伏吟</translation>
+        </message>
+        <message>
+            <source>山星反吟</source>
+            <translation>山星反吟</translation>
+        </message>
+        <message>
+            <source>向星反吟</source>
+            <translation>向星反吟</translation>
+        </message>
+        <message>
+            <source>山星合十</source>
+            <translation>山星合十</translation>
+        </message>
+        <message>
+            <source>向星合十</source>
+            <translation>向星合十</translation>
+        </message>
+        <message>
+            <source>連珠三般</source>
+            <translation>連珠三般</translation>
+        </message>
+        <message>
+            <source>父母三般</source>
+            <translation>父母三般</translation>
+        </message>
+        <message>
+            <source>山星伏吟運星</source>
+            <translation>山星伏吟運星</translation>
+        </message>
+        <message>
+            <source>向星伏吟運星</source>
+            <translation>向星伏吟運星</translation>
+        </message>
+        <message>
+            <source>山向合十</source>
+            <translation>山向合十</translation>
+        </message>
+        <message>
+            <source>運山合十</source>
+            <translation>運山合十</translation>
+        </message>
+        <message>
+            <source>運向合十</source>
+            <translation>運向合十</translation>
+        </message>
+        <message>
+            <source>旺</source>
+            <translation>旺</translation>
+        </message>
+        <message>
+            <source>生</source>
+            <translation>生</translation>
+        </message>
+        <message>
+            <source>退</source>
+            <translation>退</translation>
+        </message>
+        <message>
+            <source>死</source>
+            <translation>死</translation>
+        </message>
+        <message>
+            <source>真打劫</source>
+            <translation>真打劫</translation>
+        </message>
+        <message>
+            <source>假打劫</source>
+            <translation>假打劫</translation>
+        </message>
+        <message>
+            <source>正城門</source>
+            <translation>正城門</translation>
+        </message>
+        <message>
+            <source>副城門</source>
+            <translation>副城門</translation>
+        </message>
+        <message>
+            <source>可用</source>
+            <translation>可用</translation>
+        </message>
+        <message>
+            <source>不可用</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>替卦</source>
+            <translation>替卦</translation>
+        </message>
+        <message>
+            <source>替卦同下卦</source>
+            <translation>替卦同下卦</translation>
+        </message>
+        <message>
+            <source>宜替卦</source>
+            <translation>宜替卦</translation>
+        </message>
+        <message>
+            <source>手選下卦</source>
+            <translation>手選下卦</translation>
+        </message>
+        <message>
+            <source>出卦</source>
+            <translation>出卦</translation>
+        </message>
+        <message>
+            <source>同陰陽</source>
+            <translation>同陰陽</translation>
+        </message>
+        <message>
+            <source>陰陽差錯</source>
+            <translation>陰陽差錯</translation>
+        </message>
+        <message>
+            <source>大空亡</source>
+            <translation>大空亡</translation>
+        </message>
+        <message>
+            <source>小空亡</source>
+            <translation>小空亡</translation>
+        </message>
+        <message>
+            <source>太歲</source>
+            <translation>太歲</translation>
+        </message>
+        <message>
+            <source>歲破</source>
+            <translation>歲破</translation>
+        </message>
+        <message>
+            <source>三煞</source>
+            <translation>三煞</translation>
+        </message>
+        <message>
+            <source>五黃</source>
+            <translation>五黃</translation>
+        </message>
+        <message>
+            <source>二黑</source>
+            <translation>二黑</translation>
+        </message>
+        <message>
+            <source>二五交加</source>
+            <translation>二五交加</translation>
+        </message>
+        <message>
+            <source>鬥牛煞</source>
+            <translation>鬥牛煞</translation>
+        </message>
+        <message>
+            <source>交劍煞</source>
+            <translation>交劍煞</translation>
+        </message>
+        <message>
+            <source>火燒天門</source>
+            <translation>火燒天門</translation>
+        </message>
+        <message>
+            <source>一四同宮</source>
+            <translation>一四同宮</translation>
+        </message>
+        <message>
+            <source>一六共宗</source>
+            <translation>一六共宗</translation>
+        </message>
+        <message>
+            <source>二七同道</source>
+            <translation>二七同道</translation>
+        </message>
+        <message>
+            <source>三八為朋</source>
+            <translation>三八為朋</translation>
+        </message>
+        <message>
+            <source>四九為友</source>
+            <translation>四九為友</translation>
+        </message>
+        <message>
+            <source>穿心煞</source>
+            <translation>穿心煞</translation>
+        </message>
+        <message>
+            <source>回祿之災</source>
+            <translation>回祿之災</translation>
+        </message>
+        <message>
+            <source>山向</source>
+            <translation>山向</translation>
+        </message>
+        <message>
+            <source>向星與年星</source>
+            <translation>向星與年星</translation>
+        </message>
+        <message>
+            <source>山星與年星</source>
+            <translation>山星與年星</translation>
+        </message>
+        <message>
+            <source>南</source>
+            <translation>南</translation>
+        </message>
+        <message>
+            <source>北</source>
+            <translation>北</translation>
+        </message>
+        <message>
+            <source>東</source>
+            <translation>東</translation>
+        </message>
+        <message>
+            <source>西</source>
+            <translation>西</translation>
+        </message>
+        <message>
+            <source>東北</source>
+            <translation>東北</translation>
+        </message>
+        <message>
+            <source>東南</source>
+            <translation>東南</translation>
+        </message>
+        <message>
+            <source>西北</source>
+            <translation>西北</translation>
+        </message>
+        <message>
+            <source>西南</source>
+            <translation>西南</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <source>東四命</source>
+            <translation>東四命</translation>
+        </message>
+        <message>
+            <source>西四命</source>
+            <translation>西四命</translation>
+        </message>
+        <message>
+            <source>生氣</source>
+            <translation>生氣</translation>
+        </message>
+        <message>
+            <source>天醫</source>
+            <translation>天醫</translation>
+        </message>
+        <message>
+            <source>延年</source>
+            <translation>延年</translation>
+        </message>
+        <message>
+            <source>伏位</source>
+            <translation>伏位</translation>
+        </message>
+        <message>
+            <source>禍害</source>
+            <translation>禍害</translation>
+        </message>
+        <message>
+            <source>六煞</source>
+            <translation>六煞</translation>
+        </message>
+        <message>
+            <source>五鬼</source>
+            <translation>五鬼</translation>
+        </message>
+        <message>
+            <source>絕命</source>
+            <translation>絕命</translation>
+        </message>
+        <message>
+            <source>民國{roc}年 坐{sitting}向{facing}</source>
+            <translation>民國{roc}年 坐{sitting}向{facing}</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClientReport</name>
+        <message>
+            <source>格局：%1</source>
+            <translation>格局：%1</translation>
+        </message>
+        <message>
+            <source>無</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>打劫與城門：%1</source>
+            <translation>打劫與城門：%1</translation>
+        </message>
+        <message>
+            <source>宮位</source>
+            <translation>宮位</translation>
+        </message>
+        <message>
+            <source>星</source>
+            <translation>星</translation>
+        </message>
+        <message>
+            <source>旺衰</source>
+            <translation>旺衰</translation>
+        </message>
+        <message>
+            <source>星組</source>
+            <translation>星組</translation>
+        </message>
+        <message>
+            <source>流年煞</source>
+            <translation>流年煞</translation>
+        </message>
+        <message>
+            <source>化解</source>
+            <translation>化解</translation>
+        </message>
+        <message>
+            <source>山向</source>
+            <translation>山向</translation>
+        </message>
+        <message>
+            <source>向年</source>
+            <translation>向年</translation>
+        </message>
+        <message>
+            <source>山年</source>
+            <translation>山年</translation>
+        </message>
+        <message>
+            <source>%1 %2、%3</source>
+            <translation>%1 %2、%3</translation>
+        </message>
+        <message>
+            <source>：</source>
+            <translation>：</translation>
+        </message>
+        <message>
+            <source>山%1 向%2</source>
+            <translation>山%1 向%2</translation>
+        </message>
+        <message>
+            <source>運%1 年%2</source>
+            <translation>運%1 年%2</translation>
+        </message>
+        <message>
+            <source>山%1</source>
+            <translation>山%1</translation>
+        </message>
+        <message>
+            <source>向%1</source>
+            <translation>向%1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>各宮星組與化解</source>
+            <translation>各宮星組與化解</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>出生</source>
+            <translation>出生</translation>
+        </message>
+        <message>
+            <source>命卦</source>
+            <translation>命卦</translation>
+        </message>
+        <message>
+            <source>吉方</source>
+            <translation>吉方</translation>
+        </message>
+        <message>
+            <source>凶方</source>
+            <translation>凶方</translation>
+        </message>
+        <message>
+            <source>男</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>女</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>住戶</source>
+            <translation>住戶</translation>
+        </message>
+        <message>
+            <source>民國%1年的十二個月</source>
+            <translation>民國%1年的十二個月</translation>
+        </message>
+        <message>
+            <source>月</source>
+            <translation>月</translation>
+        </message>
+        <message>
+            <source>節</source>
+            <translation>節</translation>
+        </message>
+        <message>
+            <source>起始日</source>
+            <translation>起始日</translation>
+        </message>
+        <message>
+            <source>月中宮</source>
+            <translation>月中宮</translation>
+        </message>
+        <message>
+            <source>%1月</source>
+            <translation>%1月</translation>
+        </message>
+        <message>
+            <source>◀ 本月</source>
+            <translation>◀ 本月</translation>
+        </message>
+        <message>
+            <source>客戶：%1</source>
+            <translation>客戶：%1</translation>
+        </message>
+        <message>
+            <source>地址：%1</source>
+            <translation>地址：%1</translation>
+        </message>
+        <message>
+            <source>報告日期：%1</source>
+            <translation>報告日期：%1</translation>
+        </message>
+        <message>
+            <source>解讀</source>
+            <translation>解讀</translation>
+        </message>
+        <message>
+            <source>備註</source>
+            <translation>備註</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>--%1 and --%2 are given together; %3</source>
+            <translation>--%1 與 --%2 一起給出；%3</translation>
+        </message>
+        <message>
+            <source>'%1' is not a time zone this system knows; give a name such as Asia/Taipei or America/New_York.</source>
+            <translation>「%1」不是本系統認得的時區；請給出如 Asia/Taipei 或 America/New_York 的名稱。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a date; %2 takes YYYY-MM-DD, with a time THH:MM or THH:MM:SS if wanted, such as 2026-12-15T10:00.</source>
+            <translation>「%1」不是日期；%2 接受 YYYY-MM-DD，需要時加上時間 THH:MM 或 THH:MM:SS，例如 2026-12-15T10:00。</translation>
+        </message>
+        <message>
+            <source>'%1' is outside the calendar's years; %2 takes a date from %3 to %4.</source>
+            <translation>「%1」不在曆法的年份之內；%2 接受 %3 至 %4 年的日期。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a day of the calendar; give a date that exists.</source>
+            <translation>「%1」不是曆上的日子；請給出存在的日期。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a time of day; give 00:00 to 23:59:59.</source>
+            <translation>「%1」不是一天中的時間；請給出 00:00 至 23:59:59。</translation>
+        </message>
+        <message>
+            <source>'%1' is outside the calendar, which runs from 1900-01-01 00:00 to 2100-12-31 23:59:59 UTC.</source>
+            <translation>「%1」在曆法之外，曆法從 1900-01-01 00:00 到 2100-12-31 23:59:59 UTC。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a bearing; %2 takes degrees clockwise from north, at least 0 and below 360, such as 187.2.</source>
+            <translation>「%1」不是度數；%2 接受由北順時針的度數，0 至未滿 360，例如 187.2。</translation>
+        </message>
+        <message>
+            <source>'%1' falls in the flying year AD %2; charts are drawn for ROC %3 to %4 (AD %5 to %6, each from its 立春).</source>
+            <translation>「%1」落在西元 %2 年的流年；飛星盤只畫民國 %3 至 %4 年（西元 %5 至 %6 年，各從立春起）。</translation>
+        </message>
+        <message>
+            <source>--birth needs --sex male or --sex female, which decides the 命卦.</source>
+            <translation>--birth 需要 --sex male 或 --sex female，由它決定命卦。</translation>
+        </message>
+        <message>
+            <source>--sex needs --birth, the date of birth.</source>
+            <translation>--sex 需要 --birth，即出生日期。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a sex; --sex takes male or female.</source>
+            <translation>「%1」不是性別；--sex 接受 male 或 female。</translation>
+        </message>
+        <message>
+            <source>The facing (向) as the luopan reads it, in degrees clockwise from north, 0 to below 360: the chart of its sitting mountain, 替卦 when the bearing calls for it. Instead of --sitting.</source>
+            <translation>羅盤量得的向，由北順時針的度數，0 至未滿 360：得其坐山的飛星盤，度數需要時用替卦。代替 --sitting。</translation>
+        </message>
+        <message>
+            <source>The same for the sitting (坐), the facing + 180°.</source>
+            <translation>坐的度數，同上，即向加 180°。</translation>
+        </message>
+        <message>
+            <source>The ordinary chart (下卦) even where the bearing calls for 替卦.</source>
+            <translation>即使度數需要替卦，仍用下卦。</translation>
+        </message>
+        <message>
+            <source>The local moment looked at, YYYY-MM-DD[THH:MM[:SS]] (a date alone is its 00:00): its flying year, which turns at 立春, and its solar month. Instead of --year.</source>
+            <translation>所看的當地時刻，YYYY-MM-DD[THH:MM[:SS]]（只有日期即其 00:00）：取其流年（立春交替）與節氣月。代替 --year。</translation>
+        </message>
+        <message>
+            <source>When the building was built or moved into, in the same forms: its natal period. Instead of --period.</source>
+            <translation>建造或入住的時刻，格式同上：定其元運。代替 --period。</translation>
+        </message>
+        <message>
+            <source>The time zone of the dates, such as Asia/Taipei. Default: the system's.</source>
+            <translation>日期的時區，例如 Asia/Taipei。預設：系統的時區。</translation>
+        </message>
+        <message>
+            <source>An occupant's birth, in the same forms: their 命卦, its group and eight directions beside each chart. With --sex.</source>
+            <translation>住戶的出生時刻，格式同上：每張飛星盤旁附其命卦、東西四命與八方。需配合 --sex。</translation>
+        </message>
+        <message>
+            <source>The occupant's sex: male or female.</source>
+            <translation>住戶的性別：male（男）或 female（女）。</translation>
+        </message>
+        <message>
+            <source>'%1' lacks a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</source>
+            <translation>「%1」缺少年份；請給出民國年如 113，或範圍 FIRST..LAST 如 100..120。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a year; give a ROC year such as 113, or a range FIRST..LAST such as 100..120.</source>
+            <translation>「%1」不是年份；請給出民國年如 113，或範圍 FIRST..LAST 如 100..120。</translation>
+        </message>
+        <message>
+            <source>--year takes a ROC year (AD − 1911)</source>
+            <translation>--year 接受民國年（西元 − 1911）</translation>
+        </message>
+        <message>
+            <source>%1: AD %2 is ROC %3</source>
+            <translation>%1：西元 %2 年是民國 %3 年</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3 (AD %4 to %5); %6 is none</source>
+            <translation>%1，%2 至 %3（西元 %4 至 %5）；%6 不在其中</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid range of years: the first year comes after the last (give FIRST..LAST).</source>
+            <translation>「%1」不是有效的年份範圍：起始年在結束年之後（請給出 FIRST..LAST）。</translation>
+        </message>
+        <message>
+            <source>Draws the flying-star chart (挨星) of a ROC year and a sitting mountain.
+Without options it opens the window; with them it writes the chart as a PNG or SVG picture, a PDF with one chart per page, JSON Lines or text, and shows no window.
+
+Examples:
+  flystar --year 113 --sitting 丙 --output chart.png
+  flystar --year 113 --sitting all --output 113.pdf
+  flystar --year 100..120 --sitting 子 --format json
+  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei
+  flystar --solar-terms 2026 --format json
+  flystar lin.flystar --output report.pdf     # a case's report
+  flystar lin.flystar                         # the window, on the case</source>
+            <translation>畫出一個民國年與一個坐山的飛星盤（挨星）。
+不帶選項時開啟視窗；帶選項時把飛星盤寫成 PNG 或 SVG 圖片、每頁一盤的 PDF、JSON Lines 或文字，不顯示視窗。
+
+例如：
+  flystar --year 113 --sitting 丙 --output chart.png
+  flystar --year 113 --sitting all --output 113.pdf
+  flystar --year 100..120 --sitting 子 --format json
+  flystar --facing-bearing 202.4 --date 2026-12-15T10:00 --tz Asia/Taipei
+  flystar --solar-terms 2026 --format json
+  flystar lin.flystar --output report.pdf     # 案例的報告
+  flystar lin.flystar                         # 以視窗開啟案例</translation>
+        </message>
+        <message>
+            <source>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
+            <translation>%1；有案例時另有 %2。預設：依輸出檔的副檔名（%3；有案例時 .%4 為 %2），否則為 text。</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>顯示本說明。</translation>
+        </message>
+        <message>
+            <source>Shows the program's version.</source>
+            <translation>顯示程式的版本。</translation>
+        </message>
+        <message>
+            <source>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</source>
+            <translation>民國年（西元年 - %1），或範圍 FIRST..LAST。預設：現在的年份，以立春交替。</translation>
+        </message>
+        <message>
+            <source>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</source>
+            <translation>坐山，%1 之一；或 all，依羅盤順序的二十四山。預設：%2。</translation>
+        </message>
+        <message>
+            <source>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</source>
+            <translation>運星、山星與向星所依的元運，1 至 9。預設：流年的元運。</translation>
+        </message>
+        <message>
+            <source>The replacement chart (替卦).</source>
+            <translation>用替卦。</translation>
+        </message>
+        <message>
+            <source>Which way the chart is turned: %1 (the facing or the sitting palace at the top). Default: a case's, else %2.</source>
+            <translation>飛星盤的方位：%1（向首或坐山宮在上）。預設：案例的方位，否則 %2。</translation>
+        </message>
+        <message>
+            <source>The file to write, or - for standard output (json and text only). Default: standard output.</source>
+            <translation>要寫入的檔案，或 - 表示標準輸出（只限 json 與 text）。預設：標準輸出。</translation>
+        </message>
+        <message>
+            <source>The picture's size in pixels for png, svg and pdf, each side 1 to %1. Default: 472x471.</source>
+            <translation>png、svg 與 pdf 的圖片大小（像素），每邊 1 至 %1。預設：472x471。</translation>
+        </message>
+        <message>
+            <source>--%1 is given %2 times; give it once.</source>
+            <translation>--%1 給了 %2 次；請只給一次。</translation>
+        </message>
+        <message>
+            <source>Usage: flystar [options]
+</source>
+            <translation>用法：flystar [選項]
+</translation>
+        </message>
+        <message>
+            <source>flystar %1
+</source>
+            <translation>flystar %1
+</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; see flystar --help.</source>
+            <translation>多出的參數「%1」；請看 flystar --help。</translation>
+        </message>
+        <message>
+            <source>--%1 cannot be given with a case file: the case holds the bearing or sitting, the period and 替卦.</source>
+            <translation>--%1 不能與案例檔一起給出：案例已有度數或坐山、元運與替卦。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid period; give 1 to 9.</source>
+            <translation>「%1」不是有效的元運；請給出 1 至 9。</translation>
+        </message>
+        <message>
+            <source>'%1' is not an orientation; give %2.</source>
+            <translation>「%1」不是方位；請給出 %2。</translation>
+        </message>
+        <message>
+            <source>'%1': the program does not write .%2 files; name the output %3, or give --format.</source>
+            <translation>「%1」：本程式不寫 .%2 檔；請將輸出檔命名為 %3，或給出 --format。</translation>
+        </message>
+        <message>
+            <source>report is written from a case file; give one.</source>
+            <translation>報告由案例檔寫出；請給出案例檔。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a format; give %2.</source>
+            <translation>「%1」不是格式；請給出 %2。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid size; give WIDTHxHEIGHT in pixels, each 1 to %2.</source>
+            <translation>「%1」不是有效的大小；請以像素給出 寬x高，各 1 至 %2。</translation>
+        </message>
+        <message>
+            <source>report is not written to standard output; give --output FILE.</source>
+            <translation>報告不寫到標準輸出；請給出 --output 檔案。</translation>
+        </message>
+        <message>
+            <source>a report is of one year; give one year.</source>
+            <translation>報告只屬一年；請給出一個年份。</translation>
+        </message>
+        <message>
+            <source>%1 is not written to standard output; give --output FILE.</source>
+            <translation>%1 不寫到標準輸出；請給出 --output 檔案。</translation>
+        </message>
+        <message>
+            <source>%1 holds one chart, and %2 were asked for; give one year and one sitting, or use pdf for several.</source>
+            <translation>%1 只容一張飛星盤，卻要了 %2 張；請給出一個年份與一個坐山，或用 pdf 放多張。</translation>
+        </message>
+        <message>
+            <source>pdf holds at most %1 charts, and %2 were asked for; give fewer years.</source>
+            <translation>pdf 最多容 %1 張飛星盤，卻要了 %2 張；請給出較少的年份。</translation>
+        </message>
+        <message>
+            <source>--all-terms lists with --solar-terms; give the years.</source>
+            <translation>--all-terms 與 --solar-terms 一起列出；請給出年份。</translation>
+        </message>
+        <message>
+            <source>A case file (.flystar), in place of --sitting, --period and --replacement: alone, the window opens on it; with --output, its report or its chart.</source>
+            <translation>案例檔（.flystar），代替 --sitting、--period 與 --replacement：單獨給出時以視窗開啟；有 --output 時寫出其報告或飛星盤。</translation>
+        </message>
+        <message>
+            <source>no display to show the window on; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</source>
+            <translation>沒有可顯示視窗的螢幕；要把飛星盤畫成檔案：flystar --year 113 --sitting 丙 --output chart.png</translation>
+        </message>
+        <message>
+            <source>Lists the days of a month with their 干支 and day star (日家紫白), one a line, as text or JSON Lines (--format json), instead of charts. A half starts on the 甲子 day nearest its solstice (陽遁 from 冬至, 陰遁 from 夏至); a solstice on 甲午, 30 days from both, takes the later 甲子.</source>
+            <translation>列出一個月的每一天及其干支與日星（日家紫白），一天一行，為 text 或 JSON Lines（--format json），不畫飛星盤。半年從最近冬至或夏至的甲子日起（冬至起陽遁，夏至起陰遁）；冬至或夏至逢甲午，與前後甲子各距 30 日，取後者。</translation>
+        </message>
+        <message>
+            <source>--days writes %1, not %2.</source>
+            <translation>--days 寫出 %1，不寫 %2。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a month; give --days YYYY-MM, from %2-01 to %3-12, such as 2026-12.</source>
+            <translation>「%1」不是月份；請給出 --days YYYY-MM，%2-01 至 %3-12，例如 2026-12。</translation>
+        </message>
+        <message>
+            <source>The Gregorian year, %1 to %2, or a range FIRST..LAST, in place of --year.</source>
+            <translation>西元年，%1 至 %2，或範圍 FIRST..LAST，代替 --year。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a year of %2 to %3; give --ad-year YEAR or FIRST..LAST, such as 2026 or 2020..2030.</source>
+            <translation>「%1」不是 %2 至 %3 的年份；請給出 --ad-year 年份 或 FIRST..LAST，例如 2026 或 2020..2030。</translation>
+        </message>
+        <message>
+            <source>The language of the messages, --help and the text: %1. Default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+            <translation>訊息、--help 與文字輸出的語言：%1。預設：依語系（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a language; give %2.</source>
+            <translation>「%1」不是本程式的語言；請給出 %2。</translation>
+        </message>
+        <message>
+            <source>the window's display could not be opened</source>
+            <translation>無法開啟視窗的螢幕</translation>
+        </message>
+        <message>
+            <source>cannot connect to the display %1 to show the window</source>
+            <translation>無法連上螢幕 %1 來顯示視窗</translation>
+        </message>
+        <message>
+            <source>; to render a chart to a file instead: flystar --year 113 --sitting 丙 --output chart.png</source>
+            <translation>；要把飛星盤畫成檔案：flystar --year 113 --sitting 丙 --output chart.png</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <translation>無法寫到標準輸出：%1</translation>
+        </message>
+        <message>
+            <source>'%1' alone opens in the window; give --output FILE to write its report.</source>
+            <translation>「%1」單獨給出時在視窗中開啟；請給出 --output 檔案以寫出其報告。</translation>
+        </message>
+        <message>
+            <source>Lists the 12 節 of a Gregorian year, or of a range FIRST..LAST, %1 to %2, one a line, as text or json, in UTC and in the time zone; draws no chart.</source>
+            <translation>列出一個西元年（或範圍 FIRST..LAST，%1 至 %2）的十二節，一節一行，為 text 或 json，以 UTC 與所在時區；不畫飛星盤。</translation>
+        </message>
+        <message>
+            <source>With --solar-terms, all 24 terms: the 中氣 (冬至 and 夏至 among them) between the 節.</source>
+            <translation>配合 --solar-terms，列出全部二十四節氣：節與節之間加上中氣（包括冬至與夏至）。</translation>
+        </message>
+        <message>
+            <source>--solar-terms lists the solar terms and draws no chart; leave out --%1.</source>
+            <translation>--solar-terms 列出節氣，不畫飛星盤；請拿掉 --%1。</translation>
+        </message>
+        <message>
+            <source>--solar-terms writes %1.</source>
+            <translation>--solar-terms 寫出 %1。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a Gregorian year or range FIRST..LAST of them from %2 to %3; --solar-terms takes one, such as 2026.</source>
+            <translation>「%1」不是 %2 至 %3 的西元年或範圍 FIRST..LAST；--solar-terms 接受例如 2026。</translation>
+        </message>
+        <message>
+            <source>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</source>
+            <translation>「%1」不是坐山；請給出 %2 之一，或 all。山可寫作其字（丙）、有無聲調符號的拼音（bing、Bing、bǐng）或羅盤代號（S1）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>語言</source>
+            <translation>語言 (Language)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageChart</name>
+        <message>
+            <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
+            <translation>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfDocument</name>
+        <message>
+            <source>the PDF cannot be drawn</source>
+            <translation>無法繪製 PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentCases</name>
+        <message>
+            <source>最近的案例</source>
+            <translation>最近的案例</translation>
+        </message>
+    </context>
+    <context>
+        <name>TForm1</name>
+        <message>
+            <source>年份</source>
+            <translation>年份</translation>
+        </message>
+        <message>
+            <source>坐山</source>
+            <translation>坐山</translation>
+        </message>
+        <message>
+            <source>向度</source>
+            <translation>向度</translation>
+        </message>
+        <message>
+            <source>挨星</source>
+            <translation>挨星</translation>
+        </message>
+        <message>
+            <source>飛星盤</source>
+            <translation>飛星盤</translation>
+        </message>
+        <message>
+            <source>請選擇年份</source>
+            <translation>請選擇年份</translation>
+        </message>
+        <message>
+            <source>宮：</source>
+            <translation>宮：</translation>
+        </message>
+        <message>
+            <source>今日 %1 日星%2 %3；%4時 %5 時星%6 %7</source>
+            <translation>今日 %1 日星%2 %3；%4時 %5 時星%6 %7</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewMenu</name>
+        <message>
+            <source>南方在上</source>
+            <translation>南方在上</translation>
+        </message>
+        <message>
+            <source>北方在上</source>
+            <translation>北方在上</translation>
+        </message>
+        <message>
+            <source>向首在上</source>
+            <translation>向首在上</translation>
+        </message>
+        <message>
+            <source>坐山在上</source>
+            <translation>坐山在上</translation>
+        </message>
+        <message>
+            <source>檢視</source>
+            <translation>檢視</translation>
+        </message>
+        <message>
+            <source>方位</source>
+            <translation>方位</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowModel</name>
+        <message>
+            <source>案例變更</source>
+            <translation>案例變更</translation>
+        </message>
+    </context>
+    <context>
+        <name>WriteFailure</name>
+        <message>
+            <source>cannot write a file without a name</source>
+            <translation>無法寫入沒有名稱的檔案</translation>
+        </message>
+        <message>
+            <source>cannot write '%1': %2</source>
+            <translation>無法寫入「%1」：%2</translation>
+        </message>
+    </context>
+</TS>
