@@ -1,5 +1,6 @@
 #include "PlanCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -11,7 +12,8 @@ namespace {
 constexpr QLatin1String kPlan("plan");
 
 QString named(const QString& path, const QString& problem) {
-  return QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path), problem);
+  return QCoreApplication::translate("CommandLine", "'%1': %2")
+      .arg(QDir::toNativeSeparators(path), problem);
 }
 
 }  // namespace
@@ -20,18 +22,23 @@ bool isPlanFormat(const QString& format) { return format == kPlan; }
 
 std::optional<UsageError> readPlanOutput(RenderRequest& request) {
   if (request.casePath.isEmpty()) {
-    return UsageError{QStringLiteral("plan is drawn from a case file's floor plan; give one.")};
+    return UsageError{QCoreApplication::translate("CommandLine",
+                                                  "plan is drawn from a case file's floor plan; "
+                                                  "give one.")};
   }
   if (request.output.isEmpty()) {
     return UsageError{
-        QStringLiteral("plan is not written to standard output; give --output "
-                       "FILE (.png, .svg or .pdf).")};
+        QCoreApplication::translate("CommandLine",
+                                    "plan is not written to standard output; give --output "
+                                    "FILE (.png, .svg or .pdf).")};
   }
   const OutputKind* kind = outputForExtension(QFileInfo(request.output).suffix());
   if (!kind || (kind->format != OutputFormat::Png && kind->format != OutputFormat::Svg &&
                 kind->format != OutputFormat::Pdf)) {
     return UsageError{
-        QStringLiteral("'%1': plan is written as .png, .svg or .pdf; name the output so.")
+        QCoreApplication::translate("CommandLine",
+                                    "'%1': plan is written as .png, .svg or .pdf; name the "
+                                    "output so.")
             .arg(request.output)};
   }
   request.plan = true;
@@ -43,8 +50,10 @@ std::variant<std::function<QString(QIODevice&)>, UsageError> planWriter(
     const QString& path, const ClientCase& clientCase, const loshu::CastChart& cast,
     OutputFormat format) {
   if (!clientCase.plan) {
-    return UsageError{named(path, QStringLiteral("the case has no floor plan to draw; add one "
-                                                 "in the window's plan view."))};
+    return UsageError{named(path, QCoreApplication::translate("CommandLine",
+                                                              "the case has no floor plan to "
+                                                              "draw; add one in the window's "
+                                                              "plan view."))};
   }
   const CasePlan plan = *clientCase.plan;
   if (auto decoded = decodedPlan(plan); std::holds_alternative<QString>(decoded)) {

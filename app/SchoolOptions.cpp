@@ -1,5 +1,7 @@
 #include "SchoolOptions.h"
 
+#include <QCoreApplication>
+
 #include "CommandLine.h"
 
 namespace {
@@ -12,12 +14,16 @@ const QString kSamePolarity = QStringLiteral("same-polarity-replacement");
 QList<QCommandLineOption> schoolOptions() {
   return {
       QCommandLineOption(kLeanFrom,
-                         QStringLiteral("Where a lean (兼) starts, in degrees off the mountain's "
-                                        "centre line: 3 or 4.5. Default: 4.5, or a case's own."),
+                         QCoreApplication::translate("CommandLine",
+                                                     "Where a lean (兼) starts, in degrees off "
+                                                     "the mountain's centre line: 3 or 4.5. "
+                                                     "Default: 4.5, or a case's own."),
                          QStringLiteral("3|4.5")),
       QCommandLineOption(kSamePolarity,
-                         QStringLiteral("A lean within the same polarity (同陰陽) calls for 替卦 "
-                                        "too. Default: it does not, or as a case says.")),
+                         QCoreApplication::translate("CommandLine",
+                                                     "A lean within the same polarity (同陰陽) "
+                                                     "calls for 替卦 too. Default: it does not, "
+                                                     "or as a case says.")),
   };
 }
 
@@ -31,8 +37,10 @@ std::variant<std::optional<loshu::School>, UsageError> readSchool(
     bool ok = false;
     const double degrees = parser.value(kLeanFrom).toDouble(&ok);
     if (!ok || !loshu::IsLeanFrom(degrees)) {
-      return UsageError{QStringLiteral("'%1' is not where a lean starts; --lean-from takes 3 or "
-                                       "4.5 (degrees off the centre line).")
+      return UsageError{QCoreApplication::translate("CommandLine",
+                                                    "'%1' is not where a lean starts; --lean-from "
+                                                    "takes 3 or 4.5 (degrees off the centre "
+                                                    "line).")
                             .arg(parser.value(kLeanFrom))};
     }
     school.leanFrom = degrees;

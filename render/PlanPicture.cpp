@@ -23,8 +23,6 @@ constexpr qreal kPageMarginMm = 15;
 constexpr int kTitlePoints = 14;
 constexpr int kPngQuality = 60;  // as the chart's own PNGs
 
-QString tr(const char* text) { return QCoreApplication::translate("PlanPicture", text); }
-
 // The plan decoded for writing, or why not.
 template <typename Write>
 QString withDecoded(const CasePlan& plan, Write write) {
@@ -37,7 +35,9 @@ QString withDecoded(const CasePlan& plan, Write write) {
 
 std::variant<QImage, QString> decodedPlan(const CasePlan& plan) {
   QImage image = QImage::fromData(plan.image);
-  if (image.isNull()) return tr("the plan image is broken (it cannot be decoded)");
+  if (image.isNull())
+    return QCoreApplication::translate("PlanPicture",
+                                       "the plan image is broken (it cannot be decoded)");
   return image;
 }
 
@@ -85,7 +85,7 @@ QString writePlanPng(QIODevice& out, const loshu::CastChart& cast, const CasePla
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     if (!planOverlayImage(cast, plan, image).save(&png, "PNG", kPngQuality))
-      return tr("the PNG cannot be encoded");
+      return QCoreApplication::translate("ChartExport", "the PNG cannot be encoded");
     return writeAll(out, png.data());
   });
 }
@@ -101,9 +101,11 @@ QString writePlanSvg(QIODevice& out, const loshu::CastChart& cast, const CasePla
     svg.setViewBox(QRect(QPoint(0, 0), image.size()));
     svg.setTitle(chartTitle(cast));
     QPainter painter;
-    if (!painter.begin(&svg)) return tr("the SVG cannot be drawn");
+    if (!painter.begin(&svg))
+      return QCoreApplication::translate("ChartExport", "the SVG cannot be drawn");
     paintPlanOverlay(painter, cast, plan, image);
-    if (!painter.end()) return tr("the SVG cannot be drawn");
+    if (!painter.end())
+      return QCoreApplication::translate("ChartExport", "the SVG cannot be drawn");
     return writeAll(out, withChartFonts(buffer.data()));
   });
 }

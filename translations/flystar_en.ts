@@ -133,6 +133,10 @@
             <source>女</source>
             <translation>female</translation>
         </message>
+        <message>
+            <source>量度</source>
+            <translation>Measured</translation>
+        </message>
     </context>
     <context>
         <name>CaseDocument</name>
@@ -978,10 +982,6 @@
             <translation>Term</translation>
         </message>
         <message>
-            <source>起始日</source>
-            <translation>From</translation>
-        </message>
-        <message>
             <source>月中宮</source>
             <translation>Centre</translation>
         </message>
@@ -1012,6 +1012,102 @@
         <message>
             <source>備註</source>
             <translation>Notes</translation>
+        </message>
+        <message>
+            <source>第%1頁（共%2頁）</source>
+            <translation>Page %1 of %2</translation>
+        </message>
+        <message>
+            <source>交節時刻</source>
+            <translation>Term begins</translation>
+        </message>
+        <message>
+            <source>%1方的%2山</source>
+            <translation>the %2 mountain (%1)</translation>
+        </message>
+        <message>
+            <source>白話：房子背靠%1，面向%2；</source>
+            <translation>In plain words: the house sits on %1 and faces %2; </translation>
+        </message>
+        <message>
+            <source>向度正在%1山的中線上，</source>
+            <translation>the bearing is on the centre line of %1, </translation>
+        </message>
+        <message>
+            <source>向度比%1山的中線%2偏了%3，</source>
+            <translation>the bearing lies %3 %2 of the centre line of %1, </translation>
+        </message>
+        <message>
+            <source>順時針</source>
+            <translation>clockwise</translation>
+        </message>
+        <message>
+            <source>逆時針</source>
+            <translation>anticlockwise</translation>
+        </message>
+        <message>
+            <source>偏得不多，</source>
+            <translation>too little to matter, </translation>
+        </message>
+        <message>
+            <source>不算兼向，照一般的下卦排盤。</source>
+            <translation>so it is no lean (兼) and the ordinary chart (下卦) is cast.</translation>
+        </message>
+        <message>
+            <source>偏得較多，已靠向隔壁的%1山（術語叫「兼%1」）</source>
+            <translation>far enough to lean towards the next mountain, %1 (兼%1)</translation>
+        </message>
+        <message>
+            <source>，而且%1山屬於另一卦（出卦）</source>
+            <translation>, and %1 belongs to another trigram (出卦)</translation>
+        </message>
+        <message>
+            <source>，兩山一陰一陽（陰陽差錯）</source>
+            <translation>, and the two mountains differ in polarity (陰陽差錯)</translation>
+        </message>
+        <message>
+            <source>，兩山陰陽相同（同陰陽）</source>
+            <translation>, and the two mountains share a polarity (同陰陽)</translation>
+        </message>
+        <message>
+            <source>，所以要改用替卦排盤。</source>
+            <translation>, so the replacement chart (替卦) is cast.</translation>
+        </message>
+        <message>
+            <source>，一般仍照下卦排盤。</source>
+            <translation>; as a rule the ordinary chart (下卦) is still cast.</translation>
+        </message>
+        <message>
+            <source>這個向度貼近兩卦的交界線（大空亡），兩邊的盤都說不準，請重新量度確認。</source>
+            <translation> This bearing is close to the border of two trigrams (大空亡, a major void), where neither chart is sure; measure again to confirm.</translation>
+        </message>
+        <message>
+            <source>這個向度貼近同一卦兩山的交界線（小空亡），請重新量度確認。</source>
+            <translation> This bearing is close to the border of two mountains of one trigram (小空亡, a minor void); measure again to confirm.</translation>
+        </message>
+        <message>
+            <source>注意：以上格局是依房子本身的%1盤看的；現在已是%2，%1的當旺星%3到了%2屬「%4」氣，這些格局的吉凶已不如當運時，例如%1的旺山旺向到了%2不再代表現在大旺。</source>
+            <translation>Note: the patterns above are read from the house's own %1 chart; it is now %2, in which %1's timely star %3 is %4, so the patterns no longer weigh as they did in their own period: a 旺山旺向 of %1, for one, no longer means great prosperity in %2.</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（北方在上）</source>
+            <translation>The top of the chart is %1 (north up)</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子面向的%1方（向首在上）</source>
+            <translation>The top of the chart is %1, where the house faces (facing up)</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子背靠的%1方（坐山在上）</source>
+            <translation>The top of the chart is %1, where the house sits (sitting up)</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（南方在上，羅盤圖的慣例）</source>
+            <translation>The top of the chart is %1 (south up, as luopan charts are drawn)</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>Floor plan</translation>
         </message>
     </context>
     <context>
@@ -1143,10 +1239,6 @@ Examples:
   flystar --solar-terms 2026 --format json
   flystar lin.flystar --output report.pdf     # a case's report
   flystar lin.flystar                         # the window, on the case</translation>
-        </message>
-        <message>
-            <source>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
-            <translation>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</translation>
         </message>
         <message>
             <source>Shows this help.</source>
@@ -1336,6 +1428,69 @@ Examples:
             <source>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</source>
             <translation>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</translation>
         </message>
+        <message>
+            <source>%1; with a case also %2, or plan (the chart over the case's floor plan, to a .png, .svg or .pdf). Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
+            <translation>%1; with a case also %2, or plan (the chart over the case's floor plan, to a .png, .svg or .pdf). Default: from the output's extension (%3; .%4 with a case: %2), else text.</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>'%1': %2</translation>
+        </message>
+        <message>
+            <source>plan is drawn from a case file's floor plan; give one.</source>
+            <translation>plan is drawn from a case file's floor plan; give one.</translation>
+        </message>
+        <message>
+            <source>plan is not written to standard output; give --output FILE (.png, .svg or .pdf).</source>
+            <translation>plan is not written to standard output; give --output FILE (.png, .svg or .pdf).</translation>
+        </message>
+        <message>
+            <source>'%1': plan is written as .png, .svg or .pdf; name the output so.</source>
+            <translation>'%1': plan is written as .png, .svg or .pdf; name the output so.</translation>
+        </message>
+        <message>
+            <source>the case has no floor plan to draw; add one in the window's plan view.</source>
+            <translation>the case has no floor plan to draw; add one in the window's plan view.</translation>
+        </message>
+        <message>
+            <source>Where a lean (兼) starts, in degrees off the mountain's centre line: 3 or 4.5. Default: 4.5, or a case's own.</source>
+            <translation>Where a lean (兼) starts, in degrees off the mountain's centre line: 3 or 4.5. Default: 4.5, or a case's own.</translation>
+        </message>
+        <message>
+            <source>A lean within the same polarity (同陰陽) calls for 替卦 too. Default: it does not, or as a case says.</source>
+            <translation>A lean within the same polarity (同陰陽) calls for 替卦 too. Default: it does not, or as a case says.</translation>
+        </message>
+        <message>
+            <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
+            <translation>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeskMenu</name>
+        <message>
+            <source>工具</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <source>兼：離中線4.5°起</source>
+            <translation>Lean from 4.5°</translation>
+        </message>
+        <message>
+            <source>兼：離中線3°起</source>
+            <translation>Lean from 3°</translation>
+        </message>
+        <message>
+            <source>同陰陽兼用替卦</source>
+            <translation>Replace same-polarity leans</translation>
+        </message>
+        <message>
+            <source>空亡兩盤…</source>
+            <translation>Void charts…</translation>
+        </message>
+        <message>
+            <source>報告抬頭…</source>
+            <translation>Letterhead…</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>
@@ -1345,10 +1500,64 @@ Examples:
         </message>
     </context>
     <context>
+        <name>LetterheadDialog</name>
+        <message>
+            <source>選擇…</source>
+            <translation>Choose…</translation>
+        </message>
+        <message>
+            <source>報告抬頭</source>
+            <translation>Letterhead</translation>
+        </message>
+        <message>
+            <source>張大師風水工作室</source>
+            <translation>Master Zhang Feng Shui Studio</translation>
+        </message>
+        <message>
+            <source>電話、電子郵件或地址</source>
+            <translation>Phone, email or address</translation>
+        </message>
+        <message>
+            <source>名稱</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>聯絡方式</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>標誌圖片</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>圖片 (*.png *.jpg *.jpeg *.svg)</source>
+            <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuredFields</name>
+        <message>
+            <source>量度者</source>
+            <translation>Measured by</translation>
+        </message>
+        <message>
+            <source>YYYY-MM-DD</source>
+            <translation>YYYY-MM-DD</translation>
+        </message>
+        <message>
+            <source>磁偏角°</source>
+            <translation>Declination°</translation>
+        </message>
+    </context>
+    <context>
         <name>PageChart</name>
         <message>
             <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
             <translation>Legend: of the two navy numbers the left is the mountain star, the right the facing star; blue, the period star; red, the year star; the twelve border numbers, the month stars from 寅 at the lower left, clockwise.</translation>
+        </message>
+        <message>
+            <source>圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。格外寫的是各宮的方位與卦名。</source>
+            <translation>Legend: in each palace the two large bold numbers on top are the mountain star (left) and the facing star (right); below them, the year star in a box (red) and the period star (blue); the small grey numbers round the border are the twelve month stars, from 寅 at the lower left, clockwise. Outside the grid: each palace's direction and trigram.</translation>
         </message>
     </context>
     <context>
@@ -1359,10 +1568,86 @@ Examples:
         </message>
     </context>
     <context>
+        <name>PlanCanvas</name>
+        <message>
+            <source>平面圖無法解讀</source>
+            <translation>The plan cannot be read</translation>
+        </message>
+        <message>
+            <source>加入 PNG 或 JPEG 平面圖，或拖放到此</source>
+            <translation>Add a PNG or JPEG floor plan, or drop one here</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPane</name>
+        <message>
+            <source>加入平面圖…</source>
+            <translation>Add plan…</translation>
+        </message>
+        <message>
+            <source>八方扇形</source>
+            <translation>Eight sectors</translation>
+        </message>
+        <message>
+            <source>九宮格</source>
+            <translation>Nine squares</translation>
+        </message>
+        <message>
+            <source>分宮</source>
+            <translation>Palaces</translation>
+        </message>
+        <message>
+            <source>圖上方方位</source>
+            <translation>Top of plan</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>Floor plan</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>'%1': %2</translation>
+        </message>
+        <message>
+            <source>加入平面圖</source>
+            <translation>Add floor plan</translation>
+        </message>
+        <message>
+            <source>平面圖 (*.png *.jpg *.jpeg)</source>
+            <translation>Floor plans (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPicture</name>
+        <message>
+            <source>the plan image is broken (it cannot be decoded)</source>
+            <translation>the plan image is broken (it cannot be decoded)</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentCases</name>
         <message>
             <source>最近的案例</source>
             <translation>Recent cases</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportHead</name>
+        <message>
+            <source>聯絡：%1</source>
+            <translation>Contact: %1</translation>
+        </message>
+        <message>
+            <source>磁偏角 %1°（記錄，未套用於向度）</source>
+            <translation>declination %1° (noted, not applied to the bearing)</translation>
+        </message>
+        <message>
+            <source>量度：%1</source>
+            <translation>Measured: %1</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -1425,6 +1710,28 @@ Examples:
         <message>
             <source>方位</source>
             <translation>Orientation</translation>
+        </message>
+        <message>
+            <source>平面圖…</source>
+            <translation>Floor plan…</translation>
+        </message>
+        <message>
+            <source>平面圖 — 挨星</source>
+            <translation>Floor plan — Flying Stars</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidCharts</name>
+        <message>
+            <source>向度在%1線上（%2、%3之間），兩盤並列，請重新量度。</source>
+            <translation>The bearing is on a %1 line (between %2 and %3); both charts are shown; measure again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidChartsDialog</name>
+        <message>
+            <source>空亡兩盤</source>
+            <translation>Void charts</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,10 @@
             <source>女</source>
             <translation>女</translation>
         </message>
+        <message>
+            <source>量度</source>
+            <translation>量度</translation>
+        </message>
     </context>
     <context>
         <name>CaseDocument</name>
@@ -978,10 +982,6 @@
             <translation>节</translation>
         </message>
         <message>
-            <source>起始日</source>
-            <translation>起始日</translation>
-        </message>
-        <message>
             <source>月中宮</source>
             <translation>月中宫</translation>
         </message>
@@ -1012,6 +1012,102 @@
         <message>
             <source>備註</source>
             <translation>备注</translation>
+        </message>
+        <message>
+            <source>第%1頁（共%2頁）</source>
+            <translation>第%1页（共%2页）</translation>
+        </message>
+        <message>
+            <source>交節時刻</source>
+            <translation>交节时刻</translation>
+        </message>
+        <message>
+            <source>%1方的%2山</source>
+            <translation>%1方的%2山</translation>
+        </message>
+        <message>
+            <source>白話：房子背靠%1，面向%2；</source>
+            <translation>白话：房子背靠%1，面向%2；</translation>
+        </message>
+        <message>
+            <source>向度正在%1山的中線上，</source>
+            <translation>向度正在%1山的中线上，</translation>
+        </message>
+        <message>
+            <source>向度比%1山的中線%2偏了%3，</source>
+            <translation>向度比%1山的中线%2偏了%3，</translation>
+        </message>
+        <message>
+            <source>順時針</source>
+            <translation>顺时针</translation>
+        </message>
+        <message>
+            <source>逆時針</source>
+            <translation>逆时针</translation>
+        </message>
+        <message>
+            <source>偏得不多，</source>
+            <translation>偏得不多，</translation>
+        </message>
+        <message>
+            <source>不算兼向，照一般的下卦排盤。</source>
+            <translation>不算兼向，照一般的下卦排盘。</translation>
+        </message>
+        <message>
+            <source>偏得較多，已靠向隔壁的%1山（術語叫「兼%1」）</source>
+            <translation>偏得较多，已靠向隔壁的%1山（术语叫“兼%1”）</translation>
+        </message>
+        <message>
+            <source>，而且%1山屬於另一卦（出卦）</source>
+            <translation>，而且%1山属于另一卦（出卦）</translation>
+        </message>
+        <message>
+            <source>，兩山一陰一陽（陰陽差錯）</source>
+            <translation>，两山一阴一阳（阴阳差错）</translation>
+        </message>
+        <message>
+            <source>，兩山陰陽相同（同陰陽）</source>
+            <translation>，两山阴阳相同（同阴阳）</translation>
+        </message>
+        <message>
+            <source>，所以要改用替卦排盤。</source>
+            <translation>，所以要改用替卦排盘。</translation>
+        </message>
+        <message>
+            <source>，一般仍照下卦排盤。</source>
+            <translation>，一般仍照下卦排盘。</translation>
+        </message>
+        <message>
+            <source>這個向度貼近兩卦的交界線（大空亡），兩邊的盤都說不準，請重新量度確認。</source>
+            <translation>这个向度贴近两卦的交界线（大空亡），两边的盘都说不准，请重新量度确认。</translation>
+        </message>
+        <message>
+            <source>這個向度貼近同一卦兩山的交界線（小空亡），請重新量度確認。</source>
+            <translation>这个向度贴近同一卦两山的交界线（小空亡），请重新量度确认。</translation>
+        </message>
+        <message>
+            <source>注意：以上格局是依房子本身的%1盤看的；現在已是%2，%1的當旺星%3到了%2屬「%4」氣，這些格局的吉凶已不如當運時，例如%1的旺山旺向到了%2不再代表現在大旺。</source>
+            <translation>注意：以上格局是依房子本身的%1盘看的；现在已是%2，%1的当旺星%3到了%2属“%4”气，这些格局的吉凶已不如当运时，例如%1的旺山旺向到了%2不再代表现在大旺。</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（北方在上）</source>
+            <translation>图的上方是%1方（北方在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子面向的%1方（向首在上）</source>
+            <translation>图的上方是房子面向的%1方（向首在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子背靠的%1方（坐山在上）</source>
+            <translation>图的上方是房子背靠的%1方（坐山在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（南方在上，羅盤圖的慣例）</source>
+            <translation>图的上方是%1方（南方在上，罗盘图的惯例）</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>平面图</translation>
         </message>
     </context>
     <context>
@@ -1143,10 +1239,6 @@ Examples:
   flystar --solar-terms 2026 --format json
   flystar lin.flystar --output report.pdf     # 案例的报告
   flystar lin.flystar                         # 以窗口打开案例</translation>
-        </message>
-        <message>
-            <source>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
-            <translation>%1；有案例时另有 %2。默认：依输出文件的扩展名（%3；有案例时 .%4 为 %2），否则为 text。</translation>
         </message>
         <message>
             <source>Shows this help.</source>
@@ -1336,6 +1428,69 @@ Examples:
             <source>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</source>
             <translation>“%1”不是坐山；请给出 %2 之一，或 all。山可写作其字（丙）、有无声调符号的拼音（bing、Bing、bǐng）或罗盘代号（S1）。</translation>
         </message>
+        <message>
+            <source>%1; with a case also %2, or plan (the chart over the case's floor plan, to a .png, .svg or .pdf). Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
+            <translation>%1；有案例时另有 %2，或 plan（把飞星盘叠在案例的平面图上，写成 .png、.svg 或 .pdf）。默认：依输出文件的扩展名（%3；有案例时 .%4 为 %2），否则为 text。</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>“%1”：%2</translation>
+        </message>
+        <message>
+            <source>plan is drawn from a case file's floor plan; give one.</source>
+            <translation>plan 依案例文件的平面图画出；请给出案例文件。</translation>
+        </message>
+        <message>
+            <source>plan is not written to standard output; give --output FILE (.png, .svg or .pdf).</source>
+            <translation>plan 不写到标准输出；请给出 --output FILE（.png、.svg 或 .pdf）。</translation>
+        </message>
+        <message>
+            <source>'%1': plan is written as .png, .svg or .pdf; name the output so.</source>
+            <translation>“%1”：plan 只写成 .png、.svg 或 .pdf；请照此命名输出文件。</translation>
+        </message>
+        <message>
+            <source>the case has no floor plan to draw; add one in the window's plan view.</source>
+            <translation>案例没有可画的平面图；请在窗口的平面图视图中加入。</translation>
+        </message>
+        <message>
+            <source>Where a lean (兼) starts, in degrees off the mountain's centre line: 3 or 4.5. Default: 4.5, or a case's own.</source>
+            <translation>兼向从离山中线几度起算：3 或 4.5。默认：4.5，或案例自己的设定。</translation>
+        </message>
+        <message>
+            <source>A lean within the same polarity (同陰陽) calls for 替卦 too. Default: it does not, or as a case says.</source>
+            <translation>同阴阳的兼向也用替卦。默认：不用，或依案例的设定。</translation>
+        </message>
+        <message>
+            <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
+            <translation>“%1”不是兼向的起点；--lean-from 接受 3 或 4.5（离中线的度数）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeskMenu</name>
+        <message>
+            <source>工具</source>
+            <translation>工具</translation>
+        </message>
+        <message>
+            <source>兼：離中線4.5°起</source>
+            <translation>兼：离中线4.5°起</translation>
+        </message>
+        <message>
+            <source>兼：離中線3°起</source>
+            <translation>兼：离中线3°起</translation>
+        </message>
+        <message>
+            <source>同陰陽兼用替卦</source>
+            <translation>同阴阳兼用替卦</translation>
+        </message>
+        <message>
+            <source>空亡兩盤…</source>
+            <translation>空亡两盘…</translation>
+        </message>
+        <message>
+            <source>報告抬頭…</source>
+            <translation>报告抬头…</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>
@@ -1345,10 +1500,64 @@ Examples:
         </message>
     </context>
     <context>
+        <name>LetterheadDialog</name>
+        <message>
+            <source>選擇…</source>
+            <translation>选择…</translation>
+        </message>
+        <message>
+            <source>報告抬頭</source>
+            <translation>报告抬头</translation>
+        </message>
+        <message>
+            <source>張大師風水工作室</source>
+            <translation>张大师风水工作室</translation>
+        </message>
+        <message>
+            <source>電話、電子郵件或地址</source>
+            <translation>电话、电子邮件或地址</translation>
+        </message>
+        <message>
+            <source>名稱</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>聯絡方式</source>
+            <translation>联系方式</translation>
+        </message>
+        <message>
+            <source>標誌圖片</source>
+            <translation>标志图片</translation>
+        </message>
+        <message>
+            <source>圖片 (*.png *.jpg *.jpeg *.svg)</source>
+            <translation>图片 (*.png *.jpg *.jpeg *.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuredFields</name>
+        <message>
+            <source>量度者</source>
+            <translation>量度者</translation>
+        </message>
+        <message>
+            <source>YYYY-MM-DD</source>
+            <translation>YYYY-MM-DD</translation>
+        </message>
+        <message>
+            <source>磁偏角°</source>
+            <translation>磁偏角°</translation>
+        </message>
+    </context>
+    <context>
         <name>PageChart</name>
         <message>
             <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
             <translation>图例：深蓝两数左为山星、右为向星，蓝字为运星，红字为年星，外圈十二数为月星，由左下角寅月起顺时针。</translation>
+        </message>
+        <message>
+            <source>圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。格外寫的是各宮的方位與卦名。</source>
+            <translation>图例：每宫中间上排两个粗体大字，左为山星、右为向星；下排方框内为年星（红），中文数字为运星（蓝）；外圈灰色小字为十二个月的月星，由左下角寅月起顺时针。格外写的是各宫的方位与卦名。</translation>
         </message>
     </context>
     <context>
@@ -1359,10 +1568,86 @@ Examples:
         </message>
     </context>
     <context>
+        <name>PlanCanvas</name>
+        <message>
+            <source>平面圖無法解讀</source>
+            <translation>平面图无法解读</translation>
+        </message>
+        <message>
+            <source>加入 PNG 或 JPEG 平面圖，或拖放到此</source>
+            <translation>加入 PNG 或 JPEG 平面图，或拖放到此</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPane</name>
+        <message>
+            <source>加入平面圖…</source>
+            <translation>加入平面图…</translation>
+        </message>
+        <message>
+            <source>八方扇形</source>
+            <translation>八方扇形</translation>
+        </message>
+        <message>
+            <source>九宮格</source>
+            <translation>九宫格</translation>
+        </message>
+        <message>
+            <source>分宮</source>
+            <translation>分宫</translation>
+        </message>
+        <message>
+            <source>圖上方方位</source>
+            <translation>图上方方位</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>平面图</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>“%1”：%2</translation>
+        </message>
+        <message>
+            <source>加入平面圖</source>
+            <translation>加入平面图</translation>
+        </message>
+        <message>
+            <source>平面圖 (*.png *.jpg *.jpeg)</source>
+            <translation>平面图 (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPicture</name>
+        <message>
+            <source>the plan image is broken (it cannot be decoded)</source>
+            <translation>平面图已损坏（无法解码）</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentCases</name>
         <message>
             <source>最近的案例</source>
             <translation>最近的案例</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportHead</name>
+        <message>
+            <source>聯絡：%1</source>
+            <translation>联系：%1</translation>
+        </message>
+        <message>
+            <source>磁偏角 %1°（記錄，未套用於向度）</source>
+            <translation>磁偏角 %1°（记录，未套用于向度）</translation>
+        </message>
+        <message>
+            <source>量度：%1</source>
+            <translation>量度：%1</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>，</translation>
         </message>
     </context>
     <context>
@@ -1425,6 +1710,28 @@ Examples:
         <message>
             <source>方位</source>
             <translation>方位</translation>
+        </message>
+        <message>
+            <source>平面圖…</source>
+            <translation>平面图…</translation>
+        </message>
+        <message>
+            <source>平面圖 — 挨星</source>
+            <translation>平面图 — 挨星</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidCharts</name>
+        <message>
+            <source>向度在%1線上（%2、%3之間），兩盤並列，請重新量度。</source>
+            <translation>向度在%1线上（%2、%3之间），两盘并列，请重新量度。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidChartsDialog</name>
+        <message>
+            <source>空亡兩盤</source>
+            <translation>空亡两盘</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,10 @@
             <source>女</source>
             <translation>女</translation>
         </message>
+        <message>
+            <source>量度</source>
+            <translation>量度</translation>
+        </message>
     </context>
     <context>
         <name>CaseDocument</name>
@@ -978,10 +982,6 @@
             <translation>節</translation>
         </message>
         <message>
-            <source>起始日</source>
-            <translation>起始日</translation>
-        </message>
-        <message>
             <source>月中宮</source>
             <translation>月中宮</translation>
         </message>
@@ -1012,6 +1012,102 @@
         <message>
             <source>備註</source>
             <translation>備註</translation>
+        </message>
+        <message>
+            <source>第%1頁（共%2頁）</source>
+            <translation>第%1頁（共%2頁）</translation>
+        </message>
+        <message>
+            <source>交節時刻</source>
+            <translation>交節時刻</translation>
+        </message>
+        <message>
+            <source>%1方的%2山</source>
+            <translation>%1方的%2山</translation>
+        </message>
+        <message>
+            <source>白話：房子背靠%1，面向%2；</source>
+            <translation>白話：房子背靠%1，面向%2；</translation>
+        </message>
+        <message>
+            <source>向度正在%1山的中線上，</source>
+            <translation>向度正在%1山的中線上，</translation>
+        </message>
+        <message>
+            <source>向度比%1山的中線%2偏了%3，</source>
+            <translation>向度比%1山的中線%2偏了%3，</translation>
+        </message>
+        <message>
+            <source>順時針</source>
+            <translation>順時針</translation>
+        </message>
+        <message>
+            <source>逆時針</source>
+            <translation>逆時針</translation>
+        </message>
+        <message>
+            <source>偏得不多，</source>
+            <translation>偏得不多，</translation>
+        </message>
+        <message>
+            <source>不算兼向，照一般的下卦排盤。</source>
+            <translation>不算兼向，照一般的下卦排盤。</translation>
+        </message>
+        <message>
+            <source>偏得較多，已靠向隔壁的%1山（術語叫「兼%1」）</source>
+            <translation>偏得較多，已靠向隔壁的%1山（術語叫「兼%1」）</translation>
+        </message>
+        <message>
+            <source>，而且%1山屬於另一卦（出卦）</source>
+            <translation>，而且%1山屬於另一卦（出卦）</translation>
+        </message>
+        <message>
+            <source>，兩山一陰一陽（陰陽差錯）</source>
+            <translation>，兩山一陰一陽（陰陽差錯）</translation>
+        </message>
+        <message>
+            <source>，兩山陰陽相同（同陰陽）</source>
+            <translation>，兩山陰陽相同（同陰陽）</translation>
+        </message>
+        <message>
+            <source>，所以要改用替卦排盤。</source>
+            <translation>，所以要改用替卦排盤。</translation>
+        </message>
+        <message>
+            <source>，一般仍照下卦排盤。</source>
+            <translation>，一般仍照下卦排盤。</translation>
+        </message>
+        <message>
+            <source>這個向度貼近兩卦的交界線（大空亡），兩邊的盤都說不準，請重新量度確認。</source>
+            <translation>這個向度貼近兩卦的交界線（大空亡），兩邊的盤都說不準，請重新量度確認。</translation>
+        </message>
+        <message>
+            <source>這個向度貼近同一卦兩山的交界線（小空亡），請重新量度確認。</source>
+            <translation>這個向度貼近同一卦兩山的交界線（小空亡），請重新量度確認。</translation>
+        </message>
+        <message>
+            <source>注意：以上格局是依房子本身的%1盤看的；現在已是%2，%1的當旺星%3到了%2屬「%4」氣，這些格局的吉凶已不如當運時，例如%1的旺山旺向到了%2不再代表現在大旺。</source>
+            <translation>注意：以上格局是依房子本身的%1盤看的；現在已是%2，%1的當旺星%3到了%2屬「%4」氣，這些格局的吉凶已不如當運時，例如%1的旺山旺向到了%2不再代表現在大旺。</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（北方在上）</source>
+            <translation>圖的上方是%1方（北方在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子面向的%1方（向首在上）</source>
+            <translation>圖的上方是房子面向的%1方（向首在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是房子背靠的%1方（坐山在上）</source>
+            <translation>圖的上方是房子背靠的%1方（坐山在上）</translation>
+        </message>
+        <message>
+            <source>圖的上方是%1方（南方在上，羅盤圖的慣例）</source>
+            <translation>圖的上方是%1方（南方在上，羅盤圖的慣例）</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>平面圖</translation>
         </message>
     </context>
     <context>
@@ -1143,10 +1239,6 @@ Examples:
   flystar --solar-terms 2026 --format json
   flystar lin.flystar --output report.pdf     # 案例的報告
   flystar lin.flystar                         # 以視窗開啟案例</translation>
-        </message>
-        <message>
-            <source>%1; with a case also %2. Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
-            <translation>%1；有案例時另有 %2。預設：依輸出檔的副檔名（%3；有案例時 .%4 為 %2），否則為 text。</translation>
         </message>
         <message>
             <source>Shows this help.</source>
@@ -1336,6 +1428,69 @@ Examples:
             <source>'%1' is not a sitting mountain; give one of %2, or all. A mountain is named by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1).</source>
             <translation>「%1」不是坐山；請給出 %2 之一，或 all。山可寫作其字（丙）、有無聲調符號的拼音（bing、Bing、bǐng）或羅盤代號（S1）。</translation>
         </message>
+        <message>
+            <source>%1; with a case also %2, or plan (the chart over the case's floor plan, to a .png, .svg or .pdf). Default: from the output's extension (%3; .%4 with a case: %2), else text.</source>
+            <translation>%1；有案例時另有 %2，或 plan（把飛星盤疊在案例的平面圖上，寫成 .png、.svg 或 .pdf）。預設：依輸出檔的副檔名（%3；有案例時 .%4 為 %2），否則為 text。</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>「%1」：%2</translation>
+        </message>
+        <message>
+            <source>plan is drawn from a case file's floor plan; give one.</source>
+            <translation>plan 依案例檔的平面圖畫出；請給出案例檔。</translation>
+        </message>
+        <message>
+            <source>plan is not written to standard output; give --output FILE (.png, .svg or .pdf).</source>
+            <translation>plan 不寫到標準輸出；請給出 --output FILE（.png、.svg 或 .pdf）。</translation>
+        </message>
+        <message>
+            <source>'%1': plan is written as .png, .svg or .pdf; name the output so.</source>
+            <translation>「%1」：plan 只寫成 .png、.svg 或 .pdf；請照此命名輸出檔。</translation>
+        </message>
+        <message>
+            <source>the case has no floor plan to draw; add one in the window's plan view.</source>
+            <translation>案例沒有可畫的平面圖；請在視窗的平面圖檢視中加入。</translation>
+        </message>
+        <message>
+            <source>Where a lean (兼) starts, in degrees off the mountain's centre line: 3 or 4.5. Default: 4.5, or a case's own.</source>
+            <translation>兼向從離山中線幾度起算：3 或 4.5。預設：4.5，或案例自己的設定。</translation>
+        </message>
+        <message>
+            <source>A lean within the same polarity (同陰陽) calls for 替卦 too. Default: it does not, or as a case says.</source>
+            <translation>同陰陽的兼向也用替卦。預設：不用，或依案例的設定。</translation>
+        </message>
+        <message>
+            <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
+            <translation>「%1」不是兼向的起點；--lean-from 接受 3 或 4.5（離中線的度數）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeskMenu</name>
+        <message>
+            <source>工具</source>
+            <translation>工具</translation>
+        </message>
+        <message>
+            <source>兼：離中線4.5°起</source>
+            <translation>兼：離中線4.5°起</translation>
+        </message>
+        <message>
+            <source>兼：離中線3°起</source>
+            <translation>兼：離中線3°起</translation>
+        </message>
+        <message>
+            <source>同陰陽兼用替卦</source>
+            <translation>同陰陽兼用替卦</translation>
+        </message>
+        <message>
+            <source>空亡兩盤…</source>
+            <translation>空亡兩盤…</translation>
+        </message>
+        <message>
+            <source>報告抬頭…</source>
+            <translation>報告抬頭…</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>
@@ -1345,10 +1500,64 @@ Examples:
         </message>
     </context>
     <context>
+        <name>LetterheadDialog</name>
+        <message>
+            <source>選擇…</source>
+            <translation>選擇…</translation>
+        </message>
+        <message>
+            <source>報告抬頭</source>
+            <translation>報告抬頭</translation>
+        </message>
+        <message>
+            <source>張大師風水工作室</source>
+            <translation>張大師風水工作室</translation>
+        </message>
+        <message>
+            <source>電話、電子郵件或地址</source>
+            <translation>電話、電子郵件或地址</translation>
+        </message>
+        <message>
+            <source>名稱</source>
+            <translation>名稱</translation>
+        </message>
+        <message>
+            <source>聯絡方式</source>
+            <translation>聯絡方式</translation>
+        </message>
+        <message>
+            <source>標誌圖片</source>
+            <translation>標誌圖片</translation>
+        </message>
+        <message>
+            <source>圖片 (*.png *.jpg *.jpeg *.svg)</source>
+            <translation>圖片 (*.png *.jpg *.jpeg *.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuredFields</name>
+        <message>
+            <source>量度者</source>
+            <translation>量度者</translation>
+        </message>
+        <message>
+            <source>YYYY-MM-DD</source>
+            <translation>YYYY-MM-DD</translation>
+        </message>
+        <message>
+            <source>磁偏角°</source>
+            <translation>磁偏角°</translation>
+        </message>
+    </context>
+    <context>
         <name>PageChart</name>
         <message>
             <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
             <translation>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</translation>
+        </message>
+        <message>
+            <source>圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。格外寫的是各宮的方位與卦名。</source>
+            <translation>圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。格外寫的是各宮的方位與卦名。</translation>
         </message>
     </context>
     <context>
@@ -1359,10 +1568,86 @@ Examples:
         </message>
     </context>
     <context>
+        <name>PlanCanvas</name>
+        <message>
+            <source>平面圖無法解讀</source>
+            <translation>平面圖無法解讀</translation>
+        </message>
+        <message>
+            <source>加入 PNG 或 JPEG 平面圖，或拖放到此</source>
+            <translation>加入 PNG 或 JPEG 平面圖，或拖放到此</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPane</name>
+        <message>
+            <source>加入平面圖…</source>
+            <translation>加入平面圖…</translation>
+        </message>
+        <message>
+            <source>八方扇形</source>
+            <translation>八方扇形</translation>
+        </message>
+        <message>
+            <source>九宮格</source>
+            <translation>九宮格</translation>
+        </message>
+        <message>
+            <source>分宮</source>
+            <translation>分宮</translation>
+        </message>
+        <message>
+            <source>圖上方方位</source>
+            <translation>圖上方方位</translation>
+        </message>
+        <message>
+            <source>平面圖</source>
+            <translation>平面圖</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>「%1」：%2</translation>
+        </message>
+        <message>
+            <source>加入平面圖</source>
+            <translation>加入平面圖</translation>
+        </message>
+        <message>
+            <source>平面圖 (*.png *.jpg *.jpeg)</source>
+            <translation>平面圖 (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlanPicture</name>
+        <message>
+            <source>the plan image is broken (it cannot be decoded)</source>
+            <translation>平面圖已損壞（無法解碼）</translation>
+        </message>
+    </context>
+    <context>
         <name>RecentCases</name>
         <message>
             <source>最近的案例</source>
             <translation>最近的案例</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportHead</name>
+        <message>
+            <source>聯絡：%1</source>
+            <translation>聯絡：%1</translation>
+        </message>
+        <message>
+            <source>磁偏角 %1°（記錄，未套用於向度）</source>
+            <translation>磁偏角 %1°（記錄，未套用於向度）</translation>
+        </message>
+        <message>
+            <source>量度：%1</source>
+            <translation>量度：%1</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>，</translation>
         </message>
     </context>
     <context>
@@ -1425,6 +1710,28 @@ Examples:
         <message>
             <source>方位</source>
             <translation>方位</translation>
+        </message>
+        <message>
+            <source>平面圖…</source>
+            <translation>平面圖…</translation>
+        </message>
+        <message>
+            <source>平面圖 — 挨星</source>
+            <translation>平面圖 — 挨星</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidCharts</name>
+        <message>
+            <source>向度在%1線上（%2、%3之間），兩盤並列，請重新量度。</source>
+            <translation>向度在%1線上（%2、%3之間），兩盤並列，請重新量度。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VoidChartsDialog</name>
+        <message>
+            <source>空亡兩盤</source>
+            <translation>空亡兩盤</translation>
         </message>
     </context>
     <context>

@@ -48,8 +48,9 @@ class PlanOnTheCommandLine : public testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
   }
-  Ran run(const QStringList& arguments) {
-    return RunFlystar(arguments, EnvironmentWithoutDisplay(), dir.path());
+  Ran run(const QStringList& arguments,
+          const QProcessEnvironment& env = EnvironmentWithoutDisplay()) {
+    return RunFlystar(arguments, env, dir.path());
   }
   QByteArray contentOf(const QString& name) const {
     QFile file(dir.filePath(name));
@@ -116,7 +117,7 @@ TEST_F(PlanOnTheCommandLine, RefusesWhatGivesNoPlan) {
       {{"plan.flystar", "--format", "plan"}, "standard output"},
   };
   for (const Case& c : cases) {
-    const Ran ran = run(c.arguments);
+    const Ran ran = run(c.arguments, InEnglish(EnvironmentWithoutDisplay()));
     EXPECT_EQ(ran.status, 2) << c.arguments.join(' ').toStdString();
     EXPECT_TRUE(ran.err.contains(c.says)) << ran.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("o.png"))));
