@@ -60,9 +60,9 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
     EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
     const QString path =
         dir.filePath(arguments.contains("report.pdf") ? "report.pdf" : "report.out");
-    // Four pages: the chart and the reading on the first two, the charts of both sides of the
-    // 大空亡 line the bearing lies in on the third, the palaces' table on the fourth.
-    EXPECT_EQ(PdfPageCount(path), 4);
+    // Three pages: the chart and the reading on the first two, with the charts of both sides of
+    // the 大空亡 line the bearing lies in under the notes, the palaces' table on the third.
+    EXPECT_EQ(PdfPageCount(path), 3);
     const QString page = PdfPages(path).mid(0, 2).join(QString());
     for (const char* words : {"客戶：王小明", "地址：台北市大安區", "民國115年 坐癸向丁 八運 替卦",
                               "寅月", "立春", "2026-02-04", "格局：向星合十", "路沖"}) {

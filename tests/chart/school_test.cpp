@@ -94,6 +94,9 @@ struct NoteCase {
   std::string_view note;
 };
 
+// Named by its note: printed byte by byte, the struct's padding would be read uninitialised.
+void PrintTo(const NoteCase& noteCase, std::ostream* out) { *out << '"' << noteCase.note << '"'; }
+
 class SchoolNotes : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(SchoolNotes, NameOnlyTheRulesThatAreNotTheDefault) {

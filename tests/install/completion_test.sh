@@ -51,11 +51,11 @@ sittings=$(env -u LANG "$program" --year 113 --sitting all --format json |
 expect "the sittings" "$(printf '%s\nall' "$sittings")" "$(complete_line flystar --sitting '')"
 [ "$(wc -l <<<"$sittings")" -eq 24 ] || fail "the program listed $(wc -l <<<"$sittings") sittings"
 
-expect "formats by prefix" "$(printf 'png\npdf')" "$(complete_line flystar --format p)"
+expect "formats by prefix" "$(printf 'png\npdf\nplan')" "$(complete_line flystar --format p)"
 expect "orientations by prefix" "$(printf 'south-up\nsitting-up')" \
   "$(complete_line flystar --year 113 --orientation s)"
-expect "options by prefix" "$(printf -- '--sex\n--sitting\n--sitting-bearing\n--size\n--solar-terms')" \
-  "$(complete_line flystar --s | LC_ALL=C sort)"
+expect "options by prefix" "$(printf -- '--sitting\n--sitting-bearing\n--size')" \
+  "$(complete_line flystar --si | LC_ALL=C sort)"
 
 # Case files and folders where a case is asked for, not other files.
 work=$(mktemp -d)

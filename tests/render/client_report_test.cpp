@@ -73,11 +73,12 @@ class ClientReport : public testing::Test {
 };
 
 // The bearing lies in 大空亡, so after the notes the report sets the charts of 癸 and of 丑 side
-// by side, which take a page of their own before the palaces' table: four pages.
+// by side under the notes on the second page, before the palaces' table on the third.
 TEST_F(ClientReport, NamesTheClientSiteDateAndChartAndReadsItInWords) {
   const QStringList read = pages(QStringLiteral("report.pdf"));
-  EXPECT_EQ(count, 4);
-  ASSERT_EQ(read.size(), 4);
+  EXPECT_EQ(count, 3);
+  ASSERT_EQ(read.size(), 3);
+  EXPECT_TRUE(withoutSpace(read[1]).contains(QString::fromUtf8("請重新量度")));
   const QString whole = withoutSpace(read.join(QString()));
   for (const char* words : {"向度在大空亡線上（癸、丑之間）", "請重新量度",
                             "民國115年坐癸向丁八運替卦", "民國115年坐丑向未八運"}) {
@@ -344,15 +345,15 @@ TEST_F(ClientReport, SaysWhetherTheBearingFallsInTheMinorOrTheMajorVoid) {
 // (艮), all of a mountain star with the year's; no 2 meets a 5 or a 3, no 6 a 7 or a 9, no 1 a 4.
 // 2026 is a 午 year: 太歲 午 in 離, 歲破 子 in 坎, 三煞 亥子丑 in the north, the year's 5 in 離 and
 // its 2 in 乾. A woman born on 1980-05-01 has 命卦 4 and 生氣 in 坎; a man born on 1980-02-01,
-// before 立春, belongs to 1979: 命卦 3. Three people with short notes still fit on the first page,
-// the charts of the void on the second.
+// before 立春, belongs to 1979: 命卦 3. With three people, the charts of the void move to the
+// third page, and the palaces' table to the fourth.
 TEST_F(ClientReport, ReadsTheAfflictionsThePairsAndTheOccupants) {
   clientCase.occupants = {
       {QStringLiteral("林美華"), QStringLiteral("1980-05-01"), loshu::Sex::Female},
       {QStringLiteral("王大明"), QStringLiteral("1980-02-01T08:00"), loshu::Sex::Male},
       {QStringLiteral("王小華"), QStringLiteral("2010-09-12"), loshu::Sex::Female}};
   const QStringList read = pages(QStringLiteral("readings.pdf"));
-  EXPECT_EQ(count, 3);
+  EXPECT_EQ(count, 4);
   const QString all = withoutSpace(read.join(QString()));
   for (const char* words :
        {"太歲午（離）", "歲破子（坎）", "三煞亥子丑（坎）", "五黃離", "二黑乾", "穿心煞",
@@ -370,7 +371,7 @@ TEST_F(ClientReport, ReadsTheAfflictionsThePairsAndTheOccupants) {
   EXPECT_TRUE(withoutSpace(read.back()).startsWith(QStringLiteral("各宮星組與化解")));
   for (const char* palace :
        {"坎北", "坤西南", "震東", "巽東南", "乾西北", "兌西", "艮東北", "離南"}) {
-    EXPECT_TRUE(withoutSpace(read[2]).contains(QString::fromUtf8(palace))) << palace;
+    EXPECT_TRUE(withoutSpace(read.back()).contains(QString::fromUtf8(palace))) << palace;
   }
 }
 
