@@ -110,20 +110,28 @@ QString writePlanSvg(QIODevice& out, const loshu::CastChart& cast, const CasePla
   });
 }
 
+void paintPlanPage(QPainter& painter, const QRectF& page, const QString& title,
+                   Qt::Alignment alignment, const loshu::CastChart& cast, const CasePlan& plan,
+                   const QImage& image) {
+  painter.save();
+  QFont font = chartFont();
+  font.setPointSize(kTitlePoints);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const qreal titleHeight = painter.fontMetrics().height() * 2;
+  painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
+                   alignment | Qt::AlignVCenter, title);
+  painter.restore();
+  paintPlanOverlayIn(painter, page.adjusted(0, titleHeight, 0, 0), cast, plan, image);
+}
+
 QString writePlanPdf(QIODevice& out, const loshu::CastChart& cast, const CasePlan& plan) {
   return withDecoded(plan, [&](const QImage& image) {
     const QString title = chartTitle(cast);
     return writePdfDocument(
         out, a4Portrait(kPageMarginMm), title, [&](QPainter& painter, QPdfWriter& writer) {
           const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfDpi).size());
-          QFont font = chartFont();
-          font.setPointSize(kTitlePoints);
-          painter.setFont(font);
-          painter.setPen(Qt::black);
-          const qreal titleHeight = painter.fontMetrics().height() * 2;
-          painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
-                           Qt::AlignHCenter | Qt::AlignVCenter, title);
-          paintPlanOverlayIn(painter, page.adjusted(0, titleHeight, 0, 0), cast, plan, image);
+          paintPlanPage(painter, page, title, Qt::AlignHCenter, cast, plan, image);
         });
   });
 }

@@ -31,6 +31,12 @@ void paintPlanOverlay(QPainter& painter, const loshu::CastChart& cast, const Cas
 void paintPlanOverlayIn(QPainter& painter, const QRectF& area, const loshu::CastChart& cast,
                         const CasePlan& plan, const QImage& image);
 
+// A page of the plan: `title` on a line of its own at the top of `page`, aligned as asked, and
+// the overlay fitted below it (paintPlanOverlayIn).
+void paintPlanPage(QPainter& painter, const QRectF& page, const QString& title,
+                   Qt::Alignment alignment, const loshu::CastChart& cast, const CasePlan& plan,
+                   const QImage& image);
+
 // The overlay at the image's own size, 96 dpi.
 QImage planOverlayImage(const loshu::CastChart& cast, const CasePlan& plan, const QImage& image);
 
