@@ -15,16 +15,12 @@
 #include <vector>
 
 #include "CaseFile.h"
+#include "FileFolder.h"
 #include "Written.h"
 
 namespace {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QJsonObject jsonObjectOf(const QByteArray& text) {
   QJsonParseError error{};
@@ -33,19 +29,7 @@ QJsonObject jsonObjectOf(const QByteArray& text) {
   return document.object();
 }
 
-class CaseFileTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-  QString put(const QString& name, const QByteArray& content) const {
-    const QString path = folder_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(content), content.size());
-    return path;
-  }
-  QString pathOf(const QString& name) const { return folder_.filePath(name); }
-  QTemporaryDir folder_;
-};
+class CaseFileTest : public FileFolder {};
 
 // The example of a case file as the README shows it, word for word.
 constexpr char kExample[] =

@@ -10,6 +10,7 @@
 
 #include "CaseFile.h"
 #include "CasePlan.h"
+#include "FileFolder.h"
 
 namespace {
 
@@ -93,22 +94,7 @@ TEST(PlanImageHeaderTest, RefusesWhatIsNoPlanImage) {
   }
 }
 
-class CasePlanFileTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-  QString put(const QString& name, const QByteArray& content) const {
-    const QString path = folder_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(content), content.size());
-    return path;
-  }
-  static QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  QTemporaryDir folder_;
-};
+class CasePlanFileTest : public FileFolder {};
 
 // A case file holding `plan` as the text of its "plan" field.
 QByteArray caseWithPlan(const QByteArray& plan) {
