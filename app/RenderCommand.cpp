@@ -20,8 +20,8 @@
 #include "Outputs.h"
 #include "SafeFile.h"
 #include "SolarTermsCommand.h"
-#include "WidePipe.h"
 #include "Translations.h"
+#include "WidePipe.h"
 
 namespace {
 
@@ -159,25 +159,25 @@ int runRequest(const CommandLine& line, const QDateTime& now) {
   return writeOut(writing.output, writing.write);
 }
 
-int runCommandLine(const CommandLine& line, const QDateTime& now, char* program,
-                   Language language) {
-  if (!writesOutput(line)) return runRequest(line, now);
-  qInstallMessageHandler(withoutQuietNotes);
-  int argc = 1;
-  char* argv[] = {program, nullptr};
-  const auto application = applicationFor(draws(line), argc, argv);
-  const Translations words(language);
-  return runRequest(line, now);
-}
-
-CommandLine parseCommandLineIn(Language language, const QStringList& arguments,
-                               const QDateTime& now, char* program) {
+std::variant<int, OpenCase> runArguments(Language language, const QStringList& arguments,
+                                         const QDateTime& now, char* program) {
   const QtMessageHandler previous = qInstallMessageHandler(withoutQuietNotes);
   int argc = 1;
   char* argv[] = {program, nullptr};
-  const QCoreApplication application(argc, argv);
-  const Translations words(language);
-  CommandLine line = parseCommandLine(arguments, now);
-  qInstallMessageHandler(previous);
-  return line;
+  // The arguments are read in the language's words (--help, the usage errors), and most
+  // requests then run in the same core application; a drawn output needs a GUI one instead.
+  std::unique_ptr<QCoreApplication> application = applicationFor(false, argc, argv);
+  auto words = std::make_unique<Translations>(language);
+  const CommandLine line = parseCommandLine(arguments, now);
+  if (const auto* open = std::get_if<OpenCase>(&line)) {
+    qInstallMessageHandler(previous);  // the window reports for itself
+    return *open;
+  }
+  if (writesOutput(line) && draws(line)) {
+    words.reset();
+    application.reset();
+    application = applicationFor(true, argc, argv);
+    words = std::make_unique<Translations>(language);
+  }
+  return runRequest(line, now);
 }

@@ -7,7 +7,6 @@
 #include "PlatformFailure.h"
 #include "QtArguments.h"
 #include "RenderCommand.h"
-#include "Translations.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
@@ -20,12 +19,10 @@ int main(int argc, char* argv[]) {
   if (asksForCommandLine(arguments)) {
     nameTheProgram();
     const QDateTime now = QDateTime::currentDateTime();
-    const Language language = commandLineLanguage(arguments);
-    const CommandLine line =
-        parseCommandLineIn(language, withoutQtArguments(arguments), now, argv[0]);
-    const auto* open = std::get_if<OpenCase>(&line);
-    if (!open) return runCommandLine(line, now, argv[0], language);
-    caseFile = open->path;
+    const std::variant<int, OpenCase> run =
+        runArguments(commandLineLanguage(arguments), withoutQtArguments(arguments), now, argv[0]);
+    if (const int* status = std::get_if<int>(&run)) return *status;
+    caseFile = std::get<OpenCase>(run).path;
   }
   if (platformArgument(arguments).isEmpty()) {
     if (const QString missing = missingDisplayMessage(); !missing.isEmpty()) {

@@ -101,6 +101,15 @@ void makePanel(QFrame& panel) {
 
 }  // namespace
 
+bool TForm1::dress(QWidget& window) {
+  window.setFont(chartFont());
+  QPalette white = window.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  window.setPalette(white);
+  window.setAutoFillBackground(true);
+  return true;
+}
+
 TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
     : QWidget(parent),
       clock_(std::move(now), std::move(zone)),
@@ -119,11 +128,6 @@ TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
       p2(&Panel2) {
   setWindowTitle(tr("挨星"));
   retranslate();
-  setFont(chartFont());
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
 
   layOut();
   FormCreate();

@@ -97,6 +97,7 @@ class TForm1 final : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  static bool dress(QWidget& window);
   void layOut();
   void retranslate();
   void nameYears();  // and the mountains
@@ -122,6 +123,9 @@ class TForm1 final : public QWidget {
   Clock clock_;
   WindowModel model_{clock_};
   ListPopupStyle listPopupStyle_;  // the lists' style, so it goes before them
+  // The window's font and white ground, given before any control is made, so that each control
+  // is made in them rather than told of a change, which has it lay out its text again.
+  bool dressed_ = dress(*this);
   QFrame Panel1;
   QLabel Label1;
   QComboBox cb;  // ROC years 60 to 189
@@ -144,8 +148,8 @@ class TForm1 final : public QWidget {
   QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
   CaseMenuBar caseMenus_{this, model_, chartMenu_.printAction()};
-  ViewMenu viewMenu_{model_, this};  // in the menu bar, after the case's menus
-  DeskMenu deskMenu_{model_, this};  // and after it
+  ViewMenu viewMenu_{model_, this};                 // in the menu bar, after the case's menus
+  DeskMenu deskMenu_{model_, this};                 // and after it
   LanguageMenu languageMenu_{translations_, this};  // in the view menu
   ChartActions actions_{model_, p2, this};
   QShortcut menuKey_{QKeySequence(Qt::Key_Menu), this};
