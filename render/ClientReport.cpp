@@ -350,9 +350,13 @@ void paintOccupants(QPainter& painter, QPdfWriter& pdf, Flow& flow,
 }
 
 // A 節's local time to the nearest minute, as almanacs print it: "2027-02-04 09:46". The minute
-// matters on the day a month turns.
+// matters on the day a month turns, and so does the day: a 節 in its day's last half minute
+// stays on that day at 23:59 rather than rounding into the next.
 QString termMinute(loshu::UtcSeconds at, const QTimeZone& zone) {
-  return localOf(at + 30, zone).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  const QDateTime exact = localOf(at, zone);
+  const QDateTime rounded = localOf(at + 30, zone);
+  return (rounded.date() == exact.date() ? rounded : exact)
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The twelve months of the flying year `year` (ROC), each with the 節 that starts it, its local

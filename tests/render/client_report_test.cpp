@@ -269,6 +269,15 @@ TEST_F(ClientReport, GivesTheMinuteOfTheSpringTermOf2027) {
       << all.toStdString();
 }
 
+// 寒露 2024 fell at 18:59:51 UTC, 23:59:51 in Karachi (UTC+5 all year): its minute rounds to
+// midnight, but the month turns on 7 October there, and the row says so.
+TEST_F(ClientReport, KeepsATermInItsDaysLastHalfMinuteOnThatDay) {
+  now = QDateTime(QDate(2024, 6, 1), QTime(12, 0), QTimeZone("Asia/Karachi"));
+  const QString all = pages(QStringLiteral("karachi.pdf")).join(QString());
+  EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("戌月\\s+寒露\\s+2024-10-07 23:59"))))
+      << all.toStdString();
+}
+
 // Every page of a report longer than one carries its number and the count at its foot.
 TEST_F(ClientReport, NumbersEveryPage) {
   const QStringList read = pages(QStringLiteral("numbered.pdf"));
