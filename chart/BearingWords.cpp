@@ -1,5 +1,7 @@
 #include "BearingWords.h"
 
+#include <vector>
+
 #include "Phrase.h"
 #include "ReplacementWords.h"
 
@@ -30,8 +32,11 @@ std::string BearingWords(const ChartChoice& choice, const TLoPan& chart, const W
                    {"{sittingLean}", words.Term(reading.leansTo)},
                    {"{facingLean}", words.Term(reading.facingLeansTo)}});
   }
-  if (reading.lean != Lean::None) text += " " + words.Term(LeanName(reading.lean));
-  if (reading.kongwang != Kongwang::None) text += " " + words.Term(KongwangName(reading.kongwang));
+  std::vector<std::string> parts{std::move(text)};
+  if (reading.lean != Lean::None) parts.push_back(words.Term(LeanName(reading.lean)));
+  if (reading.kongwang != Kongwang::None)
+    parts.push_back(words.Term(KongwangName(reading.kongwang)));
+  text = Joined(words, "{a} {b}", parts);
   if (std::string note = SchoolNote(reading.school, words); !note.empty()) {
     text = Phrase(words, "{reading}（{school}）",
                   {{"{reading}", std::move(text)}, {"{school}", std::move(note)}});

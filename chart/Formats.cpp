@@ -450,7 +450,7 @@ std::string WordsOf(const ChartChoice& choice, const TLoPan& chart, const Wordin
     const std::string_view direction = Direction(palace.PalaceNo);
     const std::initializer_list<PhraseField> fields{
         {"{trigram}", words.Term(TrigramOf(palace.PalaceNo))},
-        {"{direction}", words.Term(direction)},
+        {"{direction}", direction.empty() ? std::string() : words.Term(direction)},
         {"{period}", PeriodText(palace.PeriodStar)},
         {"{periodStar}", std::to_string(palace.PeriodStar)},
         {"{mountain}", std::to_string(palace.MountainStar)},

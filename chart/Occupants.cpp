@@ -1,6 +1,7 @@
 #include "Occupants.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "FlyingCalendar.h"
 #include "LoShu.h"
@@ -82,16 +83,18 @@ std::string OccupantLine(const Occupant& occupant, const Wording& words) {
   const Kua kua = KuaOf(occupant);
   std::string line;
   if (!occupant.name.empty()) line += occupant.name + ' ';
-  line += Phrase(words, "{birth} {sex} 命卦{kua} {group}",
+  std::vector<std::string> directions;
+  for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
+    directions.push_back(Phrase(words, "{direction}{palace}",
+                                {{"{direction}", words.Term(kEightDirections[i])},
+                                 {"{palace}", words.Term(Palace(kua.palaces[i]).name)}}));
+  }
+  line += Phrase(words, "{birth} {sex} 命卦{kua} {group} {directions}",
                  {{"{birth}", occupant.birth},
                   {"{sex}", words.Term(occupant.sex == Sex::Male ? "男" : "女")},
                   {"{kua}", std::to_string(kua.number)},
-                  {"{group}", words.Term(kua.group)}});
-  for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
-    line += ' ' + Phrase(words, "{direction}{palace}",
-                         {{"{direction}", words.Term(kEightDirections[i])},
-                          {"{palace}", words.Term(Palace(kua.palaces[i]).name)}});
-  }
+                  {"{group}", words.Term(kua.group)},
+                  {"{directions}", Joined(words, "{a} {b}", directions)}});
   return line;
 }
 

@@ -33,11 +33,12 @@ std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const StarPair& pair = pairs[i];
     if (pair.reading.empty()) continue;
-    const std::initializer_list<PhraseField> fields{{"{pair}", words.Term(kPairLabels[i])},
-                                                    {"{first}", std::to_string(pair.first)},
-                                                    {"{second}", std::to_string(pair.second)},
-                                                    {"{name}", words.Term(pair.name)},
-                                                    {"{reading}", pair.reading}};
+    const std::initializer_list<PhraseField> fields{
+        {"{pair}", words.Term(kPairLabels[i])},
+        {"{first}", std::to_string(pair.first)},
+        {"{second}", std::to_string(pair.second)},
+        {"{name}", pair.name.empty() ? std::string() : words.Term(pair.name)},
+        {"{reading}", pair.reading}};
     notes.push_back(pair.name.empty()
                         ? Phrase(words, "{pair} {first}、{second}：{reading}", fields)
                         : Phrase(words, "{pair} {first}、{second} {name}：{reading}", fields));
@@ -63,7 +64,8 @@ std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
     }
   }
   if (!people.empty()) {
-    notes.push_back(Phrase(words, "住戶：{people}", {{"{people}", Joined(words, "{a}、{b}", people)}}));
+    notes.push_back(
+        Phrase(words, "住戶：{people}", {{"{people}", Joined(words, "{a}、{b}", people)}}));
   }
   return notes;
 }

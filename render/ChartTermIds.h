@@ -8,7 +8,7 @@
 // directions, the occupants' words and the heading. The translations hold each under the
 // context "ChartTerms", where translatedTerms() looks it up. Written by
 // scripts/fill-translations from translations/terms.tsv.
-inline constexpr std::array<const char*, 208> kChartTermIds{
+inline constexpr std::array<const char*, 209> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "坎"),
     QT_TRANSLATE_NOOP("ChartTerms", "艮"),
     QT_TRANSLATE_NOOP("ChartTerms", "震"),
@@ -190,7 +190,8 @@ inline constexpr std::array<const char*, 208> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{trigram}宮（{direction}）：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}"),
     QT_TRANSLATE_NOOP("ChartTerms", "流年 太歲{taisui}（{taisuiAt}） 歲破{suipo}（{suipoAt}） 三煞{sansha1}{sansha2}{sansha3}（{sanshaAt}） 五黃{wuhuang} 二黑{erhei}"),
-    QT_TRANSLATE_NOOP("ChartTerms", "{birth} {sex} 命卦{kua} {group}"),
+    QT_TRANSLATE_NOOP("ChartTerms", "{birth} {sex} 命卦{kua} {group} {directions}"),
+    QT_TRANSLATE_NOOP("ChartTerms", "{a} {b}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{direction}{palace}"),
     QT_TRANSLATE_NOOP("ChartTerms", "手選{chart}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{sitting}山{facing}向"),

@@ -1107,10 +1107,6 @@
             <translation>This year: Tai Sui {taisui} ({taisuiAt}), Sui Po {suipo} ({suipoAt}), Three Killings {sansha1}, {sansha2}, {sansha3} ({sanshaAt}), Five Yellow {wuhuang}, Two Black {erhei}</translation>
         </message>
         <message>
-            <source>{birth} {sex} 命卦{kua} {group}</source>
-            <translation>{birth} {sex}, kua {kua}, {group}</translation>
-        </message>
-        <message>
             <source>{direction}{palace}</source>
             <translation>{direction} {palace}</translation>
         </message>
@@ -1220,6 +1216,14 @@
         </message>
         <message>
             <source>{a}、{b}</source>
+            <translation>{a}, {b}</translation>
+        </message>
+        <message>
+            <source>{birth} {sex} 命卦{kua} {group} {directions}</source>
+            <translation>{birth} {sex}, kua {kua}, {group}: {directions}</translation>
+        </message>
+        <message>
+            <source>{a} {b}</source>
             <translation>{a}, {b}</translation>
         </message>
     </context>
@@ -1336,6 +1340,10 @@
         <message>
             <source>%1 %2</source>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <translation>, </translation>
         </message>
         <message>
             <source>住戶</source>

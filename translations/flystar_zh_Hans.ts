@@ -1107,10 +1107,6 @@
             <translation>流年 太岁{taisui}（{taisuiAt}） 岁破{suipo}（{suipoAt}） 三煞{sansha1}{sansha2}{sansha3}（{sanshaAt}） 五黄{wuhuang} 二黑{erhei}</translation>
         </message>
         <message>
-            <source>{birth} {sex} 命卦{kua} {group}</source>
-            <translation>{birth} {sex} 命卦{kua} {group}</translation>
-        </message>
-        <message>
             <source>{direction}{palace}</source>
             <translation>{direction}{palace}</translation>
         </message>
@@ -1221,6 +1217,14 @@
         <message>
             <source>{a}、{b}</source>
             <translation>{a}、{b}</translation>
+        </message>
+        <message>
+            <source>{birth} {sex} 命卦{kua} {group} {directions}</source>
+            <translation>{birth} {sex} 命卦{kua} {group} {directions}</translation>
+        </message>
+        <message>
+            <source>{a} {b}</source>
+            <translation>{a} {b}</translation>
         </message>
     </context>
     <context>
@@ -1336,6 +1340,10 @@
         <message>
             <source>%1 %2</source>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <translation>、</translation>
         </message>
         <message>
             <source>住戶</source>
