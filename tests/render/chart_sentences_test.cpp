@@ -219,6 +219,8 @@ TEST(ChartSentences, InEnglishKeepNoChineseButTheTermsBesideTheirGlosses) {
       rest.replace(QString::fromUtf8(term) + QStringLiteral(" ("), QStringLiteral("("));
     }
     EXPECT_FALSE(rest.contains(chinese)) << sentence;
+    // A field its phrase misnames would stay in braces.
+    EXPECT_FALSE(rest.contains(QLatin1Char('{'))) << sentence;
     ++checked;
   }
   EXPECT_GT(checked, 1000);
@@ -235,6 +237,7 @@ TEST(ChartSentences, InSimplifiedChineseKeepNoTraditionalCharacter) {
   for (const std::string& sentence : EverySentence()) {
     const QString text = QString::fromStdString(sentence);
     EXPECT_FALSE(text.contains(traditional)) << sentence;
+    EXPECT_FALSE(text.contains(QLatin1Char('{'))) << sentence;
   }
 }
 
