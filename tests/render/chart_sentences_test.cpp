@@ -141,6 +141,18 @@ TEST(ChartSentences, EndTheTextInEachLanguage) {
   });
 }
 
+// A woman born in 1980 has 命卦 4 (巽), of the east group: the 八宅 school gives her 生氣 in 坎,
+// 天醫 in 離, 延年 in 震, 伏位 in 巽, 禍害 in 乾, 六煞 in 兌, 五鬼 in 坤 and 絕命 in 艮.
+TEST(ChartSentences, NameAnOccupantsDirectionsInEachLanguage) {
+  const Occupant lin{"Lin", "1980-05-01", UtcMidnight({1980, 5, 1}), Sex::Female};
+  ExpectInEachLanguage(
+      {"Lin 1980-05-01 女 命卦4 東四命 生氣坎 天醫離 延年震 伏位巽 禍害乾 六煞兌 五鬼坤 絕命艮",
+       "Lin 1980-05-01 女 命卦4 东四命 生气坎 天医离 延年震 伏位巽 祸害乾 六煞兑 五鬼坤 绝命艮",
+       "Lin 1980-05-01 female, kua 4, East group: Sheng Qi N Kan, Tian Yi S Li, Yan Nian E Zhen, "
+       "Fu Wei SE Xun, Huo Hai NW Qian, Liu Sha W Dui, Wu Gui SW Kun, Jue Ming NE Gen"},
+      [&] { return OccupantLine(lin, translatedTerms()); });
+}
+
 // Every sentence a chart's outputs compose, for charts that say all they can: every sitting
 // mountain in a year of its own period and as a building of an earlier one, and bearings that
 // lean each way, fall in a void and are read by another school's rules, with an occupant.
