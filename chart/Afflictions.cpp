@@ -5,6 +5,7 @@
 #include "Ganzhi.h"
 #include "LoShu.h"
 #include "Mountains.h"
+#include "Phrase.h"
 #include "RocYear.h"
 
 namespace loshu {
@@ -70,15 +71,19 @@ std::vector<std::string_view> AfflictionsIn(const YearAfflictions& afflictions, 
 
 std::string AfflictionsLine(const YearAfflictions& afflictions, const Wording& words) {
   const auto trigram = [&](int palaceNo) { return words.Term(TrigramOf(palaceNo)); };
-  const auto at = [&](int palaceNo) { return "（" + trigram(palaceNo) + "）"; };
-  std::string line = "流年 " + words.Term("太歲") + words.Term(afflictions.taisui.mountain) +
-                     at(afflictions.taisui.palace) + ' ' + words.Term("歲破") +
-                     words.Term(afflictions.suipo.mountain) + at(afflictions.suipo.palace) + ' ' +
-                     words.Term("三煞");
-  for (const std::string_view mountain : afflictions.sansha) line += words.Term(mountain);
-  line += at(afflictions.sanshaPalace) + ' ' + words.Term("五黃") + trigram(afflictions.wuhuang) +
-          ' ' + words.Term("二黑") + trigram(afflictions.erhei);
-  return line;
+  return Phrase(words,
+                "流年 太歲{taisui}（{taisuiAt}） 歲破{suipo}（{suipoAt}） "
+                "三煞{sansha1}{sansha2}{sansha3}（{sanshaAt}） 五黃{wuhuang} 二黑{erhei}",
+                {{"{taisui}", words.Term(afflictions.taisui.mountain)},
+                 {"{taisuiAt}", trigram(afflictions.taisui.palace)},
+                 {"{suipo}", words.Term(afflictions.suipo.mountain)},
+                 {"{suipoAt}", trigram(afflictions.suipo.palace)},
+                 {"{sansha1}", words.Term(afflictions.sansha[0])},
+                 {"{sansha2}", words.Term(afflictions.sansha[1])},
+                 {"{sansha3}", words.Term(afflictions.sansha[2])},
+                 {"{sanshaAt}", trigram(afflictions.sanshaPalace)},
+                 {"{wuhuang}", trigram(afflictions.wuhuang)},
+                 {"{erhei}", trigram(afflictions.erhei)}});
 }
 
 }  // namespace loshu

@@ -1,5 +1,8 @@
 #include "BearingWords.h"
 
+#include <vector>
+
+#include "Phrase.h"
 #include "ReplacementWords.h"
 
 namespace loshu {
@@ -10,7 +13,9 @@ std::string ChartInUse(const BearingReading& reading, const TLoPan& chart, const
     return chart.Replacement ? " → " + words.Term(ReplacementName(chart))
                              : " → " + words.Term("宜替卦") + ' ' + words.Term("手選下卦");
   }
-  return chart.Replacement ? " → 手選" + words.Term(ReplacementName(chart)) : std::string();
+  return chart.Replacement ? " → " + Phrase(words, "手選{chart}",
+                                            {{"{chart}", words.Term(ReplacementName(chart))}})
+                           : std::string();
 }
 
 }  // namespace
@@ -18,15 +23,23 @@ std::string ChartInUse(const BearingReading& reading, const TLoPan& chart, const
 std::string BearingWords(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
   if (!choice.bearing) return {};
   const BearingReading& reading = *choice.bearing;
-  std::string text =
-      words.Term(reading.mountain) + "山" + words.Term(reading.facingMountain) + "向";
+  std::string text = Phrase(words, "{sitting}山{facing}向",
+                            {{"{sitting}", words.Term(reading.mountain)},
+                             {"{facing}", words.Term(reading.facingMountain)}});
   if (!reading.leansTo.empty()) {
-    text += "兼" + words.Term(reading.leansTo) + words.Term(reading.facingLeansTo);
+    text = Phrase(words, "{mountains}兼{sittingLean}{facingLean}",
+                  {{"{mountains}", std::move(text)},
+                   {"{sittingLean}", words.Term(reading.leansTo)},
+                   {"{facingLean}", words.Term(reading.facingLeansTo)}});
   }
-  if (reading.lean != Lean::None) text += " " + words.Term(LeanName(reading.lean));
-  if (reading.kongwang != Kongwang::None) text += " " + words.Term(KongwangName(reading.kongwang));
-  if (const std::string note = SchoolNote(reading.school); !note.empty()) {
-    text += "（" + note + "）";
+  std::vector<std::string> parts{std::move(text)};
+  if (reading.lean != Lean::None) parts.push_back(words.Term(LeanName(reading.lean)));
+  if (reading.kongwang != Kongwang::None)
+    parts.push_back(words.Term(KongwangName(reading.kongwang)));
+  text = Joined(words, "{a} {b}", parts);
+  if (std::string note = SchoolNote(reading.school, words); !note.empty()) {
+    text = Phrase(words, "{reading}（{school}）",
+                  {{"{reading}", std::move(text)}, {"{school}", std::move(note)}});
   }
   return text + ChartInUse(reading, chart, words);
 }

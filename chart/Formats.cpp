@@ -16,6 +16,7 @@
 #include "LoShu.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
+#include "Phrase.h"
 #include "Readings.h"
 #include "Robbery.h"
 #include "StarPairs.h"
@@ -81,19 +82,16 @@ CellTexts CellTextsOf(const TPalace& palace, const Wording& words) {
   at(kMountainFacingPlace) =
       std::to_string(palace.MountainStar) + ' ' + std::to_string(palace.FacingStar);
   at(kTrigramPlace) = words.Term(TrigramOf(palace.PalaceNo));
-  at(kNumeralPlace) = std::string(Numeral(palace.PeriodStar));
+  // The period star as a numeral, or as the digit where a language writes it so.
+  at(kNumeralPlace) = Phrase(words, "{numeral}",
+                             {{"{numeral}", std::string(Numeral(palace.PeriodStar))},
+                              {"{star}", std::to_string(palace.PeriodStar)}});
   return texts;
 }
 
 void AppendPadded(std::string& out, const std::string& text, int width) {
   out += text;
   out.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
-}
-
-// "（北）" after a palace's name; nothing for the centre and for a number that is no palace.
-std::string DirectionOf(int palaceNo, const Wording& words) {
-  const std::string_view direction = Direction(palaceNo);
-  return direction.empty() ? std::string() : "（" + words.Term(direction) + "）";
 }
 
 // A palace's twelve month stars count down from its first month's, 9 following 1: as JSON,
@@ -349,24 +347,26 @@ void AppendJsonLine(std::string& out, const CastChart& cast, const UtcOffset& zo
 
 // The named star pairs, palace by palace: "星組 坎二五交加 離一四同宮、火燒天門", or "星組 無".
 std::string PairNamesLine(const TLoPan& chart, const Wording& words) {
-  std::string line = "星組";
-  bool any = false;
+  std::string line;
   for (const TPalace& palace : chart.Palaces) {
-    std::string names;
     std::vector<std::string_view> named;  // a palace names a pair once, however many it holds
+    std::vector<std::string> names;
     for (const StarPair& pair : StarPairsOf(palace)) {
       if (pair.name.empty() || std::find(named.begin(), named.end(), pair.name) != named.end()) {
         continue;
       }
       named.push_back(pair.name);
-      if (!names.empty()) names += "、";
-      names += words.Term(pair.name);
+      names.push_back(words.Term(pair.name));
     }
     if (names.empty()) continue;
-    line += ' ' + words.Term(TrigramOf(palace.PalaceNo)) + names;
-    any = true;
+    const std::initializer_list<PhraseField> fields{
+        {"{line}", line},
+        {"{trigram}", words.Term(TrigramOf(palace.PalaceNo))},
+        {"{names}", Joined(words, "{a}、{b}", names)}};
+    line = line.empty() ? Phrase(words, "星組 {trigram}{names}", fields)
+                        : Phrase(words, "{line} {trigram}{names}", fields);
   }
-  return any ? line : line + " 無";
+  return line.empty() ? words.Term("星組 無") : line;
 }
 
 // The grid is drawn with ASCII: box-drawing characters are of ambiguous width and take two
@@ -440,18 +440,33 @@ std::string PlainText(const CastChart& cast, const Wording& words) {
 namespace {
 
 std::string WordsOf(const ChartChoice& choice, const TLoPan& chart, const Wording& words) {
-  std::string out =
-      YearAndMountainsOf(chart, words) + ' ' + FullReadingOf(choice, chart, words) + "。\n";
+  std::string out = Phrase(words, "{heading} {reading}。",
+                           {{"{heading}", YearAndMountainsOf(chart, words)},
+                            {"{reading}", FullReadingOf(choice, chart, words)}}) +
+                    '\n';
   for (const TPalace& palace : chart.Palaces) {
-    out += words.Term(TrigramOf(palace.PalaceNo)) + "宮" + DirectionOf(palace.PalaceNo, words) +
-           "：運星" + PeriodText(palace.PeriodStar) + "，山星" +
-           std::to_string(palace.MountainStar) + "，向星" + std::to_string(palace.FacingStar) +
-           "，年星" + std::to_string(palace.YearStar) + "，月星";
-    for (int m = 1; m <= 12; ++m) {
-      if (m > 1) out += "、";
-      out += std::to_string(palace.MonthStars[m]);
-    }
-    out += "。" + PalaceReadingOf(chart, palace.PalaceNo, words) + '\n';
+    std::vector<std::string> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(std::to_string(palace.MonthStars[m]));
+    const std::string_view direction = Direction(palace.PalaceNo);
+    const std::initializer_list<PhraseField> fields{
+        {"{trigram}", words.Term(TrigramOf(palace.PalaceNo))},
+        {"{direction}", direction.empty() ? std::string() : words.Term(direction)},
+        {"{period}", PeriodText(palace.PeriodStar)},
+        {"{periodStar}", std::to_string(palace.PeriodStar)},
+        {"{mountain}", std::to_string(palace.MountainStar)},
+        {"{facing}", std::to_string(palace.FacingStar)},
+        {"{year}", std::to_string(palace.YearStar)},
+        {"{months}", Joined(words, "{a}、{b}", months)},
+        {"{reading}", PalaceReadingOf(chart, palace.PalaceNo, words)}};
+    // The centre has no direction to name.
+    out += Phrase(words,
+                  direction.empty()
+                      ? "{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，"
+                        "月星{months}。{reading}"
+                      : "{trigram}宮（{direction}）：運星{period}，山星{mountain}，向星{facing}，"
+                        "年星{year}，月星{months}。{reading}",
+                  fields);
+    out += '\n';
   }
   return out;
 }

@@ -1,8 +1,7 @@
 #include "Heading.h"
 
-#include <utility>
-
 #include "LoShu.h"
+#include "Phrase.h"
 #include "RocYear.h"
 
 namespace loshu {
@@ -22,18 +21,11 @@ std::string YearAndMountainsOf(const TLoPan& chart, const Wording& words) {
   // The heading is a term of its own, so that a language puts the year in its own calendar
   // ({roc} or {ad}) and the mountains in its own order.
   const int year = chart.Palaces[kCentre].Year;
-  std::string text = words.Term(kHeadingTerm);
-  const std::pair<std::string_view, std::string> fields[] = {
-      {"{roc}", std::to_string(year)},
-      {"{ad}", std::to_string(GregorianOfRoc(year))},
-      {"{sitting}", words.Term(chart.Sitting)},
-      {"{facing}", words.Term(chart.FacingMountain())}};
-  for (const auto& [field, value] : fields) {
-    if (const std::size_t at = text.find(field); at != std::string::npos) {
-      text.replace(at, field.size(), value);
-    }
-  }
-  return text;
+  return Phrase(words, kHeadingTerm,
+                {{"{roc}", std::to_string(year)},
+                 {"{ad}", std::to_string(GregorianOfRoc(year))},
+                 {"{sitting}", words.Term(chart.Sitting)},
+                 {"{facing}", words.Term(chart.FacingMountain())}});
 }
 
 std::string HeadingOf(const TLoPan& chart, const Wording& words) {

@@ -1,9 +1,11 @@
 #include "Occupants.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "FlyingCalendar.h"
 #include "LoShu.h"
+#include "Phrase.h"
 #include "RocYear.h"
 
 namespace loshu {
@@ -81,11 +83,18 @@ std::string OccupantLine(const Occupant& occupant, const Wording& words) {
   const Kua kua = KuaOf(occupant);
   std::string line;
   if (!occupant.name.empty()) line += occupant.name + ' ';
-  line += occupant.birth + ' ' + words.Term(occupant.sex == Sex::Male ? "男" : "女");
-  line += " 命卦" + std::to_string(kua.number) + ' ' + words.Term(kua.group);
+  std::vector<std::string> directions;
   for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
-    line += ' ' + words.Term(kEightDirections[i]) + words.Term(Palace(kua.palaces[i]).name);
+    directions.push_back(Phrase(words, "{direction}{palace}",
+                                {{"{direction}", words.Term(kEightDirections[i])},
+                                 {"{palace}", words.Term(Palace(kua.palaces[i]).name)}}));
   }
+  line += Phrase(words, "{birth} {sex} 命卦{kua} {group} {directions}",
+                 {{"{birth}", occupant.birth},
+                  {"{sex}", words.Term(occupant.sex == Sex::Male ? "男" : "女")},
+                  {"{kua}", std::to_string(kua.number)},
+                  {"{group}", words.Term(kua.group)},
+                  {"{directions}", Joined(words, "{a} {b}", directions)}});
   return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Afflictions.h"
 #include "LoShu.h"
+#include "Phrase.h"
 #include "StarPairs.h"
 
 namespace loshu {
@@ -15,12 +16,9 @@ namespace {
 constexpr std::array<std::string_view, 3> kPairLabels{"山向", "向星與年星", "山星與年星"};
 
 std::string Listed(const std::vector<std::string_view>& items, const Wording& words) {
-  std::string text;
-  for (const std::string_view item : items) {
-    if (!text.empty()) text += "、";
-    text += words.Term(item);
-  }
-  return text;
+  std::vector<std::string> worded;
+  for (const std::string_view item : items) worded.push_back(words.Term(item));
+  return Joined(words, "{a}、{b}", worded);
 }
 
 }  // namespace
@@ -31,32 +29,44 @@ std::vector<std::string> PalaceNotesOf(const TLoPan& chart, int palaceNo,
   std::vector<std::string> notes;
   if (!IsPalace(palaceNo)) return notes;
   const TPalace& palace = chart.Palaces[palaceNo];
-  const std::array<StarPair, 3> pairs = StarPairsOf(palace);
+  const std::array<StarPair, 3> pairs = StarPairsOf(palace, words);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const StarPair& pair = pairs[i];
     if (pair.reading.empty()) continue;
-    std::string line = words.Term(kPairLabels[i]) + ' ' + std::to_string(pair.first) + "、" +
-                       std::to_string(pair.second);
-    if (!pair.name.empty()) line += ' ' + words.Term(pair.name);
-    notes.push_back(line + "：" + words.Term(pair.reading));
+    const std::initializer_list<PhraseField> fields{
+        {"{pair}", words.Term(kPairLabels[i])},
+        {"{first}", std::to_string(pair.first)},
+        {"{second}", std::to_string(pair.second)},
+        {"{name}", pair.name.empty() ? std::string() : words.Term(pair.name)},
+        {"{reading}", pair.reading}};
+    notes.push_back(pair.name.empty()
+                        ? Phrase(words, "{pair} {first}、{second}：{reading}", fields)
+                        : Phrase(words, "{pair} {first}、{second} {name}：{reading}", fields));
   }
-  if (const std::string remedy = RemedyOf(palace); !remedy.empty()) {
-    notes.push_back("化解：" + words.Term(remedy));
+  if (std::string remedy = RemedyOf(palace, words); !remedy.empty()) {
+    notes.push_back(Phrase(words, "化解：{remedy}", {{"{remedy}", std::move(remedy)}}));
   }
   const std::vector<std::string_view> afflictions =
       AfflictionsIn(YearAfflictionsOf(chart), palaceNo);
-  if (!afflictions.empty()) notes.push_back("流年：" + Listed(afflictions, words));
-  std::string people;
+  if (!afflictions.empty()) {
+    notes.push_back(
+        Phrase(words, "流年：{afflictions}", {{"{afflictions}", Listed(afflictions, words)}}));
+  }
+  std::vector<std::string> people;
   for (const Occupant& occupant : occupants) {
     const Kua kua = KuaOf(occupant);
     for (std::size_t i = 0; i < kEightDirections.size(); ++i) {
       if (kua.palaces[i] != palaceNo) continue;
-      if (!people.empty()) people += "、";
-      people += (occupant.name.empty() ? occupant.birth : occupant.name) + ' ' +
-                words.Term(kEightDirections[i]) + (IsGoodDirection(i) ? "（吉）" : "（凶）");
+      people.push_back(
+          Phrase(words, IsGoodDirection(i) ? "{who} {direction}（吉）" : "{who} {direction}（凶）",
+                 {{"{who}", occupant.name.empty() ? occupant.birth : occupant.name},
+                  {"{direction}", words.Term(kEightDirections[i])}}));
     }
   }
-  if (!people.empty()) notes.push_back("住戶：" + people);
+  if (!people.empty()) {
+    notes.push_back(
+        Phrase(words, "住戶：{people}", {{"{people}", Joined(words, "{a}、{b}", people)}}));
+  }
   return notes;
 }
 

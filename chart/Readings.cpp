@@ -8,6 +8,7 @@
 #include "LoShu.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
+#include "Phrase.h"
 #include "Robbery.h"
 #include "Timeliness.h"
 
@@ -23,8 +24,14 @@ void Append(std::string& text, std::string_view separator, std::string_view part
 
 std::string RobberyText(const Robbery& robbery, const Wording& words) {
   std::string text = words.Term(robbery.kind);
-  if (!robbery.applies) text += "（" + words.Term(robbery.fuyinPlate) + words.Term("不可用") + "）";
-  if (robbery.fanyin) text += "（" + words.Term(robbery.fanyinPlate) + "）";
+  if (!robbery.applies) {
+    text = Phrase(words, "{robbery}（{plate}不可用）",
+                  {{"{robbery}", std::move(text)}, {"{plate}", words.Term(robbery.fuyinPlate)}});
+  }
+  if (robbery.fanyin) {
+    text = Phrase(words, "{robbery}（{plate}）",
+                  {{"{robbery}", std::move(text)}, {"{plate}", words.Term(robbery.fanyinPlate)}});
+  }
   return text;
 }
 
@@ -38,14 +45,14 @@ struct Periods {
 
 Periods PeriodsOf(const TLoPan& chart) noexcept { return {chart.Period, YearPeriodOf(chart)}; }
 
-// "（八運）"
-std::string InBrackets(const std::string& text) { return "（" + text + "）"; }
-
 std::string StarsText(const TPalace& palace, int period, const Wording& words) {
   const Timely timely = TimelyIn(palace, period);
   if (timely.mountain.empty() || timely.facing.empty()) return {};
-  return "山星" + std::to_string(palace.MountainStar) + words.Term(timely.mountain) + "，向星" +
-         std::to_string(palace.FacingStar) + words.Term(timely.facing);
+  return Phrase(words, "山星{mountain}{mountainTimely}，向星{facing}{facingTimely}",
+                {{"{mountain}", std::to_string(palace.MountainStar)},
+                 {"{mountainTimely}", words.Term(timely.mountain)},
+                 {"{facing}", std::to_string(palace.FacingStar)},
+                 {"{facingTimely}", words.Term(timely.facing)}});
 }
 
 // The stars judged now; where the building's own period differs, named, and judged in that
@@ -53,10 +60,11 @@ std::string StarsText(const TPalace& palace, int period, const Wording& words) {
 std::string TimelinessText(const TPalace& palace, const Periods& periods, const Wording& words) {
   std::string text = StarsText(palace, periods.now, words);
   if (text.empty() || !periods.differ()) return text;
-  text += InBrackets(words.Term(PeriodName(periods.now)));
-  Append(text, "；",
-         words.Term(PeriodName(periods.natal)) + "時" + StarsText(palace, periods.natal, words));
-  return text;
+  return Phrase(words, "{stars}（{now}）；{natal}時{natalStars}",
+                {{"{stars}", std::move(text)},
+                 {"{now}", words.Term(PeriodName(periods.now))},
+                 {"{natal}", words.Term(PeriodName(periods.natal))},
+                 {"{natalStars}", StarsText(palace, periods.natal, words)}});
 }
 
 std::string UsableText(bool usable, const Wording& words) {
@@ -64,9 +72,9 @@ std::string UsableText(bool usable, const Wording& words) {
 }
 
 std::string LabelsText(const TPalace& palace, const Wording& words) {
-  std::string text;
-  for (const std::string_view label : PalaceLabelsOf(palace)) Append(text, "、", words.Term(label));
-  return text;
+  std::vector<std::string> labels;
+  for (const std::string_view label : PalaceLabelsOf(palace)) labels.push_back(words.Term(label));
+  return Joined(words, "{a}、{b}", labels);
 }
 
 // "正城門（巽山）不可用"; where the periods differ, in each: "正城門（巽山）八運不可用，九運可用".
@@ -74,10 +82,15 @@ std::string GateText(const TLoPan& chart, int palaceNo, const Periods& periods,
                      const Wording& words) {
   for (const Gate& gate : GatesOf(chart)) {
     if (gate.palace != palaceNo) continue;
-    std::string text = words.Term(gate.gate) + InBrackets(words.Term(gate.mountain) + "山");
-    if (!periods.differ()) return text + UsableText(gate.usable, words);
-    return text + words.Term(PeriodName(periods.natal)) + UsableText(gate.usable, words) + "，" +
-           words.Term(PeriodName(periods.now)) + UsableText(UsableIn(gate, periods.now), words);
+    const std::initializer_list<PhraseField> fields{
+        {"{gate}", words.Term(gate.gate)},
+        {"{mountain}", words.Term(gate.mountain)},
+        {"{usable}", UsableText(gate.usable, words)},
+        {"{natal}", words.Term(PeriodName(periods.natal))},
+        {"{now}", words.Term(PeriodName(periods.now))},
+        {"{usableNow}", UsableText(UsableIn(gate, periods.now), words)}};
+    if (!periods.differ()) return Phrase(words, "{gate}（{mountain}山）{usable}", fields);
+    return Phrase(words, "{gate}（{mountain}山）{natal}{usable}，{now}{usableNow}", fields);
   }
   return {};
 }
@@ -88,12 +101,17 @@ std::string GateText(const TLoPan& chart, int palaceNo, const Periods& periods,
 std::string UsableGateText(const Gate& gate, const Periods& periods, const Wording& words) {
   const bool now = UsableIn(gate, periods.now);
   if (!gate.usable && !(periods.differ() && now)) return {};
-  std::string text = words.Term(gate.gate) + words.Term(Palace(gate.palace).name);
-  if (!periods.differ()) return text;
-  std::string in;
-  if (gate.usable) Append(in, "、", words.Term(PeriodName(periods.natal)));
-  if (now) Append(in, "、", words.Term(PeriodName(periods.now)));
-  return text + InBrackets(in);
+  const std::string gateName = words.Term(gate.gate);
+  const std::string trigram = words.Term(Palace(gate.palace).name);
+  if (!periods.differ()) {
+    return Phrase(words, "{gate}{trigram}", {{"{gate}", gateName}, {"{trigram}", trigram}});
+  }
+  std::vector<std::string> in;
+  if (gate.usable) in.push_back(words.Term(PeriodName(periods.natal)));
+  if (now) in.push_back(words.Term(PeriodName(periods.now)));
+  return Phrase(
+      words, "{gate}{trigram}（{periods}）",
+      {{"{gate}", gateName}, {"{trigram}", trigram}, {"{periods}", Joined(words, "{a}、{b}", in)}});
 }
 
 }  // namespace
@@ -124,12 +142,13 @@ std::string PalaceReadingOf(const TLoPan& chart, int palaceNo, const Wording& wo
   if (chart.SittingPalace() == 0 || !IsPalace(palaceNo)) return {};
   const TPalace& palace = chart.Palaces[palaceNo];
   const Periods periods = PeriodsOf(chart);
-  std::string reading;
-  Append(reading, "；", TimelinessText(palace, periods, words));
-  Append(reading, "；", LabelsText(palace, words));
-  Append(reading, "；", GateText(chart, palaceNo, periods, words));
-  if (!reading.empty()) reading += "。";
-  return reading;
+  std::vector<std::string> clauses;
+  for (std::string clause : {TimelinessText(palace, periods, words), LabelsText(palace, words),
+                             GateText(chart, palaceNo, periods, words)}) {
+    if (!clause.empty()) clauses.push_back(std::move(clause));
+  }
+  if (clauses.empty()) return {};
+  return Phrase(words, "{clauses}。", {{"{clauses}", Joined(words, "{a}；{b}", clauses)}});
 }
 
 }  // namespace loshu

@@ -1,5 +1,7 @@
 #include "ReplacementWords.h"
 
+#include "Phrase.h"
+
 namespace loshu {
 
 std::string_view ReplacementName(const TLoPan& chart) {
@@ -11,21 +13,22 @@ std::string ReplacementReason(const ChartChoice& choice, const TLoPan& chart, bo
   const BearingReading* bearing = choice.bearing ? &*choice.bearing : nullptr;
   std::string why;
   if (byHand) {
-    why = "手動選定";
-  } else if (bearing && bearing->replacement) {
-    why = "兼" + words.Term(LeanName(bearing->lean)) + "，須用替卦";
-  } else if (bearing && bearing->lean != Lean::None) {
-    why = "兼" + words.Term(LeanName(bearing->lean)) + "，用下卦";
+    why = words.Term("手動選定");
+  } else if (bearing && (bearing->replacement || bearing->lean != Lean::None)) {
+    why = Phrase(words, bearing->replacement ? "兼{lean}，須用替卦" : "兼{lean}，用下卦",
+                 {{"{lean}", words.Term(LeanName(bearing->lean))}});
   } else if (bearing) {
-    why = "不兼，用下卦";
+    why = words.Term("不兼，用下卦");
   } else if (chart.Replacement) {
-    why = "所選";
+    why = words.Term("所選");
   } else {
-    why = "未量度數，用下卦";
+    why = words.Term("未量度數，用下卦");
   }
-  if (!chart.Replacement) return "替卦：不用（" + why + "）";
-  if (chart.SameStarsAsOrdinary()) why += "；" + words.Term(ReplacementName(chart));
-  return "替卦：用（" + why + "）";
+  if (!chart.Replacement) return Phrase(words, "替卦：不用（{why}）", {{"{why}", std::move(why)}});
+  if (chart.SameStarsAsOrdinary()) {
+    why = Joined(words, "{a}；{b}", {why, words.Term(ReplacementName(chart))});
+  }
+  return Phrase(words, "替卦：用（{why}）", {{"{why}", std::move(why)}});
 }
 
 }  // namespace loshu

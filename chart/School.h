@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Wording.h"
+
 // The two rules of the luopan that practitioners' schools read differently: how far off a
 // mountain's centre line a lean (兼) starts, and whether a lean into a neighbour of the same
 // polarity (同陰陽) calls for 替卦. A plain value, passed to where a bearing is read.
@@ -36,7 +38,7 @@ constexpr bool IsLeanFrom(double degrees) noexcept {
 constexpr bool IsDefault(const School& school) noexcept { return school == School{}; }
 
 // The rules of a school that differ from the default, in words: "3°起兼", "同陰陽用替卦", or
-// both joined by "、"; empty for the default school, whose rules go without saying.
-std::string SchoolNote(const School& school);
+// both joined by "、", in `words`; empty for the default school, whose rules go without saying.
+std::string SchoolNote(const School& school, const Wording& words = ChartTerms());
 
 }  // namespace loshu

@@ -1,8 +1,11 @@
 #include "StarPairs.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "LoShu.h"
+#include "Phrase.h"
 #include "Timeliness.h"
 
 namespace loshu {
@@ -90,14 +93,14 @@ bool IsTimely(std::string_view timeliness) noexcept {
 }
 
 // "八白（旺）主置產與正財": the star, its timeliness and what it brings then.
-void AppendDescribed(std::string& out, int star, int period) {
+std::string Described(int star, int period, const Wording& words) {
   const StarNature& nature = NatureOf(star);
   const std::string_view timeliness = TimelinessOf(star, period);
-  out += nature.name;
-  out += "（";
-  out += timeliness;
-  out += "）主";
-  out += IsTimely(timeliness) ? nature.timely : nature.untimely;
+  return Phrase(
+      words, "{star}（{timeliness}）主{meaning}",
+      {{"{star}", words.Term(nature.name)},
+       {"{timeliness}", words.Term(timeliness)},
+       {"{meaning}", words.Term(IsTimely(timeliness) ? nature.timely : nature.untimely)}});
 }
 
 // Whether a star calls for the elements' remedy: 5 always, and 2, 3 and 7 out of their time.
@@ -131,27 +134,23 @@ std::string_view PairName(int first, int second) noexcept {
   return {};
 }
 
-std::string PairReading(int first, int second, int period) {
+std::string PairReading(int first, int second, int period, const Wording& words) {
   if (!IsStar(first) || !IsStar(second)) return {};
-  std::string reading;
-  reading.reserve(256);  // the longest, a named pair's, is about 200 bytes
+  const std::string_view meeting = first == second
+                                       ? std::string_view("兩星相同，其性加倍")
+                                       : Meeting(NatureOf(first).element, NatureOf(second).element);
+  std::string reading = Phrase(words, "傳統上，{first}，遇{second}；{meeting}。",
+                               {{"{first}", Described(first, period, words)},
+                                {"{second}", Described(second, period, words)},
+                                {"{meeting}", words.Term(meeting)}});
   if (const std::string_view name = PairName(first, second); !name.empty()) {
-    reading += "此為";
-    reading += name;
-    reading += "。";
+    return Phrase(words, "此為{name}。{reading}",
+                  {{"{name}", words.Term(name)}, {"{reading}", std::move(reading)}});
   }
-  reading += "傳統上，";
-  AppendDescribed(reading, first, period);
-  reading += "，遇";
-  AppendDescribed(reading, second, period);
-  reading += "；";
-  reading += first == second ? std::string_view("兩星相同，其性加倍")
-                             : Meeting(NatureOf(first).element, NatureOf(second).element);
-  reading += "。";
   return reading;
 }
 
-std::array<StarPair, 3> StarPairsOf(const TPalace& palace) {
+std::array<StarPair, 3> StarPairsOf(const TPalace& palace, const Wording& words) {
   const int period = PeriodOf(palace.Year);
   std::array<StarPair, 3> pairs;
   for (std::size_t i = 0; i < kPalacePairs.size(); ++i) {
@@ -159,15 +158,14 @@ std::array<StarPair, 3> StarPairsOf(const TPalace& palace) {
     const int first = palace.*kind.first;
     const int second = palace.*kind.second;
     pairs[i] = {kind.of, first, second, PairName(first, second),
-                PairReading(first, second, period)};
+                PairReading(first, second, period, words)};
   }
   return pairs;
 }
 
-void AppendRemedy(std::string& out, const TPalace& palace) {
+void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words) {
   const int period = PeriodOf(palace.Year);
-  const std::size_t start = out.size();
-  const auto part = [&] { out += out.size() == start ? "傳統上，" : "；"; };
+  std::vector<std::string> parts;
   std::array<int, 3> remedied{};  // the stars remedied so far, 0 after the last
   const auto remedy = [&](int star, bool called) {
     if (!called || RemedyFor(star).empty()) return;
@@ -178,33 +176,29 @@ void AppendRemedy(std::string& out, const TPalace& palace) {
       }
       if (RemedyFor(done) == RemedyFor(star)) return;  // one remedy for 2 and 5 together
     }
-    part();
-    out += NatureOf(star).name;
-    out += "宜";
-    out += RemedyFor(star);
+    parts.push_back(Phrase(
+        words, "{star}宜{remedy}",
+        {{"{star}", words.Term(NatureOf(star).name)}, {"{remedy}", words.Term(RemedyFor(star))}}));
   };
   remedy(palace.MountainStar,
          IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
   remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
   remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
   if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
-    part();
-    out += "向星";
-    out += static_cast<char>('0' + palace.FacingStar);
-    out += "當令，宜見水或動（門、走道）以催旺";
+    parts.push_back(Phrase(words, "向星{star}當令，宜見水或動（門、走道）以催旺",
+                           {{"{star}", std::to_string(palace.FacingStar)}}));
   }
   if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
-    part();
-    out += "山星";
-    out += static_cast<char>('0' + palace.MountainStar);
-    out += "當令，宜靜、宜高（實牆、高櫃）以培之";
+    parts.push_back(Phrase(words, "山星{star}當令，宜靜、宜高（實牆、高櫃）以培之",
+                           {{"{star}", std::to_string(palace.MountainStar)}}));
   }
-  if (out.size() != start) out += "。";
+  if (parts.empty()) return;
+  out += Phrase(words, "傳統上，{remedies}。", {{"{remedies}", Joined(words, "{a}；{b}", parts)}});
 }
 
-std::string RemedyOf(const TPalace& palace) {
+std::string RemedyOf(const TPalace& palace, const Wording& words) {
   std::string line;
-  AppendRemedy(line, palace);
+  AppendRemedy(line, palace, words);
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "UNPalace.h"
+#include "Wording.h"
 
 // The star pairs of a palace: its mountain and facing stars together (the building's own), and
 // the year star with each of them (the year's visit), each with the school's name for it where
@@ -35,19 +36,19 @@ inline constexpr std::array<PalacePair, 3> kPalacePairs{{
 std::string_view PairName(int first, int second) noexcept;
 
 // A sentence or two on `first` (the palace's own star) meeting `second`, each judged in
-// `period`: "傳統上，…". Every ordered pair of stars 1 to 9 has one.
-std::string PairReading(int first, int second, int period);
+// `period`: "傳統上，…". Every ordered pair of stars 1 to 9 has one, composed in `words`.
+std::string PairReading(int first, int second, int period, const Wording& words = ChartTerms());
 
 // The palace's three pairs, in the order mountain-facing, facing-year, mountain-year, judged in
-// the period of its year.
-std::array<StarPair, 3> StarPairsOf(const TPalace& palace);
+// the period of its year, their readings in `words`.
+std::array<StarPair, 3> StarPairsOf(const TPalace& palace, const Wording& words = ChartTerms());
 
 // What tradition does in the palace, in one sentence, or empty when nothing calls for it: the
 // five-element remedy for an untimely 2, 3 or 7 and for any 5 (and the year's 2 and 5), and
 // what stirs a timely facing star (water, movement) or mountain star (stillness, height).
-std::string RemedyOf(const TPalace& palace);
-// The same appended to `out`; nothing when nothing calls for it. Made of the program's own
-// words only, which JSON never escapes.
-void AppendRemedy(std::string& out, const TPalace& palace);
+std::string RemedyOf(const TPalace& palace, const Wording& words = ChartTerms());
+// The same appended to `out`; nothing when nothing calls for it. In the chart's own terms it is
+// made of the program's own words only, which JSON never escapes.
+void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words = ChartTerms());
 
 }  // namespace loshu

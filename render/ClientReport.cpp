@@ -285,7 +285,7 @@ void paintPalaceTable(QPainter& painter, QPdfWriter& pdf, Flow& flow, const TLoP
     const TPalace& palace = chart.Palaces[palaceNo];
     const loshu::Timely timely = loshu::TimelyOf(palace);
     QStringList pairs;
-    const std::array<loshu::StarPair, 3> starPairs = loshu::StarPairsOf(palace);
+    const std::array<loshu::StarPair, 3> starPairs = loshu::StarPairsOf(palace, translatedTerms());
     for (std::size_t i = 0; i < starPairs.size(); ++i) {
       const loshu::StarPair& pair = starPairs[i];
       QString head = QCoreApplication::translate("ClientReport", "%1 %2、%3")
@@ -293,9 +293,9 @@ void paintPalaceTable(QPainter& painter, QPdfWriter& pdf, Flow& flow, const TLoP
                          .arg(pair.first)
                          .arg(pair.second);
       if (!pair.name.empty()) head += QLatin1Char(' ') + shownTerm(pair.name);
-      pairs << head + QCoreApplication::translate("ClientReport", "：") + shownTerm(pair.reading);
+      pairs << head + QCoreApplication::translate("ClientReport", "：") + fromUtf8(pair.reading);
     }
-    const QString remedy = shownTerm(loshu::RemedyOf(palace));
+    const QString remedy = fromUtf8(loshu::RemedyOf(palace, translatedTerms()));
     table.addRow(
         {palaceWords(palaceNo),
          QCoreApplication::translate("ClientReport", "山%1 向%2")

@@ -846,6 +846,386 @@
             <source>民國{roc}年 坐{sitting}向{facing}</source>
             <translation>{ad} {sitting} sitting, {facing} facing</translation>
         </message>
+        <message>
+            <source>一白</source>
+            <translation>One White</translation>
+        </message>
+        <message>
+            <source>三碧</source>
+            <translation>Three Jade</translation>
+        </message>
+        <message>
+            <source>四綠</source>
+            <translation>Four Green</translation>
+        </message>
+        <message>
+            <source>六白</source>
+            <translation>Six White</translation>
+        </message>
+        <message>
+            <source>七赤</source>
+            <translation>Seven Red</translation>
+        </message>
+        <message>
+            <source>八白</source>
+            <translation>Eight White</translation>
+        </message>
+        <message>
+            <source>九紫</source>
+            <translation>Nine Purple</translation>
+        </message>
+        <message>
+            <source>名聲與智慧</source>
+            <translation>fame and wisdom</translation>
+        </message>
+        <message>
+            <source>漂泊與腎耳之疾</source>
+            <translation>wandering, kidney and ear ailments</translation>
+        </message>
+        <message>
+            <source>田產與醫業</source>
+            <translation>land and medicine</translation>
+        </message>
+        <message>
+            <source>病痛</source>
+            <translation>illness</translation>
+        </message>
+        <message>
+            <source>開創與競爭得利</source>
+            <translation>enterprise and gain through competition</translation>
+        </message>
+        <message>
+            <source>是非與官訟</source>
+            <translation>disputes and lawsuits</translation>
+        </message>
+        <message>
+            <source>文昌與學業</source>
+            <translation>scholarship and study</translation>
+        </message>
+        <message>
+            <source>感情糾葛與流言</source>
+            <translation>romantic entanglements and gossip</translation>
+        </message>
+        <message>
+            <source>權威</source>
+            <translation>authority</translation>
+        </message>
+        <message>
+            <source>災病與意外</source>
+            <translation>disaster, illness and accidents</translation>
+        </message>
+        <message>
+            <source>權位與升遷</source>
+            <translation>power and promotion</translation>
+        </message>
+        <message>
+            <source>孤寡與頭部之疾</source>
+            <translation>loneliness and head ailments</translation>
+        </message>
+        <message>
+            <source>口才與偏財</source>
+            <translation>eloquence and windfall wealth</translation>
+        </message>
+        <message>
+            <source>口舌與盜劫</source>
+            <translation>quarrels and robbery</translation>
+        </message>
+        <message>
+            <source>置產與正財</source>
+            <translation>property and steady wealth</translation>
+        </message>
+        <message>
+            <source>筋骨之疾與小口不安</source>
+            <translation>bone and joint ailments, unrest for the young</translation>
+        </message>
+        <message>
+            <source>喜慶與名望</source>
+            <translation>celebrations and reputation</translation>
+        </message>
+        <message>
+            <source>火災與目疾</source>
+            <translation>fire and eye ailments</translation>
+        </message>
+        <message>
+            <source>兩星同氣，吉凶俱增</source>
+            <translation>one element, good and bad both grow</translation>
+        </message>
+        <message>
+            <source>本星生來星，氣有所洩</source>
+            <translation>this star feeds the visitor and is drained</translation>
+        </message>
+        <message>
+            <source>本星剋來星，勞而有得</source>
+            <translation>this star controls the visitor, gain through effort</translation>
+        </message>
+        <message>
+            <source>來星剋本星，宜防受制</source>
+            <translation>the visitor controls this star, beware of being held back</translation>
+        </message>
+        <message>
+            <source>來星生本星，得其扶助</source>
+            <translation>the visitor feeds this star and supports it</translation>
+        </message>
+        <message>
+            <source>兩星相同，其性加倍</source>
+            <translation>the same star twice, its nature doubled</translation>
+        </message>
+        <message>
+            <source>{star}（{timeliness}）主{meaning}</source>
+            <translation>{star} ({timeliness}): {meaning}</translation>
+        </message>
+        <message>
+            <source>傳統上，{first}，遇{second}；{meeting}。</source>
+            <translation>Traditionally, {first}; meeting {second}; {meeting}.</translation>
+        </message>
+        <message>
+            <source>此為{name}。{reading}</source>
+            <translation>This is {name}. {reading}</translation>
+        </message>
+        <message>
+            <source>{star}宜{remedy}</source>
+            <translation>{star} calls for {remedy}</translation>
+        </message>
+        <message>
+            <source>以金洩土（銅器、金屬風鈴）</source>
+            <translation>metal to drain earth (brass, metal wind chimes)</translation>
+        </message>
+        <message>
+            <source>以火洩木（紅色、燈光）</source>
+            <translation>fire to drain wood (red, lights)</translation>
+        </message>
+        <message>
+            <source>以水洩金（靜水）</source>
+            <translation>water to drain metal (still water)</translation>
+        </message>
+        <message>
+            <source>向星{star}當令，宜見水或動（門、走道）以催旺</source>
+            <translation>facing star {star} is timely, activate it with water or movement (doors, corridors)</translation>
+        </message>
+        <message>
+            <source>山星{star}當令，宜靜、宜高（實牆、高櫃）以培之</source>
+            <translation>mountain star {star} is timely, support it with stillness and height (solid walls, tall cabinets)</translation>
+        </message>
+        <message>
+            <source>傳統上，{remedies}。</source>
+            <translation>Traditionally, {remedies}.</translation>
+        </message>
+        <message>
+            <source>{pair} {first}、{second}：{reading}</source>
+            <translation>{pair} {first}-{second}: {reading}</translation>
+        </message>
+        <message>
+            <source>{pair} {first}、{second} {name}：{reading}</source>
+            <translation>{pair} {first}-{second} {name}: {reading}</translation>
+        </message>
+        <message>
+            <source>化解：{remedy}</source>
+            <translation>Remedy: {remedy}</translation>
+        </message>
+        <message>
+            <source>流年：{afflictions}</source>
+            <translation>This year: {afflictions}</translation>
+        </message>
+        <message>
+            <source>{who} {direction}（吉）</source>
+            <translation>{who} {direction} (good)</translation>
+        </message>
+        <message>
+            <source>{who} {direction}（凶）</source>
+            <translation>{who} {direction} (bad)</translation>
+        </message>
+        <message>
+            <source>住戶：{people}</source>
+            <translation>Occupants: {people}</translation>
+        </message>
+        <message>
+            <source>{robbery}（{plate}不可用）</source>
+            <translation>{robbery} (not usable: {plate})</translation>
+        </message>
+        <message>
+            <source>{robbery}（{plate}）</source>
+            <translation>{robbery} ({plate})</translation>
+        </message>
+        <message>
+            <source>山星{mountain}{mountainTimely}，向星{facing}{facingTimely}</source>
+            <translation>mountain star {mountain} {mountainTimely}, facing star {facing} {facingTimely}</translation>
+        </message>
+        <message>
+            <source>{stars}（{now}）；{natal}時{natalStars}</source>
+            <translation>{stars} ({now}); in {natal}: {natalStars}</translation>
+        </message>
+        <message>
+            <source>{gate}（{mountain}山）{usable}</source>
+            <translation>{gate} ({mountain}) {usable}</translation>
+        </message>
+        <message>
+            <source>{gate}（{mountain}山）{natal}{usable}，{now}{usableNow}</source>
+            <translation>{gate} ({mountain}) {usable} in {natal}, {usableNow} in {now}</translation>
+        </message>
+        <message>
+            <source>{gate}{trigram}</source>
+            <translation>{gate} {trigram}</translation>
+        </message>
+        <message>
+            <source>{gate}{trigram}（{periods}）</source>
+            <translation>{gate} {trigram} ({periods})</translation>
+        </message>
+        <message>
+            <source>{clauses}。</source>
+            <translation>{clauses}.</translation>
+        </message>
+        <message>
+            <source>星組 {trigram}{names}</source>
+            <translation>Pairs: {trigram} {names}</translation>
+        </message>
+        <message>
+            <source>{line} {trigram}{names}</source>
+            <translation>{line}; {trigram} {names}</translation>
+        </message>
+        <message>
+            <source>星組 無</source>
+            <translation>Pairs: none</translation>
+        </message>
+        <message>
+            <source>{heading} {reading}。</source>
+            <translation>{heading} {reading}.</translation>
+        </message>
+        <message>
+            <source>{numeral}</source>
+            <translation>{star}</translation>
+        </message>
+        <message>
+            <source>{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</source>
+            <translation>{trigram}: period star {periodStar}, mountain star {mountain}, facing star {facing}, year star {year}, month stars {months}. {reading}</translation>
+        </message>
+        <message>
+            <source>{trigram}宮（{direction}）：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</source>
+            <translation>{trigram}: period star {periodStar}, mountain star {mountain}, facing star {facing}, year star {year}, month stars {months}. {reading}</translation>
+        </message>
+        <message>
+            <source>流年 太歲{taisui}（{taisuiAt}） 歲破{suipo}（{suipoAt}） 三煞{sansha1}{sansha2}{sansha3}（{sanshaAt}） 五黃{wuhuang} 二黑{erhei}</source>
+            <translation>This year: Tai Sui {taisui} ({taisuiAt}), Sui Po {suipo} ({suipoAt}), Three Killings {sansha1}, {sansha2}, {sansha3} ({sanshaAt}), Five Yellow {wuhuang}, Two Black {erhei}</translation>
+        </message>
+        <message>
+            <source>{direction}{palace}</source>
+            <translation>{direction} {palace}</translation>
+        </message>
+        <message>
+            <source>手選{chart}</source>
+            <translation>{chart} chosen by hand</translation>
+        </message>
+        <message>
+            <source>{sitting}山{facing}向</source>
+            <translation>{sitting} sitting, {facing} facing</translation>
+        </message>
+        <message>
+            <source>{mountains}兼{sittingLean}{facingLean}</source>
+            <translation>{mountains}, leaning to {sittingLean} and {facingLean}</translation>
+        </message>
+        <message>
+            <source>{reading}（{school}）</source>
+            <translation>{reading} ({school})</translation>
+        </message>
+        <message>
+            <source>{degrees}°起兼</source>
+            <translation>lean from {degrees}°</translation>
+        </message>
+        <message>
+            <source>同陰陽用替卦</source>
+            <translation>same polarity takes the replacement chart</translation>
+        </message>
+        <message>
+            <source>同陰陽不用替卦</source>
+            <translation>same polarity keeps the ordinary chart</translation>
+        </message>
+        <message>
+            <source>手動選定</source>
+            <translation>chosen by hand</translation>
+        </message>
+        <message>
+            <source>兼{lean}，須用替卦</source>
+            <translation>leaning, {lean}, replacement chart required</translation>
+        </message>
+        <message>
+            <source>兼{lean}，用下卦</source>
+            <translation>leaning, {lean}, ordinary chart</translation>
+        </message>
+        <message>
+            <source>不兼，用下卦</source>
+            <translation>no lean, ordinary chart</translation>
+        </message>
+        <message>
+            <source>所選</source>
+            <translation>as chosen</translation>
+        </message>
+        <message>
+            <source>未量度數，用下卦</source>
+            <translation>no bearing measured, ordinary chart</translation>
+        </message>
+        <message>
+            <source>替卦：不用（{why}）</source>
+            <translation>Replacement chart: not used ({why})</translation>
+        </message>
+        <message>
+            <source>替卦：用（{why}）</source>
+            <translation>Replacement chart: used ({why})</translation>
+        </message>
+        <message>
+            <source>元運：{period}（依建造日期 {date}）</source>
+            <translation>Period: {period} (from the building's date, {date})</translation>
+        </message>
+        <message>
+            <source>元運：{period}（依指定的元運）</source>
+            <translation>Period: {period} (as given)</translation>
+        </message>
+        <message>
+            <source>元運：{period}（依流年 民國{roc}年）</source>
+            <translation>Period: {period} (from the year {ad})</translation>
+        </message>
+        <message>
+            <source>坐{sitting}向{facing}</source>
+            <translation>{sitting} sitting, {facing} facing</translation>
+        </message>
+        <message>
+            <source>坐向：{mountains}（依所選山向，未量度數）</source>
+            <translation>Orientation: {mountains} (as chosen, no bearing measured)</translation>
+        </message>
+        <message>
+            <source>坐向：向 {facingDegrees}，坐 {sittingDegrees}，{mountains}，離中線 {offset}</source>
+            <translation>Orientation: facing {facingDegrees}, sitting {sittingDegrees}, {mountains}, {offset} off the centre line</translation>
+        </message>
+        <message>
+            <source>{orientation}，不兼</source>
+            <translation>{orientation}, no lean</translation>
+        </message>
+        <message>
+            <source>{orientation}，坐{sitting}兼{sittingLean}、向{facing}兼{facingLean}（{lean}）</source>
+            <translation>{orientation}, sitting {sitting} leaning to {sittingLean}, facing {facing} leaning to {facingLean} ({lean})</translation>
+        </message>
+        <message>
+            <source>{orientation}，犯{void}</source>
+            <translation>{orientation}, in the {void}</translation>
+        </message>
+        <message>
+            <source>{orientation}（依{school}之說）</source>
+            <translation>{orientation} (by the rule: {school})</translation>
+        </message>
+        <message>
+            <source>{a}；{b}</source>
+            <translation>{a}; {b}</translation>
+        </message>
+        <message>
+            <source>{a}、{b}</source>
+            <translation>{a}, {b}</translation>
+        </message>
+        <message>
+            <source>{birth} {sex} 命卦{kua} {group} {directions}</source>
+            <translation>{birth} {sex}, kua {kua}, {group}: {directions}</translation>
+        </message>
+        <message>
+            <source>{a} {b}</source>
+            <translation>{a}, {b}</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
