@@ -81,7 +81,7 @@ CellTexts CellTextsOf(const TPalace& palace, const Wording& words) {
   at(kMountainFacingPlace) =
       std::to_string(palace.MountainStar) + ' ' + std::to_string(palace.FacingStar);
   at(kTrigramPlace) = words.Term(TrigramOf(palace.PalaceNo));
-  at(kNumeralPlace) = std::string(Numeral(palace.PeriodStar));
+  at(kNumeralPlace) = IsStar(palace.PeriodStar) ? words.Term(Numeral(palace.PeriodStar)) : "";
   return texts;
 }
 

@@ -8,7 +8,7 @@
 // directions, the occupants' words and the heading. The translations hold each under the
 // context "ChartTerms", where translatedTerms() looks it up. Written by
 // scripts/fill-translations from translations/terms.tsv.
-inline constexpr std::array<const char*, 114> kChartTermIds{
+inline constexpr std::array<const char*, 123> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "坎"),
     QT_TRANSLATE_NOOP("ChartTerms", "艮"),
     QT_TRANSLATE_NOOP("ChartTerms", "震"),
@@ -123,4 +123,13 @@ inline constexpr std::array<const char*, 114> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "五鬼"),
     QT_TRANSLATE_NOOP("ChartTerms", "絕命"),
     QT_TRANSLATE_NOOP("ChartTerms", "民國{roc}年 坐{sitting}向{facing}"),
+    QT_TRANSLATE_NOOP("ChartTerms", "一"),
+    QT_TRANSLATE_NOOP("ChartTerms", "二"),
+    QT_TRANSLATE_NOOP("ChartTerms", "三"),
+    QT_TRANSLATE_NOOP("ChartTerms", "四"),
+    QT_TRANSLATE_NOOP("ChartTerms", "五"),
+    QT_TRANSLATE_NOOP("ChartTerms", "六"),
+    QT_TRANSLATE_NOOP("ChartTerms", "七"),
+    QT_TRANSLATE_NOOP("ChartTerms", "八"),
+    QT_TRANSLATE_NOOP("ChartTerms", "九"),
 };
