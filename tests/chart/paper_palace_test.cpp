@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CastChart.h"
@@ -60,12 +61,12 @@ std::vector<DrawnText> TextsOf(const std::vector<std::string>& ops, int startPoi
 // centre is 5, so 1 in 坎's 寅月, counting down: 1 9 8 7 6 5 4 3 2 1 9 8.
 class PaperPalaceTest : public testing::Test {
  protected:
-  std::vector<DrawnText> DrawKan(int cellSize) {
+  std::vector<DrawnText> DrawKan(int cellSize, const Wording& words = ChartTerms()) {
     const TLoPan chart = Redraw(surface, CastChart({113, "丙", {}}), 3 * cellSize, 3 * cellSize,
                                 ChartTerms(), ChartStyle::Paper);
     surface.ops.clear();
     pointsBefore = surface.FontSize();
-    DrawPaperPalace(surface, chart.Palaces[1]);
+    DrawPaperPalace(surface, chart.Palaces[1], words);
     return TextsOf(surface.ops, pointsBefore);
   }
 
@@ -116,6 +117,32 @@ TEST_F(PaperPalaceTest, TellsEachKindOfStarApartBySizeWeightAndPlace) {
     EXPECT_GT(text.y, 314) << text.text;
     EXPECT_LT(text.y, 471) << text.text;
   }
+}
+
+// A reader who counts in digits: the numerals 一 to 九 read 1 to 9, every other term as it is.
+class DigitTerms final : public Wording {
+ public:
+  std::string Term(std::string_view id) const override {
+    constexpr std::string_view kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    for (std::size_t i = 0; i < std::size(kNumerals); ++i) {
+      if (id == kNumerals[i]) return std::to_string(i + 1);
+    }
+    return std::string(id);
+  }
+};
+
+// The period star is shown in the reader's words: 坎's 5 as the digit, in the numeral's colour,
+// size and row, centred in its place as the numeral is, and so further right, being narrower.
+TEST_F(PaperPalaceTest, DrawsThePeriodStarInTheReadersWords) {
+  const DrawnText numeral = DrawKan(157).back();
+  const DrawnText digit = DrawKan(157, DigitTerms()).back();
+  EXPECT_EQ(numeral.text, "五");
+  EXPECT_EQ(digit.text, "5");
+  EXPECT_EQ(digit.color, "blue");
+  EXPECT_EQ(digit.points, numeral.points);
+  EXPECT_EQ(digit.y, numeral.y);
+  EXPECT_GT(digit.x, numeral.x);
+  EXPECT_LT(digit.x, 314);
 }
 
 // The year star is boxed: four lines closing a square round the middle of its place, drawn after
