@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CastChart.h"
+#include "DigitTerms.h"
 #include "LoPan.h"
 #include "PaperPalace.h"
 #include "RecordingSurface.h"
@@ -118,18 +119,6 @@ TEST_F(PaperPalaceTest, TellsEachKindOfStarApartBySizeWeightAndPlace) {
     EXPECT_LT(text.y, 471) << text.text;
   }
 }
-
-// A reader who counts in digits: the numerals 一 to 九 read 1 to 9, every other term as it is.
-class DigitTerms final : public Wording {
- public:
-  std::string Term(std::string_view id) const override {
-    constexpr std::string_view kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    for (std::size_t i = 0; i < std::size(kNumerals); ++i) {
-      if (id == kNumerals[i]) return std::to_string(i + 1);
-    }
-    return std::string(id);
-  }
-};
 
 // The period star is shown in the reader's words: 坎's 5 as the digit, in the numeral's colour,
 // size and row, centred in its place as the numeral is, and so further right, being narrower.
