@@ -231,8 +231,9 @@ QList<QCommandLineOption> programOptions() {
       {QStringLiteral("sitting"),
        QCoreApplication::translate(
            "CommandLine",
-           "The sitting mountain, one of %1; or all, the 24 in compass order. "
-           "Default: %2.")
+           "The sitting mountain, one of %1, by its character (丙), its pinyin with or without "
+           "the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in "
+           "compass order. Default: %2.")
            .arg(allMountains(), fromUtf8(loshu::kDefaultSitting)),
        QStringLiteral("mountain")},
       {QStringLiteral("period"),

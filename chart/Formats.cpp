@@ -82,10 +82,7 @@ CellTexts CellTextsOf(const TPalace& palace, const Wording& words) {
   at(kMountainFacingPlace) =
       std::to_string(palace.MountainStar) + ' ' + std::to_string(palace.FacingStar);
   at(kTrigramPlace) = words.Term(TrigramOf(palace.PalaceNo));
-  // The period star as a numeral, or as the digit where a language writes it so.
-  at(kNumeralPlace) = Phrase(words, "{numeral}",
-                             {{"{numeral}", std::string(Numeral(palace.PeriodStar))},
-                              {"{star}", std::to_string(palace.PeriodStar)}});
+  at(kNumeralPlace) = IsStar(palace.PeriodStar) ? words.Term(Numeral(palace.PeriodStar)) : "";
   return texts;
 }
 

@@ -39,9 +39,4 @@ static_assert(InCompassOrder());
 // in any case ("S1", "s1"). Empty for a name that is none of them.
 std::string_view MountainNamed(std::string_view name);
 
-// The forms a sitting mountain is accepted in, to tell someone who gave another.
-inline constexpr std::string_view kMountainForms =
-    "the character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its "
-    "compass notation (S1)";
-
 }  // namespace loshu

@@ -103,7 +103,7 @@ PaperPoints PaperPointsFor(int cellSize) noexcept {
           Grown(kDesignedPaperPoints.month, cellSize)};
 }
 
-void DrawPaperPalace(ChartSurface& surface, const TPalace& palace) {
+void DrawPaperPalace(ChartSurface& surface, const TPalace& palace, const Wording& words) {
   palace.DrawFrame(surface);
   const PaperPoints points = PaperPointsFor(palace.CellSize);
   {
@@ -128,8 +128,10 @@ void DrawPaperPalace(ChartSurface& surface, const TPalace& palace) {
     text.At(palace, kPaperYear, std::to_string(palace.YearStar), points.minor, false, kRed,
             kDigitEm);
     if (IsStar(palace.PeriodStar)) {
-      text.At(palace, kPaperPeriod, Numeral(palace.PeriodStar), points.minor, false, kBlue,
-              kNumeralEm);
+      // A Chinese numeral is an em wide, a digit (one byte) narrower.
+      const std::string numeral = words.Term(Numeral(palace.PeriodStar));
+      text.At(palace, kPaperPeriod, numeral, points.minor, false, kBlue,
+              numeral.size() == 1 ? kDigitEm : kNumeralEm);
     }
   }
   BoxAround(surface, palace, kPaperYear, points.minor);

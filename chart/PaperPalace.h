@@ -2,6 +2,7 @@
 
 #include "ChartSurface.h"
 #include "UNPalace.h"
+#include "Wording.h"
 
 namespace loshu {
 
@@ -20,8 +21,10 @@ inline constexpr Color kPaperMonthGrey{100, 100, 100};
 // Draws a palace in the paper style (ChartStyle::Paper) into its cell: the frame, the mountain
 // star bold at the upper left of the middle and the facing star bold at its upper right, the
 // year star in a box at the lower left and the period numeral at the lower right, and the
-// twelve month stars round the border from the lower-left corner clockwise. Leaves the font's
-// colour, size and weight as it found them, and the brush white.
-void DrawPaperPalace(ChartSurface& surface, const TPalace& palace);
+// twelve month stars round the border from the lower-left corner clockwise. The period numeral
+// is shown in `words`. Leaves the font's colour, size and weight as it found them, and the
+// brush white.
+void DrawPaperPalace(ChartSurface& surface, const TPalace& palace,
+                     const Wording& words = ChartTerms());
 
 }  // namespace loshu

@@ -135,7 +135,7 @@ void DrawPalaceTexts(ChartSurface& surface, TPalace palace, PlanPoint middle,
   palace.DrawYearStar(surface);
   palace.DrawMountainFacing(surface);
   palace.DrawName(surface, words);
-  palace.DrawPeriodStar(surface);
+  palace.DrawPeriodStar(surface, words);
   if (marksMonth) {
     surface.SetBrushColor(kMonthMark);
     surface.TextAt(left + 5 * c / 8 - s / 2, lastRow,

@@ -20,7 +20,7 @@ TLoPan Redraw(ChartSurface& surface, const CastChart& cast, int width, int heigh
   surface.SetFontSize(layout.fontSize);
   for (const TPalace& palace : chart.Palaces) {
     if (style == ChartStyle::Paper) {
-      DrawPaperPalace(surface, palace);
+      DrawPaperPalace(surface, palace, words);
     } else {
       palace.Draw(surface, words);
     }

@@ -88,7 +88,7 @@ void TPalace::LayOut(int cellSize, int left, int top) noexcept {
 
 void TPalace::Draw(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   DrawFrame(Canvas);
-  DrawPeriodStar(Canvas);
+  DrawPeriodStar(Canvas, words);
   DrawName(Canvas, words);
   DrawYearStar(Canvas);
   DrawMonthStars(Canvas);
@@ -103,11 +103,13 @@ void TPalace::DrawFrame(loshu::ChartSurface& Canvas) const {
   Canvas.LineTo(X, Y + c);
 }
 
-void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas) const {
+void TPalace::DrawPeriodStar(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {
   if (!loshu::IsStar(PeriodStar)) return;
   const TextPlaces at(CellSize, Canvas.FontSize());
+  // The numeral is a term: a Chinese one in the chart's own language, a digit where the reader
+  // counts in digits.
   TextInColor(Canvas, loshu::kBlue, X + at.Inner(loshu::kNumeralPlace.column),
-              Y + at.Inner(loshu::kNumeralPlace.row), loshu::Numeral(PeriodStar));
+              Y + at.Inner(loshu::kNumeralPlace.row), words.Term(loshu::Numeral(PeriodStar)));
 }
 
 void TPalace::DrawName(loshu::ChartSurface& Canvas, const loshu::Wording& words) const {

@@ -27,10 +27,11 @@ class TPalace {
   // which is the right side of the neighbour), the trigram, the period numeral, the year star,
   // the month stars round the border (the marked month's on a tint) and the mountain and
   // facing stars. Draws nothing else and leaves the surface's font colour as it found it, and
-  // its brush white. The trigram is shown in `words`.
+  // its brush white. The trigram and the period numeral are shown in `words`.
   void Draw(loshu::ChartSurface& Canvas, const loshu::Wording& words = loshu::ChartTerms()) const;
   void DrawFrame(loshu::ChartSurface& Canvas) const;
-  void DrawPeriodStar(loshu::ChartSurface& Canvas) const;
+  void DrawPeriodStar(loshu::ChartSurface& Canvas,
+                      const loshu::Wording& words = loshu::ChartTerms()) const;
   void DrawName(loshu::ChartSurface& Canvas,
                 const loshu::Wording& words = loshu::ChartTerms()) const;
   void DrawYearStar(loshu::ChartSurface& Canvas) const;

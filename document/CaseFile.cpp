@@ -1,5 +1,6 @@
 #include "CaseFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -63,22 +64,30 @@ struct ParseErrorText {
   bool atTheCharacter = false;
 };
 
-// Qt's parse errors in a reader's words.
+// Qt's parse errors in a reader's words, translated where they are shown.
 constexpr std::array<ParseErrorText, 14> kParseErrorTexts{{
-    {QJsonParseError::UnterminatedObject, "an object is not closed, or a comma is missing"},
-    {QJsonParseError::MissingNameSeparator, "a colon is missing after a name"},
-    {QJsonParseError::UnterminatedArray, "a list is not closed, or a comma is missing"},
-    {QJsonParseError::MissingValueSeparator, "a comma is missing"},
-    {QJsonParseError::IllegalValue, "not a JSON value"},
-    {QJsonParseError::TerminationByNumber, "the text ends inside a number"},
-    {QJsonParseError::IllegalNumber, "not a number JSON can hold"},
-    {QJsonParseError::IllegalEscapeSequence, "a backslash escape is not valid"},
-    {QJsonParseError::IllegalUTF8String, "the text is not UTF-8", true},
-    {QJsonParseError::UnterminatedString, "a string is not closed"},
-    {QJsonParseError::MissingObject, "a name is missing after a comma"},
-    {QJsonParseError::DeepNesting, "nested too deeply"},
-    {QJsonParseError::DocumentTooLarge, "too large"},
-    {QJsonParseError::GarbageAtEnd, "something follows the end of the document"},
+    {QJsonParseError::UnterminatedObject,
+     QT_TRANSLATE_NOOP("CaseFile", "an object is not closed, or a comma is missing")},
+    {QJsonParseError::MissingNameSeparator,
+     QT_TRANSLATE_NOOP("CaseFile", "a colon is missing after a name")},
+    {QJsonParseError::UnterminatedArray,
+     QT_TRANSLATE_NOOP("CaseFile", "a list is not closed, or a comma is missing")},
+    {QJsonParseError::MissingValueSeparator, QT_TRANSLATE_NOOP("CaseFile", "a comma is missing")},
+    {QJsonParseError::IllegalValue, QT_TRANSLATE_NOOP("CaseFile", "not a JSON value")},
+    {QJsonParseError::TerminationByNumber,
+     QT_TRANSLATE_NOOP("CaseFile", "the text ends inside a number")},
+    {QJsonParseError::IllegalNumber, QT_TRANSLATE_NOOP("CaseFile", "not a number JSON can hold")},
+    {QJsonParseError::IllegalEscapeSequence,
+     QT_TRANSLATE_NOOP("CaseFile", "a backslash escape is not valid")},
+    {QJsonParseError::IllegalUTF8String, QT_TRANSLATE_NOOP("CaseFile", "the text is not UTF-8"),
+     true},
+    {QJsonParseError::UnterminatedString, QT_TRANSLATE_NOOP("CaseFile", "a string is not closed")},
+    {QJsonParseError::MissingObject,
+     QT_TRANSLATE_NOOP("CaseFile", "a name is missing after a comma")},
+    {QJsonParseError::DeepNesting, QT_TRANSLATE_NOOP("CaseFile", "nested too deeply")},
+    {QJsonParseError::DocumentTooLarge, QT_TRANSLATE_NOOP("CaseFile", "too large")},
+    {QJsonParseError::GarbageAtEnd,
+     QT_TRANSLATE_NOOP("CaseFile", "something follows the end of the document")},
 }};
 
 const ParseErrorText* knownParseError(const QJsonParseError& error) {
@@ -111,7 +120,8 @@ CaseReading refused(QString why) { return {std::nullopt, std::move(why), {}}; }
 // "too large for a case (over 64 MiB)"
 QString tooLarge() {
   constexpr qint64 kMiB = 1024 * 1024;
-  return QStringLiteral("too large for a case (over %1 MiB)").arg(kMostCaseFileBytes / kMiB);
+  return QCoreApplication::translate("CaseFile", "too large for a case (over %1 MiB)")
+      .arg(kMostCaseFileBytes / kMiB);
 }
 
 // A value as it reads in a message: its JSON text on one line, shortened when long.
@@ -125,36 +135,49 @@ QString shown(const QJsonValue& value) {
 QString quoted(QLatin1String key) { return QLatin1Char('"') + key + QLatin1Char('"'); }
 
 // "\"period\" is 12, not a whole number from 1 to 9"
-QString notInRange(QLatin1String key, const QString& value, const char* wanted) {
-  return QStringLiteral("%1 is %2, not %3").arg(quoted(key), value, QLatin1String(wanted));
+QString notInRange(QLatin1String key, const QString& value, const QString& wanted) {
+  return QCoreApplication::translate("CaseFile", "%1 is %2, not %3")
+      .arg(quoted(key), value, wanted);
 }
 
 // "\"client\" must be a string, not 3"
+// `wanted` is a source text of the context "CaseFile", translated here.
 QString wrongType(QLatin1String key, const char* wanted, const QJsonValue& value) {
-  return QStringLiteral("%1 must be %2, not %3")
-      .arg(quoted(key), QLatin1String(wanted), shown(value));
+  return QCoreApplication::translate("CaseFile", "%1 must be %2, not %3")
+      .arg(quoted(key), QCoreApplication::translate("CaseFile", wanted), shown(value));
 }
 
-constexpr char kBearingRange[] = "a bearing of at least 0 and below 360";
-constexpr char kPeriodRange[] = "a whole number from 1 to 9";
-constexpr char kDateForm[] = "a date (YYYY-MM-DD)";
+// What a field may hold, as the messages name it.
+QString bearingRange() {
+  return QCoreApplication::translate("CaseFile", "a bearing of at least 0 and below 360");
+}
+QString periodRange() {
+  return QCoreApplication::translate("CaseFile", "a whole number from 1 to 9");
+}
+QString dateForm() { return QCoreApplication::translate("CaseFile", "a date (YYYY-MM-DD)"); }
 // A building's period comes from the solar calendar, so its date lies in the calendar's years.
 bool isBuiltYear(int year) {
   return loshu::kFirstSolarYear <= year && year <= loshu::kLastSolarYear;
 }
-QByteArray builtYears() {
-  return QStringLiteral("a date from %1 to %2")
-      .arg(loshu::kFirstSolarYear)
-      .arg(loshu::kLastSolarYear)
-      .toLatin1();
+QString mountainsWanted() {
+  return QCoreApplication::translate("CaseFile", "one of the 24 mountains");
 }
-constexpr char kMountains[] = "one of the 24 mountains";
+QString birthForm() {
+  return QCoreApplication::translate(
+      "CaseFile", "a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)");
+}
+QString builtYears() {
+  return QCoreApplication::translate("CaseFile", "a date from %1 to %2")
+      .arg(loshu::kFirstSolarYear)
+      .arg(loshu::kLastSolarYear);
+}
 
 // "\"notes\" holds 50001 characters, more than the 50000 a case's notes hold"; empty when
 // they fit.
 QString notesProblem(const QString& notes) {
   if (notes.size() <= kMostNoteCharacters) return {};
-  return QStringLiteral("%1 holds %2 characters, more than the %3 a case's notes hold")
+  return QCoreApplication::translate("CaseFile",
+                                     "%1 holds %2 characters, more than the %3 a case's notes hold")
       .arg(quoted(kNotesKey))
       .arg(notes.size())
       .arg(kMostNoteCharacters);
@@ -193,7 +216,7 @@ QString whereBroken(const QByteArray& text, qsizetype offset, bool atTheCharacte
       ++column;
     }
   }
-  return QStringLiteral("line %1, column %2").arg(line).arg(column);
+  return QCoreApplication::translate("CaseFile", "line %1, column %2").arg(line).arg(column);
 }
 
 // Whether a field holds a value: missing and null both mean none.
@@ -203,7 +226,8 @@ bool isSet(const QJsonValue& value) { return !value.isUndefined() && !value.isNu
 QString readText(const QJsonObject& object, QLatin1String key, QString& problem) {
   const QJsonValue value = object.value(key);
   if (value.isString()) return value.toString();
-  if (problem.isEmpty() && isSet(value)) problem = wrongType(key, "a string", value);
+  if (problem.isEmpty() && isSet(value))
+    problem = wrongType(key, QT_TRANSLATE_NOOP("CaseFile", "a string"), value);
   return {};
 }
 
@@ -211,21 +235,27 @@ QString readText(const QJsonObject& object, QLatin1String key, QString& problem)
 QString formatProblem(const QJsonObject& object) {
   const QJsonValue format = object.value(kFormatKey);
   if (format.isUndefined()) {
-    return QStringLiteral("not a flystar case (it has no %1)").arg(quoted(kFormatKey));
+    return QCoreApplication::translate("CaseFile", "not a flystar case (it has no %1)")
+        .arg(quoted(kFormatKey));
   }
   if (format.toString() != kFormat) {
-    return QStringLiteral("not a flystar case (%1 is %2, not \"%3\")")
+    return QCoreApplication::translate("CaseFile", "not a flystar case (%1 is %2, not \"%3\")")
         .arg(quoted(kFormatKey), shown(format), kFormat);
   }
   const QJsonValue version = object.value(kVersionKey);
-  if (version.isUndefined()) return QStringLiteral("%1 is missing").arg(quoted(kVersionKey));
-  if (!version.isDouble()) return wrongType(kVersionKey, "a whole number", version);
+  if (version.isUndefined()) {
+    return QCoreApplication::translate("CaseFile", "%1 is missing").arg(quoted(kVersionKey));
+  }
+  if (!version.isDouble())
+    return wrongType(kVersionKey, QT_TRANSLATE_NOOP("CaseFile", "a whole number"), version);
   const double number = version.toDouble();
   if (number != std::floor(number) || number < 1) {
-    return notInRange(kVersionKey, shown(version), "a version number (1 or more)");
+    return notInRange(kVersionKey, shown(version),
+                      QCoreApplication::translate("CaseFile", "a version number (1 or more)"));
   }
   if (number > kCaseFileVersion) {
-    return QStringLiteral("case version %1 is newer than this program reads (version %2)")
+    return QCoreApplication::translate(
+               "CaseFile", "case version %1 is newer than this program reads (version %2)")
         .arg(shown(version))
         .arg(kCaseFileVersion);
   }
@@ -237,20 +267,21 @@ QString readOrientation(const QJsonObject& object, ClientCase& result) {
   const QJsonValue bearing = object.value(kBearingKey);
   const QJsonValue sitting = object.value(kSittingKey);
   if (isSet(bearing) && !bearing.isDouble()) {
-    return wrongType(kBearingKey, "a number or null", bearing);
+    return wrongType(kBearingKey, QT_TRANSLATE_NOOP("CaseFile", "a number or null"), bearing);
   }
   if (isSet(sitting) && !sitting.isString()) {
-    return wrongType(kSittingKey, "a string or null", sitting);
+    return wrongType(kSittingKey, QT_TRANSLATE_NOOP("CaseFile", "a string or null"), sitting);
   }
   if (isSet(bearing) == isSet(sitting)) {
-    return QString::fromLatin1(isSet(bearing)
-                                   ? "both %1 and %2 are set: a case has only one of them"
-                                   : "neither %1 nor %2 is set: a case has one of them")
+    return (isSet(bearing) ? QCoreApplication::translate(
+                                 "CaseFile", "both %1 and %2 are set: a case has only one of them")
+                           : QCoreApplication::translate(
+                                 "CaseFile", "neither %1 nor %2 is set: a case has one of them"))
         .arg(quoted(kBearingKey), quoted(kSittingKey));
   }
   if (isSet(bearing)) {
     if (!isBearing(bearing.toDouble())) {
-      return notInRange(kBearingKey, shown(bearing), kBearingRange);
+      return notInRange(kBearingKey, shown(bearing), bearingRange());
     }
     result.orientation = FacingBearing{bearing.toDouble()};
   } else {
@@ -259,10 +290,11 @@ QString readOrientation(const QJsonObject& object, ClientCase& result) {
     const std::string_view mountain = loshu::MountainNamed(
         std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     if (mountain.empty()) {
-      return QStringLiteral("%1 is %2, not %3: give %4")
-          .arg(quoted(kSittingKey), shown(sitting), QLatin1String(kMountains),
-               QString::fromUtf8(loshu::kMountainForms.data(),
-                                 static_cast<qsizetype>(loshu::kMountainForms.size())));
+      return QCoreApplication::translate(
+                 "CaseFile",
+                 "%1 is %2, not one of the 24 mountains: give the character (丙), its pinyin with "
+                 "or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)")
+          .arg(quoted(kSittingKey), shown(sitting));
     }
     result.orientation = SittingMountain{
         QString::fromUtf8(mountain.data(), static_cast<qsizetype>(mountain.size()))};
@@ -275,13 +307,14 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
   const QJsonValue built = object.value(kBuiltKey);
   const QJsonValue period = object.value(kPeriodKey);
   if (isSet(built) && !built.isString()) {
-    return wrongType(kBuiltKey, "a date string or null", built);
+    return wrongType(kBuiltKey, QT_TRANSLATE_NOOP("CaseFile", "a date string or null"), built);
   }
   if (isSet(period) && !period.isDouble()) {
-    return wrongType(kPeriodKey, "a number or null", period);
+    return wrongType(kPeriodKey, QT_TRANSLATE_NOOP("CaseFile", "a number or null"), period);
   }
   if (isSet(built) && isSet(period)) {
-    return QStringLiteral("both %1 and %2 are set: a case has at most one of them")
+    return QCoreApplication::translate("CaseFile",
+                                       "both %1 and %2 are set: a case has at most one of them")
         .arg(quoted(kBuiltKey), quoted(kPeriodKey));
   }
   if (isSet(built)) {
@@ -290,16 +323,16 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
     const QString text = built.toString();
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (!kIsoDate.match(text).hasMatch() || !date.isValid()) {
-      return notInRange(kBuiltKey, shown(built), kDateForm);
+      return notInRange(kBuiltKey, shown(built), dateForm());
     }
     if (!isBuiltYear(date.year())) {
-      return notInRange(kBuiltKey, shown(built), builtYears().constData());
+      return notInRange(kBuiltKey, shown(built), builtYears());
     }
     result.built = date;
   } else if (isSet(period)) {
     const double value = period.toDouble();
     if (value != std::floor(value) || value < kFirstPeriod || value > kLastPeriod) {
-      return notInRange(kPeriodKey, shown(period), kPeriodRange);
+      return notInRange(kPeriodKey, shown(period), periodRange());
     }
     result.built = NatalPeriod{static_cast<int>(value)};
   } else {
@@ -309,7 +342,7 @@ QString readBuilt(const QJsonObject& object, ClientCase& result) {
 }
 
 // "one of \"south-up\", \"north-up\", \"facing-up\" or \"sitting-up\"", from the table.
-QByteArray orientationNames() {
+QString orientationNames() {
   QStringList names;
   for (const loshu::OrientationName& entry : loshu::kOrientations) {
     names << QLatin1Char('"') +
@@ -317,9 +350,8 @@ QByteArray orientationNames() {
                  QLatin1Char('"');
   }
   const QString last = names.takeLast();
-  return (QStringLiteral("one of ") + names.join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-          last)
-      .toLatin1();
+  return QCoreApplication::translate("CaseFile", "one of %1 or %2")
+      .arg(names.join(QStringLiteral(", ")), last);
 }
 
 // Which way the chart is turned: south up when the file does not say (it was written before
@@ -327,23 +359,23 @@ QByteArray orientationNames() {
 QString readChartOrientation(const QJsonObject& object, ClientCase& result) {
   const QJsonValue value = object.value(kOrientationKey);
   if (!isSet(value)) return {};
-  if (!value.isString()) return wrongType(kOrientationKey, "a string or null", value);
+  if (!value.isString())
+    return wrongType(kOrientationKey, QT_TRANSLATE_NOOP("CaseFile", "a string or null"), value);
   const auto orientation = loshu::OrientationNamed(value.toString().toStdString());
-  if (!orientation)
-    return notInRange(kOrientationKey, shown(value), orientationNames().constData());
+  if (!orientation) return notInRange(kOrientationKey, shown(value), orientationNames());
   result.chartOrientation = *orientation;
   return {};
 }
-
-constexpr char kBirthForm[] = "a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)";
 
 // "occupants": a list of {"name", "birth", "sex"}; missing or null is none.
 QString readOccupants(const QJsonObject& object, ClientCase& result) {
   const QJsonValue occupants = object.value(kOccupantsKey);
   if (!isSet(occupants)) return {};
-  if (!occupants.isArray()) return wrongType(kOccupantsKey, "a list or null", occupants);
+  if (!occupants.isArray())
+    return wrongType(kOccupantsKey, QT_TRANSLATE_NOOP("CaseFile", "a list or null"), occupants);
   for (const QJsonValue& item : occupants.toArray()) {
-    if (!item.isObject()) return wrongType(kOccupantsKey, "a list of objects", item);
+    if (!item.isObject())
+      return wrongType(kOccupantsKey, QT_TRANSLATE_NOOP("CaseFile", "a list of objects"), item);
     const QJsonObject person = item.toObject();
     QString problem;
     CaseOccupant occupant;
@@ -351,11 +383,14 @@ QString readOccupants(const QJsonObject& object, ClientCase& result) {
     occupant.birth = readText(person, kBirthKey, problem);
     if (!problem.isEmpty()) return problem;
     if (!isBirth(occupant.birth)) {
-      return notInRange(kBirthKey, shown(person.value(kBirthKey)), kBirthForm);
+      return notInRange(kBirthKey, shown(person.value(kBirthKey)), birthForm());
     }
     const std::optional<loshu::Sex> sex =
         loshu::SexNamed(person.value(kSexKey).toString().toStdString());
-    if (!sex) return notInRange(kSexKey, shown(person.value(kSexKey)), "\"male\" or \"female\"");
+    if (!sex) {
+      return notInRange(kSexKey, shown(person.value(kSexKey)),
+                        QCoreApplication::translate("CaseFile", "\"male\" or \"female\""));
+    }
     occupant.sex = *sex;
     result.occupants.push_back(occupant);
   }
@@ -386,7 +421,8 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
   if (replacement.isBool()) {
     result.replacement = replacement.toBool();
   } else if (isSet(replacement)) {
-    return wrongType(kReplacementKey, "true, false or null", replacement);
+    return wrongType(kReplacementKey, QT_TRANSLATE_NOOP("CaseFile", "true, false or null"),
+                     replacement);
   }
 
   result.otherFields = object;
@@ -396,24 +432,30 @@ QString readObject(const QJsonObject& object, ClientCase& result) {
 }
 
 QString named(const QString& path, const QString& problem) {
-  return QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path), problem);
+  return QCoreApplication::translate("CaseFile", "'%1': %2")
+      .arg(QDir::toNativeSeparators(path), problem);
 }
 
 }  // namespace
 
 CaseReading parseCase(const QByteArray& content, const QString& path) {
   if (content.trimmed().isEmpty())
-    return refused(named(path, QStringLiteral("the file is empty, not a case")));
+    return refused(
+        named(path, QCoreApplication::translate("CaseFile", "the file is empty, not a case")));
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(content, &error);
   if (error.error != QJsonParseError::NoError) {
     const ParseErrorText* known = knownParseError(error);
     const QString where = whereBroken(content, error.offset, known && known->atTheCharacter);
-    const QString what = known ? QString::fromLatin1(known->text) : error.errorString();
-    return refused(named(path, QStringLiteral("%1: the JSON is broken (%2)").arg(where, what)));
+    const QString what =
+        known ? QCoreApplication::translate("CaseFile", known->text) : error.errorString();
+    return refused(named(
+        path,
+        QCoreApplication::translate("CaseFile", "%1: the JSON is broken (%2)").arg(where, what)));
   }
   if (!document.isObject()) {
-    return refused(named(path, QStringLiteral("not a flystar case (the JSON is not an object)")));
+    return refused(named(path, QCoreApplication::translate(
+                                   "CaseFile", "not a flystar case (the JSON is not an object)")));
   }
   ClientCase result;
   if (QString problem = readObject(document.object(), result); !problem.isEmpty()) {
@@ -425,7 +467,7 @@ CaseReading parseCase(const QByteArray& content, const QString& path) {
 CaseReading readCaseFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return refused(QStringLiteral("cannot read '%1': %2")
+    return refused(QCoreApplication::translate("CaseFile", "cannot read '%1': %2")
                        .arg(QDir::toNativeSeparators(path), failureReason(file)));
   }
   // Read in pieces up to the limit, so that a device or a huge file is never read whole.
@@ -434,7 +476,7 @@ CaseReading readCaseFile(const QString& path) {
     constexpr qint64 kPiece = 64 * 1024;
     const QByteArray piece = file.read(kPiece);
     if (file.error() != QFileDevice::NoError) {
-      return refused(QStringLiteral("cannot read '%1': %2")
+      return refused(QCoreApplication::translate("CaseFile", "cannot read '%1': %2")
                          .arg(QDir::toNativeSeparators(path), failureReason(file)));
     }
     if (piece.isEmpty()) break;
@@ -463,7 +505,7 @@ bool isBirth(const QString& text) {
 
 QString caseProblem(const ClientCase& clientCase) {
   for (const CaseOccupant& occupant : clientCase.occupants) {
-    if (!isBirth(occupant.birth)) return notInRange(kBirthKey, shown(occupant.birth), kBirthForm);
+    if (!isBirth(occupant.birth)) return notInRange(kBirthKey, shown(occupant.birth), birthForm());
   }
   if (QString problem = notesProblem(clientCase.notes); !problem.isEmpty()) return problem;
   if (QString problem = practitionerProblem(clientCase); !problem.isEmpty()) return problem;
@@ -472,23 +514,23 @@ QString caseProblem(const ClientCase& clientCase) {
   }
   if (const auto* bearing = std::get_if<FacingBearing>(&clientCase.orientation)) {
     if (!isBearing(bearing->degrees)) {
-      return notInRange(kBearingKey, QString::number(bearing->degrees), kBearingRange);
+      return notInRange(kBearingKey, QString::number(bearing->degrees), bearingRange());
     }
   } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
     if (!isMountain(sitting->name)) {
-      return notInRange(kSittingKey, shown(sitting->name), kMountains);
+      return notInRange(kSittingKey, shown(sitting->name), mountainsWanted());
     }
   }
   if (const auto* date = std::get_if<QDate>(&clientCase.built)) {
     if (!date->isValid()) {
-      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), kDateForm);
+      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), dateForm());
     }
     if (!isBuiltYear(date->year())) {
-      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), builtYears().constData());
+      return notInRange(kBuiltKey, shown(date->toString(Qt::ISODate)), builtYears());
     }
   } else if (const auto* natal = std::get_if<NatalPeriod>(&clientCase.built)) {
     if (natal->period < kFirstPeriod || natal->period > kLastPeriod) {
-      return notInRange(kPeriodKey, QString::number(natal->period), kPeriodRange);
+      return notInRange(kPeriodKey, QString::number(natal->period), periodRange());
     }
   }
   return {};

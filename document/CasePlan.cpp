@@ -1,5 +1,6 @@
 #include "CasePlan.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,7 +102,8 @@ QString planField(QLatin1String key) { return QStringLiteral("\"plan\" %1").arg(
 
 // The image's bytes from a data URL of base64, or why it is none.
 std::variant<QByteArray, QString> dataUrlBytes(const QJsonValue& value) {
-  const QString wanted = QStringLiteral("%1 must be a data: URL of a PNG or JPEG image in base64")
+  const QString wanted = QCoreApplication::translate(
+                             "CasePlan", "%1 must be a data: URL of a PNG or JPEG image in base64")
                              .arg(planField(kImageKey));
   if (!value.isString()) return wanted;
   const QString url = value.toString();
@@ -112,7 +114,9 @@ std::variant<QByteArray, QString> dataUrlBytes(const QJsonValue& value) {
   }
   const auto decoded = QByteArray::fromBase64Encoding(QStringView(url).mid(comma + 1).toLatin1(),
                                                       QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return QStringLiteral("%1 is not valid base64").arg(planField(kImageKey));
+  if (!decoded)
+    return QCoreApplication::translate("CasePlan", "%1 is not valid base64")
+        .arg(planField(kImageKey));
   return *decoded;
 }
 
@@ -120,19 +124,23 @@ std::variant<QByteArray, QString> dataUrlBytes(const QJsonValue& value) {
 
 std::variant<PlanImageHeader, QString> planImageHeader(const QByteArray& bytes) {
   if (bytes.size() > kMostPlanImageBytes) {
-    return QStringLiteral("the plan image holds %1 bytes, more than the %2 MB a plan holds")
+    return QCoreApplication::translate(
+               "CasePlan", "the plan image holds %1 bytes, more than the %2 MB a plan holds")
         .arg(bytes.size())
         .arg(kMostPlanImageBytes / (1000 * 1000));
   }
   std::optional<PlanImageHeader> header = pngHeader(bytes);
   if (!header) header = jpegHeader(bytes);
-  if (!header) return QStringLiteral("the plan image is not a PNG or JPEG image");
+  if (!header)
+    return QCoreApplication::translate("CasePlan", "the plan image is not a PNG or JPEG image");
   if (header->width <= 0 || header->height <= 0) {
-    return QStringLiteral("the plan image is a broken %1 (its size cannot be read)")
+    return QCoreApplication::translate("CasePlan",
+                                       "the plan image is a broken %1 (its size cannot be read)")
         .arg(header->mimeType == kPngType ? QLatin1String("PNG") : QLatin1String("JPEG"));
   }
   if (header->width > kMostPlanImageSide || header->height > kMostPlanImageSide) {
-    return QStringLiteral("the plan image is %1 x %2 pixels, more than %3 a side")
+    return QCoreApplication::translate("CasePlan",
+                                       "the plan image is %1 x %2 pixels, more than %3 a side")
         .arg(header->width)
         .arg(header->height)
         .arg(kMostPlanImageSide);
@@ -155,24 +163,27 @@ QString casePlanProblem(const CasePlan& plan) {
                       std::isfinite(r.height);
   if (!finite || r.left < 0 || r.top < 0 || r.width <= 0 || r.height <= 0 ||
       r.Right() > image.width || r.Bottom() > image.height) {
-    return QStringLiteral("%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image")
+    return QCoreApplication::translate("CasePlan",
+                                       "%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image")
         .arg(planField(kRectKey), number(r.left), number(r.top), number(r.width), number(r.height))
         .arg(image.width)
         .arg(image.height);
   }
   if (!std::isfinite(p.centre.x) || !std::isfinite(p.centre.y) || !r.Holds(p.centre)) {
-    return QStringLiteral("%1 [%2, %3] lies outside %4")
+    return QCoreApplication::translate("CasePlan", "%1 [%2, %3] lies outside %4")
         .arg(planField(kCentreKey), number(p.centre.x), number(p.centre.y), quoted(kRectKey));
   }
   if (!isBearing(p.upBearing)) {
-    return QStringLiteral("%1 is %2, not a bearing of at least 0 and below 360")
+    return QCoreApplication::translate("CasePlan",
+                                       "%1 is %2, not a bearing of at least 0 and below 360")
         .arg(planField(kUpBearingKey), number(p.upBearing));
   }
   return {};
 }
 
 std::variant<CasePlan, QString> readCasePlan(const QJsonValue& value) {
-  if (!value.isObject()) return QStringLiteral("\"plan\" must be an object or null");
+  if (!value.isObject())
+    return QCoreApplication::translate("CasePlan", "\"plan\" must be an object or null");
   const QJsonObject object = value.toObject();
   CasePlan plan;
   auto bytes = dataUrlBytes(object.value(kImageKey));
@@ -184,23 +195,27 @@ std::variant<CasePlan, QString> readCasePlan(const QJsonValue& value) {
 
   const auto rect = numbers(object.value(kRectKey), 4);
   if (!rect) {
-    return QStringLiteral("%1 must be [left, top, width, height] in the image's pixels")
+    return QCoreApplication::translate(
+               "CasePlan", "%1 must be [left, top, width, height] in the image's pixels")
         .arg(planField(kRectKey));
   }
   plan.placement.rect = loshu::PlanRect{(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]};
   const auto centre = numbers(object.value(kCentreKey), 2);
   if (!centre) {
-    return QStringLiteral("%1 must be [x, y] in the image's pixels").arg(planField(kCentreKey));
+    return QCoreApplication::translate("CasePlan", "%1 must be [x, y] in the image's pixels")
+        .arg(planField(kCentreKey));
   }
   plan.placement.centre = loshu::PlanPoint{(*centre)[0], (*centre)[1]};
   const QJsonValue bearing = object.value(kUpBearingKey);
   if (!bearing.isDouble()) {
-    return QStringLiteral("%1 must be a number").arg(planField(kUpBearingKey));
+    return QCoreApplication::translate("CasePlan", "%1 must be a number")
+        .arg(planField(kUpBearingKey));
   }
   plan.placement.upBearing = bearing.toDouble();
   const auto method = loshu::PlanMethodNamed(object.value(kMethodKey).toString().toStdString());
   if (!method) {
-    return QStringLiteral("%1 is not \"sectors\" or \"grid\"").arg(planField(kMethodKey));
+    return QCoreApplication::translate("CasePlan", "%1 is not \"sectors\" or \"grid\"")
+        .arg(planField(kMethodKey));
   }
   plan.placement.method = *method;
   if (QString problem = casePlanProblem(plan); !problem.isEmpty()) return problem;

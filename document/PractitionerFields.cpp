@@ -1,5 +1,6 @@
 #include "PractitionerFields.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -30,25 +31,30 @@ QString shown(const QJsonValue& value) {
   return QString::fromUtf8(array.mid(1, array.size() - 2)).left(40);
 }
 
+// Read as the case file's other fields are, in the same words: `wanted` is a source text of the
+// context "CaseFile", translated here.
 QString wrong(QLatin1String key, const QJsonValue& value, const char* wanted) {
-  return QStringLiteral("%1 is %2, not %3").arg(quoted(key), shown(value), QLatin1String(wanted));
+  return QCoreApplication::translate("CaseFile", "%1 is %2, not %3")
+      .arg(quoted(key), shown(value), QCoreApplication::translate("CaseFile", wanted));
 }
 
 QString readSchool(const QJsonObject& object, ClientCase& result) {
   const QJsonValue value = object.value(kSchoolKey);
   if (!isSet(value)) return {};
-  if (!value.isObject()) return wrong(kSchoolKey, value, "an object or null");
+  if (!value.isObject())
+    return wrong(kSchoolKey, value, QT_TRANSLATE_NOOP("CaseFile", "an object or null"));
   const QJsonObject school = value.toObject();
   const QJsonValue leanFrom = school.value(kLeanFromKey);
   if (isSet(leanFrom)) {
     if (!leanFrom.isDouble() || !loshu::IsLeanFrom(leanFrom.toDouble())) {
-      return wrong(kLeanFromKey, leanFrom, "3 or 4.5");
+      return wrong(kLeanFromKey, leanFrom, QT_TRANSLATE_NOOP("CaseFile", "3 or 4.5"));
     }
     result.school.leanFrom = leanFrom.toDouble();
   }
   const QJsonValue samePolarity = school.value(kSamePolarityKey);
   if (isSet(samePolarity)) {
-    if (!samePolarity.isBool()) return wrong(kSamePolarityKey, samePolarity, "true or false");
+    if (!samePolarity.isBool())
+      return wrong(kSamePolarityKey, samePolarity, QT_TRANSLATE_NOOP("CaseFile", "true or false"));
     result.school.samePolarityReplacement = samePolarity.toBool();
   }
   return {};
@@ -58,7 +64,8 @@ bool isZone(const QString& name) {
   return !name.isEmpty() && QTimeZone::isTimeZoneIdAvailable(name.toUtf8());
 }
 
-constexpr char kZoneWanted[] = "a time zone this system knows (such as \"Asia/Taipei\")";
+constexpr char kZoneWanted[] =
+    QT_TRANSLATE_NOOP("CaseFile", "a time zone this system knows (such as \"Asia/Taipei\")");
 
 QString readZone(const QJsonObject& object, ClientCase& result) {
   const QJsonValue value = object.value(kZoneKey);
@@ -75,24 +82,27 @@ bool isDeclination(double degrees) {
 QString readMeasured(const QJsonObject& object, ClientCase& result) {
   const QJsonValue value = object.value(kMeasuredKey);
   if (!isSet(value)) return {};
-  if (!value.isObject()) return wrong(kMeasuredKey, value, "an object or null");
+  if (!value.isObject())
+    return wrong(kMeasuredKey, value, QT_TRANSLATE_NOOP("CaseFile", "an object or null"));
   const QJsonObject measured = value.toObject();
   const QJsonValue by = measured.value(kByKey);
-  if (isSet(by) && !by.isString()) return wrong(kByKey, by, "a string or null");
+  if (isSet(by) && !by.isString())
+    return wrong(kByKey, by, QT_TRANSLATE_NOOP("CaseFile", "a string or null"));
   result.measured.by = by.toString();
   const QJsonValue date = measured.value(kDateKey);
   if (isSet(date)) {
     static const QRegularExpression kIsoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     const QDate day = QDate::fromString(date.toString(), Qt::ISODate);
     if (!date.isString() || !kIsoDate.match(date.toString()).hasMatch() || !day.isValid()) {
-      return wrong(kDateKey, date, "a date (YYYY-MM-DD) or null");
+      return wrong(kDateKey, date, QT_TRANSLATE_NOOP("CaseFile", "a date (YYYY-MM-DD) or null"));
     }
     result.measured.date = day;
   }
   const QJsonValue declination = measured.value(kDeclinationKey);
   if (isSet(declination)) {
     if (!declination.isDouble() || !isDeclination(declination.toDouble())) {
-      return wrong(kDeclinationKey, declination, "degrees between -180 and 180, or null");
+      return wrong(kDeclinationKey, declination,
+                   QT_TRANSLATE_NOOP("CaseFile", "degrees between -180 and 180, or null"));
     }
     result.measured.declination = declination.toDouble();
   }
@@ -118,14 +128,15 @@ QString readPractitionerFields(const QJsonObject& object, ClientCase& result) {
 
 QString practitionerProblem(const ClientCase& clientCase) {
   if (!loshu::IsLeanFrom(clientCase.school.leanFrom)) {
-    return wrong(kLeanFromKey, clientCase.school.leanFrom, "3 or 4.5");
+    return wrong(kLeanFromKey, clientCase.school.leanFrom,
+                 QT_TRANSLATE_NOOP("CaseFile", "3 or 4.5"));
   }
   if (!clientCase.zone.isEmpty() && !isZone(clientCase.zone)) {
     return wrong(kZoneKey, clientCase.zone, kZoneWanted);
   }
   if (clientCase.measured.declination && !isDeclination(*clientCase.measured.declination)) {
     return wrong(kDeclinationKey, *clientCase.measured.declination,
-                 "degrees between -180 and 180, or null");
+                 QT_TRANSLATE_NOOP("CaseFile", "degrees between -180 and 180, or null"));
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLatin1String>
 #include <array>
@@ -12,22 +13,26 @@ struct ErrorText {
   const char* text;
 };
 
-// What each error code means, for the errors Qt reports without a text of the system's.
+// What each error code means, for the errors Qt reports without a text of the system's;
+// translated where they are shown.
 constexpr std::array<ErrorText, 14> kErrorTexts{{
-    {QFileDevice::ReadError, "the file could not be read"},
-    {QFileDevice::WriteError, "the data could not be written"},
-    {QFileDevice::FatalError, "a fatal error occurred"},
-    {QFileDevice::ResourceError, "out of resources (no space left, or too many open files)"},
-    {QFileDevice::OpenError, "the file could not be opened"},
-    {QFileDevice::AbortError, "the writing was cancelled"},
-    {QFileDevice::TimeOutError, "the operation timed out"},
-    {QFileDevice::UnspecifiedError, "the file could not be written"},
-    {QFileDevice::RemoveError, "the file could not be removed"},
-    {QFileDevice::RenameError, "the new file could not take the old one's place"},
-    {QFileDevice::PositionError, "the file could not be positioned"},
-    {QFileDevice::ResizeError, "the file could not be resized"},
-    {QFileDevice::PermissionsError, "the file's permissions could not be set"},
-    {QFileDevice::CopyError, "the file could not be copied"},
+    {QFileDevice::ReadError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be read")},
+    {QFileDevice::WriteError, QT_TRANSLATE_NOOP("SafeFile", "the data could not be written")},
+    {QFileDevice::FatalError, QT_TRANSLATE_NOOP("SafeFile", "a fatal error occurred")},
+    {QFileDevice::ResourceError,
+     QT_TRANSLATE_NOOP("SafeFile", "out of resources (no space left, or too many open files)")},
+    {QFileDevice::OpenError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be opened")},
+    {QFileDevice::AbortError, QT_TRANSLATE_NOOP("SafeFile", "the writing was cancelled")},
+    {QFileDevice::TimeOutError, QT_TRANSLATE_NOOP("SafeFile", "the operation timed out")},
+    {QFileDevice::UnspecifiedError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be written")},
+    {QFileDevice::RemoveError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be removed")},
+    {QFileDevice::RenameError,
+     QT_TRANSLATE_NOOP("SafeFile", "the new file could not take the old one's place")},
+    {QFileDevice::PositionError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be positioned")},
+    {QFileDevice::ResizeError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be resized")},
+    {QFileDevice::PermissionsError,
+     QT_TRANSLATE_NOOP("SafeFile", "the file's permissions could not be set")},
+    {QFileDevice::CopyError, QT_TRANSLATE_NOOP("SafeFile", "the file could not be copied")},
 }};
 
 // Whether the file lies in /proc: a link there (as /dev/stdout -> /proc/self/fd/1) names a file
@@ -63,9 +68,9 @@ QString failureReason(const QFileDevice& file) {
     return text;
   }
   for (const ErrorText& known : kErrorTexts) {
-    if (known.error == file.error()) return QString::fromLatin1(known.text);
+    if (known.error == file.error()) return QCoreApplication::translate("SafeFile", known.text);
   }
-  return QStringLiteral("the file could not be written");
+  return QCoreApplication::translate("SafeFile", "the file could not be written");
 }
 
 SafeFile::SafeFile(QString path)
@@ -75,8 +80,10 @@ SafeFile::SafeFile(QString path)
 
 std::optional<WriteFailure> SafeFile::open() {
   cancel();
-  if (path_.isEmpty()) return WriteFailure{path_, QStringLiteral("the file has no name")};
-  if (isFolder_) return WriteFailure{path_, QStringLiteral("it is a folder")};
+  if (path_.isEmpty())
+    return WriteFailure{path_, QCoreApplication::translate("SafeFile", "the file has no name")};
+  if (isFolder_)
+    return WriteFailure{path_, QCoreApplication::translate("SafeFile", "it is a folder")};
   if (replacesWhole_) {
     whole_.emplace(path_);
     if (whole_->open(QIODevice::WriteOnly)) return std::nullopt;
@@ -109,7 +116,7 @@ std::optional<WriteFailure> SafeFile::commit() {
     if (!why && direct_->error() != QFileDevice::NoError) why = failure(*direct_);
     direct_.reset();
   } else {
-    why = WriteFailure{path_, QStringLiteral("it was not opened")};
+    why = WriteFailure{path_, QCoreApplication::translate("SafeFile", "it was not opened")};
   }
   return why;
 }
@@ -136,7 +143,8 @@ WriteFailure SafeFile::failure(const QFileDevice& file) const {
 std::optional<WriteFailure> writeSafely(const QString& path,
                                         const std::function<bool(QIODevice&)>& write) {
   return writeSafelyOrSayWhy(path, [&](QIODevice& out) {
-    return write(out) ? QString() : QStringLiteral("the content could not be made");
+    return write(out) ? QString()
+                      : QCoreApplication::translate("SafeFile", "the content could not be made");
   });
 }
 

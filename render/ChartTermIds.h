@@ -8,7 +8,7 @@
 // directions, the occupants' words and the heading. The translations hold each under the
 // context "ChartTerms", where translatedTerms() looks it up. Written by
 // scripts/fill-translations from translations/terms.tsv.
-inline constexpr std::array<const char*, 209> kChartTermIds{
+inline constexpr std::array<const char*, 217> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "坎"),
     QT_TRANSLATE_NOOP("ChartTerms", "艮"),
     QT_TRANSLATE_NOOP("ChartTerms", "震"),
@@ -186,7 +186,6 @@ inline constexpr std::array<const char*, 209> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "{line} {trigram}{names}"),
     QT_TRANSLATE_NOOP("ChartTerms", "星組 無"),
     QT_TRANSLATE_NOOP("ChartTerms", "{heading} {reading}。"),
-    QT_TRANSLATE_NOOP("ChartTerms", "{numeral}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{trigram}宮（{direction}）：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}"),
     QT_TRANSLATE_NOOP("ChartTerms", "流年 太歲{taisui}（{taisuiAt}） 歲破{suipo}（{suipoAt}） 三煞{sansha1}{sansha2}{sansha3}（{sanshaAt}） 五黃{wuhuang} 二黑{erhei}"),
@@ -218,4 +217,13 @@ inline constexpr std::array<const char*, 209> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "{orientation}，坐{sitting}兼{sittingLean}、向{facing}兼{facingLean}（{lean}）"),
     QT_TRANSLATE_NOOP("ChartTerms", "{orientation}，犯{void}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{orientation}（依{school}之說）"),
+    QT_TRANSLATE_NOOP("ChartTerms", "一"),
+    QT_TRANSLATE_NOOP("ChartTerms", "二"),
+    QT_TRANSLATE_NOOP("ChartTerms", "三"),
+    QT_TRANSLATE_NOOP("ChartTerms", "四"),
+    QT_TRANSLATE_NOOP("ChartTerms", "五"),
+    QT_TRANSLATE_NOOP("ChartTerms", "六"),
+    QT_TRANSLATE_NOOP("ChartTerms", "七"),
+    QT_TRANSLATE_NOOP("ChartTerms", "八"),
+    QT_TRANSLATE_NOOP("ChartTerms", "九"),
 };

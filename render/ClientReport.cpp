@@ -35,6 +35,7 @@
 #include "ReportOrientation.h"
 #include "ReportPlan.h"
 #include "ReportWords.h"
+#include "RocYear.h"
 #include "TranslatedTerms.h"
 #include "Utf8.h"
 #include "VoidCharts.h"
@@ -376,8 +377,7 @@ void paintMonths(QPainter& painter, QPdfWriter& pdf, Flow& flow, int year, const
                   starName(loshu::MonthCentreStar(year, month.number)),
                   current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
   }
-  table.paint(painter, flow,
-              QCoreApplication::translate("ClientReport", "民國%1年的十二個月").arg(year));
+  table.paint(painter, flow, monthsTitle(year));
   flow.skip(lineHeight(&pdf, kTextPoints));
 }
 
@@ -464,4 +464,11 @@ QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                           [&](QPainter& painter, QPdfWriter& pdf) {
                             paintReport(painter, pdf, clientCase, cast, plan, now, pages);
                           });
+}
+
+QString monthsTitle(int rocYear) {
+  // The language's words name the year in its own calendar, the ROC {roc} or the Gregorian {ad}.
+  return QCoreApplication::translate("ClientReport", "民國{roc}年的十二個月")
+      .replace(QLatin1String("{roc}"), QString::number(rocYear))
+      .replace(QLatin1String("{ad}"), QString::number(loshu::GregorianOfRoc(rocYear)));
 }

@@ -25,3 +25,7 @@ class QIODevice;
 // not (the device's reason).
 QString writeClientReport(QIODevice& out, const ClientCase& clientCase,
                           const loshu::ChartChoice& choice, const QDateTime& now);
+
+// The title of the report's table of months: the flying year `rocYear` in the calendar of the
+// language shown, "民國115年的十二個月", "2026年的十二个月", "The twelve months of 2026".
+QString monthsTitle(int rocYear);

@@ -158,6 +158,229 @@
         </message>
     </context>
     <context>
+        <name>CaseFile</name>
+        <message>
+            <source>an object is not closed, or a comma is missing</source>
+            <translation>an object is not closed, or a comma is missing</translation>
+        </message>
+        <message>
+            <source>a colon is missing after a name</source>
+            <translation>a colon is missing after a name</translation>
+        </message>
+        <message>
+            <source>a list is not closed, or a comma is missing</source>
+            <translation>a list is not closed, or a comma is missing</translation>
+        </message>
+        <message>
+            <source>a comma is missing</source>
+            <translation>a comma is missing</translation>
+        </message>
+        <message>
+            <source>not a JSON value</source>
+            <translation>not a JSON value</translation>
+        </message>
+        <message>
+            <source>the text ends inside a number</source>
+            <translation>the text ends inside a number</translation>
+        </message>
+        <message>
+            <source>not a number JSON can hold</source>
+            <translation>not a number JSON can hold</translation>
+        </message>
+        <message>
+            <source>a backslash escape is not valid</source>
+            <translation>a backslash escape is not valid</translation>
+        </message>
+        <message>
+            <source>the text is not UTF-8</source>
+            <translation>the text is not UTF-8</translation>
+        </message>
+        <message>
+            <source>a string is not closed</source>
+            <translation>a string is not closed</translation>
+        </message>
+        <message>
+            <source>a name is missing after a comma</source>
+            <translation>a name is missing after a comma</translation>
+        </message>
+        <message>
+            <source>nested too deeply</source>
+            <translation>nested too deeply</translation>
+        </message>
+        <message>
+            <source>too large</source>
+            <translation>too large</translation>
+        </message>
+        <message>
+            <source>something follows the end of the document</source>
+            <translation>something follows the end of the document</translation>
+        </message>
+        <message>
+            <source>too large for a case (over %1 MiB)</source>
+            <translation>too large for a case (over %1 MiB)</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not %3</source>
+            <translation>%1 is %2, not %3</translation>
+        </message>
+        <message>
+            <source>%1 must be %2, not %3</source>
+            <translation>%1 must be %2, not %3</translation>
+        </message>
+        <message>
+            <source>a bearing of at least 0 and below 360</source>
+            <translation>a bearing of at least 0 and below 360</translation>
+        </message>
+        <message>
+            <source>a whole number from 1 to 9</source>
+            <translation>a whole number from 1 to 9</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD)</source>
+            <translation>a date (YYYY-MM-DD)</translation>
+        </message>
+        <message>
+            <source>a date from %1 to %2</source>
+            <translation>a date from %1 to %2</translation>
+        </message>
+        <message>
+            <source>%1 holds %2 characters, more than the %3 a case's notes hold</source>
+            <translation>%1 holds %2 characters, more than the %3 a case's notes hold</translation>
+        </message>
+        <message>
+            <source>line %1, column %2</source>
+            <translation>line %1, column %2</translation>
+        </message>
+        <message>
+            <source>a string</source>
+            <translation>a string</translation>
+        </message>
+        <message>
+            <source>not a flystar case (it has no %1)</source>
+            <translation>not a flystar case (it has no %1)</translation>
+        </message>
+        <message>
+            <source>not a flystar case (%1 is %2, not "%3")</source>
+            <translation>not a flystar case (%1 is %2, not "%3")</translation>
+        </message>
+        <message>
+            <source>%1 is missing</source>
+            <translation>%1 is missing</translation>
+        </message>
+        <message>
+            <source>a whole number</source>
+            <translation>a whole number</translation>
+        </message>
+        <message>
+            <source>a version number (1 or more)</source>
+            <translation>a version number (1 or more)</translation>
+        </message>
+        <message>
+            <source>case version %1 is newer than this program reads (version %2)</source>
+            <translation>case version %1 is newer than this program reads (version %2)</translation>
+        </message>
+        <message>
+            <source>a number or null</source>
+            <translation>a number or null</translation>
+        </message>
+        <message>
+            <source>a string or null</source>
+            <translation>a string or null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has only one of them</source>
+            <translation>both %1 and %2 are set: a case has only one of them</translation>
+        </message>
+        <message>
+            <source>neither %1 nor %2 is set: a case has one of them</source>
+            <translation>neither %1 nor %2 is set: a case has one of them</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not one of the 24 mountains: give the character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)</source>
+            <translation>%1 is %2, not one of the 24 mountains: give the character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)</translation>
+        </message>
+        <message>
+            <source>a date string or null</source>
+            <translation>a date string or null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has at most one of them</source>
+            <translation>both %1 and %2 are set: a case has at most one of them</translation>
+        </message>
+        <message>
+            <source>one of %1 or %2</source>
+            <translation>one of %1 or %2</translation>
+        </message>
+        <message>
+            <source>a list or null</source>
+            <translation>a list or null</translation>
+        </message>
+        <message>
+            <source>a list of objects</source>
+            <translation>a list of objects</translation>
+        </message>
+        <message>
+            <source>a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)</source>
+            <translation>a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)</translation>
+        </message>
+        <message>
+            <source>"male" or "female"</source>
+            <translation>"male" or "female"</translation>
+        </message>
+        <message>
+            <source>true, false or null</source>
+            <translation>true, false or null</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>'%1': %2</translation>
+        </message>
+        <message>
+            <source>the file is empty, not a case</source>
+            <translation>the file is empty, not a case</translation>
+        </message>
+        <message>
+            <source>%1: the JSON is broken (%2)</source>
+            <translation>%1: the JSON is broken (%2)</translation>
+        </message>
+        <message>
+            <source>not a flystar case (the JSON is not an object)</source>
+            <translation>not a flystar case (the JSON is not an object)</translation>
+        </message>
+        <message>
+            <source>cannot read '%1': %2</source>
+            <translation>cannot read '%1': %2</translation>
+        </message>
+        <message>
+            <source>an object or null</source>
+            <translation>an object or null</translation>
+        </message>
+        <message>
+            <source>3 or 4.5</source>
+            <translation>3 or 4.5</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>true or false</translation>
+        </message>
+        <message>
+            <source>a time zone this system knows (such as "Asia/Taipei")</source>
+            <translation>a time zone this system knows (such as "Asia/Taipei")</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD) or null</source>
+            <translation>a date (YYYY-MM-DD) or null</translation>
+        </message>
+        <message>
+            <source>degrees between -180 and 180, or null</source>
+            <translation>degrees between -180 and 180, or null</translation>
+        </message>
+        <message>
+            <source>one of the 24 mountains</source>
+            <translation>one of the 24 mountains</translation>
+        </message>
+    </context>
+    <context>
         <name>CaseMenuBar</name>
         <message>
             <source>飛星案例 (*.flystar)</source>
@@ -278,6 +501,65 @@
         <message>
             <source>匯出報告</source>
             <translation>Export report</translation>
+        </message>
+    </context>
+    <context>
+        <name>CasePlan</name>
+        <message>
+            <source>%1 must be a data: URL of a PNG or JPEG image in base64</source>
+            <translation>%1 must be a data: URL of a PNG or JPEG image in base64</translation>
+        </message>
+        <message>
+            <source>%1 is not valid base64</source>
+            <translation>%1 is not valid base64</translation>
+        </message>
+        <message>
+            <source>the plan image holds %1 bytes, more than the %2 MB a plan holds</source>
+            <translation>the plan image holds %1 bytes, more than the %2 MB a plan holds</translation>
+        </message>
+        <message>
+            <source>the plan image is not a PNG or JPEG image</source>
+            <translation>the plan image is not a PNG or JPEG image</translation>
+        </message>
+        <message>
+            <source>the plan image is a broken %1 (its size cannot be read)</source>
+            <translation>the plan image is a broken %1 (its size cannot be read)</translation>
+        </message>
+        <message>
+            <source>the plan image is %1 x %2 pixels, more than %3 a side</source>
+            <translation>the plan image is %1 x %2 pixels, more than %3 a side</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image</source>
+            <translation>%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3] lies outside %4</source>
+            <translation>%1 [%2, %3] lies outside %4</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not a bearing of at least 0 and below 360</source>
+            <translation>%1 is %2, not a bearing of at least 0 and below 360</translation>
+        </message>
+        <message>
+            <source>"plan" must be an object or null</source>
+            <translation>"plan" must be an object or null</translation>
+        </message>
+        <message>
+            <source>%1 must be [left, top, width, height] in the image's pixels</source>
+            <translation>%1 must be [left, top, width, height] in the image's pixels</translation>
+        </message>
+        <message>
+            <source>%1 must be [x, y] in the image's pixels</source>
+            <translation>%1 must be [x, y] in the image's pixels</translation>
+        </message>
+        <message>
+            <source>%1 must be a number</source>
+            <translation>%1 must be a number</translation>
+        </message>
+        <message>
+            <source>%1 is not "sectors" or "grid"</source>
+            <translation>%1 is not "sectors" or "grid"</translation>
         </message>
     </context>
     <context>
@@ -1091,10 +1373,6 @@
             <translation>{heading} {reading}.</translation>
         </message>
         <message>
-            <source>{numeral}</source>
-            <translation>{star}</translation>
-        </message>
-        <message>
             <source>{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</source>
             <translation>{trigram}: period star {periodStar}, mountain star {mountain}, facing star {facing}, year star {year}, month stars {months}. {reading}</translation>
         </message>
@@ -1226,6 +1504,42 @@
             <source>{a} {b}</source>
             <translation>{a}, {b}</translation>
         </message>
+        <message>
+            <source>一</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>二</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>三</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>四</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>五</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>六</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>七</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>八</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>九</source>
+            <translation>9</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -1348,10 +1662,6 @@
         <message>
             <source>住戶</source>
             <translation>Occupants</translation>
-        </message>
-        <message>
-            <source>民國%1年的十二個月</source>
-            <translation>The twelve months of ROC year %1</translation>
         </message>
         <message>
             <source>月</source>
@@ -1488,6 +1798,10 @@
         <message>
             <source>平面圖</source>
             <translation>Floor plan</translation>
+        </message>
+        <message>
+            <source>民國{roc}年的十二個月</source>
+            <translation>The twelve months of {ad}</translation>
         </message>
     </context>
     <context>
@@ -1631,10 +1945,6 @@ Examples:
         <message>
             <source>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</source>
             <translation>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</translation>
-        </message>
-        <message>
-            <source>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</source>
-            <translation>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</translation>
         </message>
         <message>
             <source>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</source>
@@ -1844,6 +2154,10 @@ Examples:
             <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
             <translation>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</translation>
         </message>
+        <message>
+            <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
+            <translation>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>
@@ -2028,6 +2342,81 @@ Examples:
         <message>
             <source>，</source>
             <translation>, </translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeFile</name>
+        <message>
+            <source>the file could not be read</source>
+            <translation>the file could not be read</translation>
+        </message>
+        <message>
+            <source>the data could not be written</source>
+            <translation>the data could not be written</translation>
+        </message>
+        <message>
+            <source>a fatal error occurred</source>
+            <translation>a fatal error occurred</translation>
+        </message>
+        <message>
+            <source>out of resources (no space left, or too many open files)</source>
+            <translation>out of resources (no space left, or too many open files)</translation>
+        </message>
+        <message>
+            <source>the file could not be opened</source>
+            <translation>the file could not be opened</translation>
+        </message>
+        <message>
+            <source>the writing was cancelled</source>
+            <translation>the writing was cancelled</translation>
+        </message>
+        <message>
+            <source>the operation timed out</source>
+            <translation>the operation timed out</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>the file could not be written</translation>
+        </message>
+        <message>
+            <source>the file could not be removed</source>
+            <translation>the file could not be removed</translation>
+        </message>
+        <message>
+            <source>the new file could not take the old one's place</source>
+            <translation>the new file could not take the old one's place</translation>
+        </message>
+        <message>
+            <source>the file could not be positioned</source>
+            <translation>the file could not be positioned</translation>
+        </message>
+        <message>
+            <source>the file could not be resized</source>
+            <translation>the file could not be resized</translation>
+        </message>
+        <message>
+            <source>the file's permissions could not be set</source>
+            <translation>the file's permissions could not be set</translation>
+        </message>
+        <message>
+            <source>the file could not be copied</source>
+            <translation>the file could not be copied</translation>
+        </message>
+        <message>
+            <source>the file has no name</source>
+            <translation>the file has no name</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>it is a folder</translation>
+        </message>
+        <message>
+            <source>it was not opened</source>
+            <translation>it was not opened</translation>
+        </message>
+        <message>
+            <source>the content could not be made</source>
+            <translation>the content could not be made</translation>
         </message>
     </context>
     <context>

@@ -158,6 +158,229 @@
         </message>
     </context>
     <context>
+        <name>CaseFile</name>
+        <message>
+            <source>an object is not closed, or a comma is missing</source>
+            <translation>对象没有结束，或少了逗号</translation>
+        </message>
+        <message>
+            <source>a colon is missing after a name</source>
+            <translation>名称后少了冒号</translation>
+        </message>
+        <message>
+            <source>a list is not closed, or a comma is missing</source>
+            <translation>列表没有结束，或少了逗号</translation>
+        </message>
+        <message>
+            <source>a comma is missing</source>
+            <translation>少了逗号</translation>
+        </message>
+        <message>
+            <source>not a JSON value</source>
+            <translation>不是 JSON 的值</translation>
+        </message>
+        <message>
+            <source>the text ends inside a number</source>
+            <translation>文字在数字中间结束</translation>
+        </message>
+        <message>
+            <source>not a number JSON can hold</source>
+            <translation>不是 JSON 能表示的数字</translation>
+        </message>
+        <message>
+            <source>a backslash escape is not valid</source>
+            <translation>反斜杠转义字符无效</translation>
+        </message>
+        <message>
+            <source>the text is not UTF-8</source>
+            <translation>文字不是 UTF-8</translation>
+        </message>
+        <message>
+            <source>a string is not closed</source>
+            <translation>字符串没有结束</translation>
+        </message>
+        <message>
+            <source>a name is missing after a comma</source>
+            <translation>逗号后少了名称</translation>
+        </message>
+        <message>
+            <source>nested too deeply</source>
+            <translation>嵌套层次太深</translation>
+        </message>
+        <message>
+            <source>too large</source>
+            <translation>太大</translation>
+        </message>
+        <message>
+            <source>something follows the end of the document</source>
+            <translation>文档结束后还有其他内容</translation>
+        </message>
+        <message>
+            <source>too large for a case (over %1 MiB)</source>
+            <translation>太大，不能是案例（超过 %1 MiB）</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not %3</source>
+            <translation>%1 是 %2，不是%3</translation>
+        </message>
+        <message>
+            <source>%1 must be %2, not %3</source>
+            <translation>%1 必须是%2，不是 %3</translation>
+        </message>
+        <message>
+            <source>a bearing of at least 0 and below 360</source>
+            <translation>介于 0 至未满 360 的度数</translation>
+        </message>
+        <message>
+            <source>a whole number from 1 to 9</source>
+            <translation>从 1 到 9 的整数</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD)</source>
+            <translation>日期（YYYY-MM-DD）</translation>
+        </message>
+        <message>
+            <source>a date from %1 to %2</source>
+            <translation>从 %1 到 %2 年的日期</translation>
+        </message>
+        <message>
+            <source>%1 holds %2 characters, more than the %3 a case's notes hold</source>
+            <translation>%1 有 %2 字，超过案例备注最多的 %3 字</translation>
+        </message>
+        <message>
+            <source>line %1, column %2</source>
+            <translation>第 %1 行第 %2 个字符</translation>
+        </message>
+        <message>
+            <source>a string</source>
+            <translation>字符串</translation>
+        </message>
+        <message>
+            <source>not a flystar case (it has no %1)</source>
+            <translation>不是挨星案例（没有 %1）</translation>
+        </message>
+        <message>
+            <source>not a flystar case (%1 is %2, not "%3")</source>
+            <translation>不是挨星案例（%1 是 %2，不是 "%3"）</translation>
+        </message>
+        <message>
+            <source>%1 is missing</source>
+            <translation>缺少 %1</translation>
+        </message>
+        <message>
+            <source>a whole number</source>
+            <translation>整数</translation>
+        </message>
+        <message>
+            <source>a version number (1 or more)</source>
+            <translation>版本号（1 或以上）</translation>
+        </message>
+        <message>
+            <source>case version %1 is newer than this program reads (version %2)</source>
+            <translation>案例版本 %1 比本程序能读的新（版本 %2）</translation>
+        </message>
+        <message>
+            <source>a number or null</source>
+            <translation>数字或 null</translation>
+        </message>
+        <message>
+            <source>a string or null</source>
+            <translation>字符串或 null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has only one of them</source>
+            <translation>%1 与 %2 都有值：案例只能有其中一个</translation>
+        </message>
+        <message>
+            <source>neither %1 nor %2 is set: a case has one of them</source>
+            <translation>%1 与 %2 都没有值：案例须有其中一个</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not one of the 24 mountains: give the character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)</source>
+            <translation>%1 是 %2，不是二十四山之一：请写其字（丙）、有无声调符号的拼音（bing、Bing、bǐng）或罗盘代号（S1）</translation>
+        </message>
+        <message>
+            <source>a date string or null</source>
+            <translation>日期字符串或 null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has at most one of them</source>
+            <translation>%1 与 %2 都有值：案例最多只能有其中一个</translation>
+        </message>
+        <message>
+            <source>one of %1 or %2</source>
+            <translation>以下之一：%1 或 %2</translation>
+        </message>
+        <message>
+            <source>a list or null</source>
+            <translation>列表或 null</translation>
+        </message>
+        <message>
+            <source>a list of objects</source>
+            <translation>对象的列表</translation>
+        </message>
+        <message>
+            <source>a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)</source>
+            <translation>从 1900 到 2100 年的出生日期（YYYY-MM-DD，或加上时间 THH:MM）</translation>
+        </message>
+        <message>
+            <source>"male" or "female"</source>
+            <translation>字符串 "male" 或 "female"</translation>
+        </message>
+        <message>
+            <source>true, false or null</source>
+            <translation>以下之一：true、false 或 null</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>“%1”：%2</translation>
+        </message>
+        <message>
+            <source>the file is empty, not a case</source>
+            <translation>文件是空的，不是案例</translation>
+        </message>
+        <message>
+            <source>%1: the JSON is broken (%2)</source>
+            <translation>%1：JSON 有误（%2）</translation>
+        </message>
+        <message>
+            <source>not a flystar case (the JSON is not an object)</source>
+            <translation>不是挨星案例（JSON 不是对象）</translation>
+        </message>
+        <message>
+            <source>cannot read '%1': %2</source>
+            <translation>无法读取“%1”：%2</translation>
+        </message>
+        <message>
+            <source>an object or null</source>
+            <translation>对象或 null</translation>
+        </message>
+        <message>
+            <source>3 or 4.5</source>
+            <translation>数值 3 或 4.5</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>布尔值 true 或 false</translation>
+        </message>
+        <message>
+            <source>a time zone this system knows (such as "Asia/Taipei")</source>
+            <translation>本系统认得的时区（例如 "Asia/Taipei"）</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD) or null</source>
+            <translation>日期（YYYY-MM-DD）或 null</translation>
+        </message>
+        <message>
+            <source>degrees between -180 and 180, or null</source>
+            <translation>介于 -180 至 180 的度数，或 null</translation>
+        </message>
+        <message>
+            <source>one of the 24 mountains</source>
+            <translation>二十四山之一</translation>
+        </message>
+    </context>
+    <context>
         <name>CaseMenuBar</name>
         <message>
             <source>飛星案例 (*.flystar)</source>
@@ -278,6 +501,65 @@
         <message>
             <source>匯出報告</source>
             <translation>导出报告</translation>
+        </message>
+    </context>
+    <context>
+        <name>CasePlan</name>
+        <message>
+            <source>%1 must be a data: URL of a PNG or JPEG image in base64</source>
+            <translation>%1 必须是 PNG 或 JPEG 图片以 base64 写成的 data: URL</translation>
+        </message>
+        <message>
+            <source>%1 is not valid base64</source>
+            <translation>%1 不是有效的 base64</translation>
+        </message>
+        <message>
+            <source>the plan image holds %1 bytes, more than the %2 MB a plan holds</source>
+            <translation>平面图图片有 %1 字节，超过平面图最多的 %2 MB</translation>
+        </message>
+        <message>
+            <source>the plan image is not a PNG or JPEG image</source>
+            <translation>平面图图片不是 PNG 或 JPEG 图片</translation>
+        </message>
+        <message>
+            <source>the plan image is a broken %1 (its size cannot be read)</source>
+            <translation>平面图图片是损坏的 %1（读不出大小）</translation>
+        </message>
+        <message>
+            <source>the plan image is %1 x %2 pixels, more than %3 a side</source>
+            <translation>平面图图片为 %1 x %2 像素，每边最多 %3</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image</source>
+            <translation>%1 [%2, %3, %4, %5] 不是 %6 x %7 图片内的方框</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3] lies outside %4</source>
+            <translation>%1 [%2, %3] 在 %4 之外</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not a bearing of at least 0 and below 360</source>
+            <translation>%1 是 %2，不是 0 至未满 360 的度数</translation>
+        </message>
+        <message>
+            <source>"plan" must be an object or null</source>
+            <translation>"plan" 必须是对象或 null</translation>
+        </message>
+        <message>
+            <source>%1 must be [left, top, width, height] in the image's pixels</source>
+            <translation>%1 必须是以图片像素计的 [左, 上, 宽, 高]</translation>
+        </message>
+        <message>
+            <source>%1 must be [x, y] in the image's pixels</source>
+            <translation>%1 必须是以图片像素计的 [x, y]</translation>
+        </message>
+        <message>
+            <source>%1 must be a number</source>
+            <translation>%1 必须是数字</translation>
+        </message>
+        <message>
+            <source>%1 is not "sectors" or "grid"</source>
+            <translation>%1 不是 "sectors" 或 "grid"</translation>
         </message>
     </context>
     <context>
@@ -1091,10 +1373,6 @@
             <translation>{heading} {reading}。</translation>
         </message>
         <message>
-            <source>{numeral}</source>
-            <translation>{numeral}</translation>
-        </message>
-        <message>
             <source>{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</source>
             <translation>{trigram}宫：运星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</translation>
         </message>
@@ -1226,6 +1504,42 @@
             <source>{a} {b}</source>
             <translation>{a} {b}</translation>
         </message>
+        <message>
+            <source>一</source>
+            <translation>一</translation>
+        </message>
+        <message>
+            <source>二</source>
+            <translation>二</translation>
+        </message>
+        <message>
+            <source>三</source>
+            <translation>三</translation>
+        </message>
+        <message>
+            <source>四</source>
+            <translation>四</translation>
+        </message>
+        <message>
+            <source>五</source>
+            <translation>五</translation>
+        </message>
+        <message>
+            <source>六</source>
+            <translation>六</translation>
+        </message>
+        <message>
+            <source>七</source>
+            <translation>七</translation>
+        </message>
+        <message>
+            <source>八</source>
+            <translation>八</translation>
+        </message>
+        <message>
+            <source>九</source>
+            <translation>九</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -1348,10 +1662,6 @@
         <message>
             <source>住戶</source>
             <translation>住户</translation>
-        </message>
-        <message>
-            <source>民國%1年的十二個月</source>
-            <translation>民国%1年的十二个月</translation>
         </message>
         <message>
             <source>月</source>
@@ -1488,6 +1798,10 @@
         <message>
             <source>平面圖</source>
             <translation>平面图</translation>
+        </message>
+        <message>
+            <source>民國{roc}年的十二個月</source>
+            <translation>{ad}年的十二个月</translation>
         </message>
     </context>
     <context>
@@ -1631,10 +1945,6 @@ Examples:
         <message>
             <source>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</source>
             <translation>民国年（公元年 - %1），或范围 FIRST..LAST。默认：现在的年份，以立春交替。</translation>
-        </message>
-        <message>
-            <source>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</source>
-            <translation>坐山，%1 之一；或 all，依罗盘顺序的二十四山。默认：%2。</translation>
         </message>
         <message>
             <source>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</source>
@@ -1844,6 +2154,10 @@ Examples:
             <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
             <translation>“%1”不是兼向的起点；--lean-from 接受 3 或 4.5（离中线的度数）。</translation>
         </message>
+        <message>
+            <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
+            <translation>坐山，%1 之一；或 all，依罗盘顺序的二十四山。默认：%2。</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>
@@ -2028,6 +2342,81 @@ Examples:
         <message>
             <source>，</source>
             <translation>，</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeFile</name>
+        <message>
+            <source>the file could not be read</source>
+            <translation>无法读取文件</translation>
+        </message>
+        <message>
+            <source>the data could not be written</source>
+            <translation>无法写入数据</translation>
+        </message>
+        <message>
+            <source>a fatal error occurred</source>
+            <translation>发生严重错误</translation>
+        </message>
+        <message>
+            <source>out of resources (no space left, or too many open files)</source>
+            <translation>资源不足（空间已满，或打开的文件太多）</translation>
+        </message>
+        <message>
+            <source>the file could not be opened</source>
+            <translation>无法打开文件</translation>
+        </message>
+        <message>
+            <source>the writing was cancelled</source>
+            <translation>写入已取消</translation>
+        </message>
+        <message>
+            <source>the operation timed out</source>
+            <translation>操作超时</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>无法写入文件</translation>
+        </message>
+        <message>
+            <source>the file could not be removed</source>
+            <translation>无法删除文件</translation>
+        </message>
+        <message>
+            <source>the new file could not take the old one's place</source>
+            <translation>新文件无法取代旧文件</translation>
+        </message>
+        <message>
+            <source>the file could not be positioned</source>
+            <translation>无法定位文件</translation>
+        </message>
+        <message>
+            <source>the file could not be resized</source>
+            <translation>无法改变文件大小</translation>
+        </message>
+        <message>
+            <source>the file's permissions could not be set</source>
+            <translation>无法设置文件权限</translation>
+        </message>
+        <message>
+            <source>the file could not be copied</source>
+            <translation>无法复制文件</translation>
+        </message>
+        <message>
+            <source>the file has no name</source>
+            <translation>文件没有名称</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>这是文件夹</translation>
+        </message>
+        <message>
+            <source>it was not opened</source>
+            <translation>文件未打开</translation>
+        </message>
+        <message>
+            <source>the content could not be made</source>
+            <translation>无法生成内容</translation>
         </message>
     </context>
     <context>

@@ -158,6 +158,229 @@
         </message>
     </context>
     <context>
+        <name>CaseFile</name>
+        <message>
+            <source>an object is not closed, or a comma is missing</source>
+            <translation>物件沒有結束，或少了逗號</translation>
+        </message>
+        <message>
+            <source>a colon is missing after a name</source>
+            <translation>名稱後少了冒號</translation>
+        </message>
+        <message>
+            <source>a list is not closed, or a comma is missing</source>
+            <translation>列表沒有結束，或少了逗號</translation>
+        </message>
+        <message>
+            <source>a comma is missing</source>
+            <translation>少了逗號</translation>
+        </message>
+        <message>
+            <source>not a JSON value</source>
+            <translation>不是 JSON 的值</translation>
+        </message>
+        <message>
+            <source>the text ends inside a number</source>
+            <translation>文字在數字中間結束</translation>
+        </message>
+        <message>
+            <source>not a number JSON can hold</source>
+            <translation>不是 JSON 能表示的數字</translation>
+        </message>
+        <message>
+            <source>a backslash escape is not valid</source>
+            <translation>反斜線跳脫字元無效</translation>
+        </message>
+        <message>
+            <source>the text is not UTF-8</source>
+            <translation>文字不是 UTF-8</translation>
+        </message>
+        <message>
+            <source>a string is not closed</source>
+            <translation>字串沒有結束</translation>
+        </message>
+        <message>
+            <source>a name is missing after a comma</source>
+            <translation>逗號後少了名稱</translation>
+        </message>
+        <message>
+            <source>nested too deeply</source>
+            <translation>巢狀層次太深</translation>
+        </message>
+        <message>
+            <source>too large</source>
+            <translation>太大</translation>
+        </message>
+        <message>
+            <source>something follows the end of the document</source>
+            <translation>文件結束後還有其他內容</translation>
+        </message>
+        <message>
+            <source>too large for a case (over %1 MiB)</source>
+            <translation>太大，不能是案例（超過 %1 MiB）</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not %3</source>
+            <translation>%1 是 %2，不是%3</translation>
+        </message>
+        <message>
+            <source>%1 must be %2, not %3</source>
+            <translation>%1 必須是%2，不是 %3</translation>
+        </message>
+        <message>
+            <source>a bearing of at least 0 and below 360</source>
+            <translation>介於 0 至未滿 360 的度數</translation>
+        </message>
+        <message>
+            <source>a whole number from 1 to 9</source>
+            <translation>從 1 到 9 的整數</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD)</source>
+            <translation>日期（YYYY-MM-DD）</translation>
+        </message>
+        <message>
+            <source>a date from %1 to %2</source>
+            <translation>從 %1 到 %2 年的日期</translation>
+        </message>
+        <message>
+            <source>%1 holds %2 characters, more than the %3 a case's notes hold</source>
+            <translation>%1 有 %2 字，超過案例備註最多的 %3 字</translation>
+        </message>
+        <message>
+            <source>line %1, column %2</source>
+            <translation>第 %1 行第 %2 字</translation>
+        </message>
+        <message>
+            <source>a string</source>
+            <translation>字串</translation>
+        </message>
+        <message>
+            <source>not a flystar case (it has no %1)</source>
+            <translation>不是挨星案例（沒有 %1）</translation>
+        </message>
+        <message>
+            <source>not a flystar case (%1 is %2, not "%3")</source>
+            <translation>不是挨星案例（%1 是 %2，不是 "%3"）</translation>
+        </message>
+        <message>
+            <source>%1 is missing</source>
+            <translation>缺少 %1</translation>
+        </message>
+        <message>
+            <source>a whole number</source>
+            <translation>整數</translation>
+        </message>
+        <message>
+            <source>a version number (1 or more)</source>
+            <translation>版本號（1 或以上）</translation>
+        </message>
+        <message>
+            <source>case version %1 is newer than this program reads (version %2)</source>
+            <translation>案例版本 %1 比本程式能讀的新（版本 %2）</translation>
+        </message>
+        <message>
+            <source>a number or null</source>
+            <translation>數字或 null</translation>
+        </message>
+        <message>
+            <source>a string or null</source>
+            <translation>字串或 null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has only one of them</source>
+            <translation>%1 與 %2 都有值：案例只能有其中一個</translation>
+        </message>
+        <message>
+            <source>neither %1 nor %2 is set: a case has one of them</source>
+            <translation>%1 與 %2 都沒有值：案例須有其中一個</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not one of the 24 mountains: give the character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1)</source>
+            <translation>%1 是 %2，不是二十四山之一：請寫其字（丙）、有無聲調符號的拼音（bing、Bing、bǐng）或羅盤代號（S1）</translation>
+        </message>
+        <message>
+            <source>a date string or null</source>
+            <translation>日期字串或 null</translation>
+        </message>
+        <message>
+            <source>both %1 and %2 are set: a case has at most one of them</source>
+            <translation>%1 與 %2 都有值：案例最多只能有其中一個</translation>
+        </message>
+        <message>
+            <source>one of %1 or %2</source>
+            <translation>以下之一：%1 或 %2</translation>
+        </message>
+        <message>
+            <source>a list or null</source>
+            <translation>列表或 null</translation>
+        </message>
+        <message>
+            <source>a list of objects</source>
+            <translation>物件的列表</translation>
+        </message>
+        <message>
+            <source>a birth from 1900 to 2100 (YYYY-MM-DD, or with a time THH:MM)</source>
+            <translation>從 1900 到 2100 年的出生日期（YYYY-MM-DD，或加上時間 THH:MM）</translation>
+        </message>
+        <message>
+            <source>"male" or "female"</source>
+            <translation>字串 "male" 或 "female"</translation>
+        </message>
+        <message>
+            <source>true, false or null</source>
+            <translation>以下之一：true、false 或 null</translation>
+        </message>
+        <message>
+            <source>'%1': %2</source>
+            <translation>「%1」：%2</translation>
+        </message>
+        <message>
+            <source>the file is empty, not a case</source>
+            <translation>檔案是空的，不是案例</translation>
+        </message>
+        <message>
+            <source>%1: the JSON is broken (%2)</source>
+            <translation>%1：JSON 有誤（%2）</translation>
+        </message>
+        <message>
+            <source>not a flystar case (the JSON is not an object)</source>
+            <translation>不是挨星案例（JSON 不是物件）</translation>
+        </message>
+        <message>
+            <source>cannot read '%1': %2</source>
+            <translation>無法讀取「%1」：%2</translation>
+        </message>
+        <message>
+            <source>an object or null</source>
+            <translation>物件或 null</translation>
+        </message>
+        <message>
+            <source>3 or 4.5</source>
+            <translation>數值 3 或 4.5</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>布林值 true 或 false</translation>
+        </message>
+        <message>
+            <source>a time zone this system knows (such as "Asia/Taipei")</source>
+            <translation>本系統認得的時區（例如 "Asia/Taipei"）</translation>
+        </message>
+        <message>
+            <source>a date (YYYY-MM-DD) or null</source>
+            <translation>日期（YYYY-MM-DD）或 null</translation>
+        </message>
+        <message>
+            <source>degrees between -180 and 180, or null</source>
+            <translation>介於 -180 至 180 的度數，或 null</translation>
+        </message>
+        <message>
+            <source>one of the 24 mountains</source>
+            <translation>二十四山之一</translation>
+        </message>
+    </context>
+    <context>
         <name>CaseMenuBar</name>
         <message>
             <source>飛星案例 (*.flystar)</source>
@@ -278,6 +501,65 @@
         <message>
             <source>匯出報告</source>
             <translation>匯出報告</translation>
+        </message>
+    </context>
+    <context>
+        <name>CasePlan</name>
+        <message>
+            <source>%1 must be a data: URL of a PNG or JPEG image in base64</source>
+            <translation>%1 必須是 PNG 或 JPEG 圖片以 base64 寫成的 data: URL</translation>
+        </message>
+        <message>
+            <source>%1 is not valid base64</source>
+            <translation>%1 不是有效的 base64</translation>
+        </message>
+        <message>
+            <source>the plan image holds %1 bytes, more than the %2 MB a plan holds</source>
+            <translation>平面圖圖片有 %1 位元組，超過平面圖最多的 %2 MB</translation>
+        </message>
+        <message>
+            <source>the plan image is not a PNG or JPEG image</source>
+            <translation>平面圖圖片不是 PNG 或 JPEG 圖片</translation>
+        </message>
+        <message>
+            <source>the plan image is a broken %1 (its size cannot be read)</source>
+            <translation>平面圖圖片是損壞的 %1（讀不出大小）</translation>
+        </message>
+        <message>
+            <source>the plan image is %1 x %2 pixels, more than %3 a side</source>
+            <translation>平面圖圖片為 %1 x %2 像素，每邊最多 %3</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3, %4, %5] is not a box inside the %6 x %7 image</source>
+            <translation>%1 [%2, %3, %4, %5] 不是 %6 x %7 圖片內的方框</translation>
+        </message>
+        <message>
+            <source>%1 [%2, %3] lies outside %4</source>
+            <translation>%1 [%2, %3] 在 %4 之外</translation>
+        </message>
+        <message>
+            <source>%1 is %2, not a bearing of at least 0 and below 360</source>
+            <translation>%1 是 %2，不是 0 至未滿 360 的度數</translation>
+        </message>
+        <message>
+            <source>"plan" must be an object or null</source>
+            <translation>"plan" 必須是物件或 null</translation>
+        </message>
+        <message>
+            <source>%1 must be [left, top, width, height] in the image's pixels</source>
+            <translation>%1 必須是以圖片像素計的 [左, 上, 寬, 高]</translation>
+        </message>
+        <message>
+            <source>%1 must be [x, y] in the image's pixels</source>
+            <translation>%1 必須是以圖片像素計的 [x, y]</translation>
+        </message>
+        <message>
+            <source>%1 must be a number</source>
+            <translation>%1 必須是數字</translation>
+        </message>
+        <message>
+            <source>%1 is not "sectors" or "grid"</source>
+            <translation>%1 不是 "sectors" 或 "grid"</translation>
         </message>
     </context>
     <context>
@@ -1091,10 +1373,6 @@
             <translation>{heading} {reading}。</translation>
         </message>
         <message>
-            <source>{numeral}</source>
-            <translation>{numeral}</translation>
-        </message>
-        <message>
             <source>{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</source>
             <translation>{trigram}宮：運星{period}，山星{mountain}，向星{facing}，年星{year}，月星{months}。{reading}</translation>
         </message>
@@ -1226,6 +1504,42 @@
             <source>{a} {b}</source>
             <translation>{a} {b}</translation>
         </message>
+        <message>
+            <source>一</source>
+            <translation>一</translation>
+        </message>
+        <message>
+            <source>二</source>
+            <translation>二</translation>
+        </message>
+        <message>
+            <source>三</source>
+            <translation>三</translation>
+        </message>
+        <message>
+            <source>四</source>
+            <translation>四</translation>
+        </message>
+        <message>
+            <source>五</source>
+            <translation>五</translation>
+        </message>
+        <message>
+            <source>六</source>
+            <translation>六</translation>
+        </message>
+        <message>
+            <source>七</source>
+            <translation>七</translation>
+        </message>
+        <message>
+            <source>八</source>
+            <translation>八</translation>
+        </message>
+        <message>
+            <source>九</source>
+            <translation>九</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -1348,10 +1662,6 @@
         <message>
             <source>住戶</source>
             <translation>住戶</translation>
-        </message>
-        <message>
-            <source>民國%1年的十二個月</source>
-            <translation>民國%1年的十二個月</translation>
         </message>
         <message>
             <source>月</source>
@@ -1488,6 +1798,10 @@
         <message>
             <source>平面圖</source>
             <translation>平面圖</translation>
+        </message>
+        <message>
+            <source>民國{roc}年的十二個月</source>
+            <translation>民國{roc}年的十二個月</translation>
         </message>
     </context>
     <context>
@@ -1631,10 +1945,6 @@ Examples:
         <message>
             <source>The ROC year (Gregorian year - %1), or a range FIRST..LAST. Default: the year now, which turns at 立春.</source>
             <translation>民國年（西元年 - %1），或範圍 FIRST..LAST。預設：現在的年份，以立春交替。</translation>
-        </message>
-        <message>
-            <source>The sitting mountain, one of %1; or all, the 24 in compass order. Default: %2.</source>
-            <translation>坐山，%1 之一；或 all，依羅盤順序的二十四山。預設：%2。</translation>
         </message>
         <message>
             <source>The natal period, 1 to 9, of the period, mountain and facing stars. Default: the year's.</source>
@@ -1844,6 +2154,10 @@ Examples:
             <source>'%1' is not where a lean starts; --lean-from takes 3 or 4.5 (degrees off the centre line).</source>
             <translation>「%1」不是兼向的起點；--lean-from 接受 3 或 4.5（離中線的度數）。</translation>
         </message>
+        <message>
+            <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
+            <translation>坐山，%1 之一；或 all，依羅盤順序的二十四山。預設：%2。</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>
@@ -2028,6 +2342,81 @@ Examples:
         <message>
             <source>，</source>
             <translation>，</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeFile</name>
+        <message>
+            <source>the file could not be read</source>
+            <translation>無法讀取檔案</translation>
+        </message>
+        <message>
+            <source>the data could not be written</source>
+            <translation>無法寫入資料</translation>
+        </message>
+        <message>
+            <source>a fatal error occurred</source>
+            <translation>發生嚴重錯誤</translation>
+        </message>
+        <message>
+            <source>out of resources (no space left, or too many open files)</source>
+            <translation>資源不足（空間已滿，或開啟的檔案太多）</translation>
+        </message>
+        <message>
+            <source>the file could not be opened</source>
+            <translation>無法開啟檔案</translation>
+        </message>
+        <message>
+            <source>the writing was cancelled</source>
+            <translation>寫入已取消</translation>
+        </message>
+        <message>
+            <source>the operation timed out</source>
+            <translation>操作逾時</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>無法寫入檔案</translation>
+        </message>
+        <message>
+            <source>the file could not be removed</source>
+            <translation>無法刪除檔案</translation>
+        </message>
+        <message>
+            <source>the new file could not take the old one's place</source>
+            <translation>新檔案無法取代舊檔案</translation>
+        </message>
+        <message>
+            <source>the file could not be positioned</source>
+            <translation>無法定位檔案</translation>
+        </message>
+        <message>
+            <source>the file could not be resized</source>
+            <translation>無法改變檔案大小</translation>
+        </message>
+        <message>
+            <source>the file's permissions could not be set</source>
+            <translation>無法設定檔案權限</translation>
+        </message>
+        <message>
+            <source>the file could not be copied</source>
+            <translation>無法複製檔案</translation>
+        </message>
+        <message>
+            <source>the file has no name</source>
+            <translation>檔案沒有名稱</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>這是資料夾</translation>
+        </message>
+        <message>
+            <source>it was not opened</source>
+            <translation>檔案未開啟</translation>
+        </message>
+        <message>
+            <source>the content could not be made</source>
+            <translation>無法產生內容</translation>
         </message>
     </context>
     <context>

@@ -20,7 +20,13 @@ class BuiltDateDialog final : public QDialog {
   // A date outside the range offered shows its nearest end.
   void setDate(QDate date) { edit_.setDate(date); }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The dialog's words in the language the window speaks.
+  void retranslate();
+
   QVBoxLayout layout_;
   QLabel prompt_;
   QDateEdit edit_;

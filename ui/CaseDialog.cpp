@@ -60,25 +60,24 @@ int decimalsOf(double degrees) {
 CaseDialog::CaseDialog(QWidget* parent)
     : QDialog(parent),
       orientationRow_(this),
-      byBearing_(tr("向度"), &orientationRow_),
+      byBearing_(&orientationRow_),
       bearing_(&orientationRow_),
-      bySitting_(tr("坐山"), &orientationRow_),
+      bySitting_(&orientationRow_),
       sitting_(&orientationRow_),
       orientation_(this),
       builtRow_(this),
-      byYear_(tr("隨年份"), &builtRow_),
-      byDate_(tr("建造日期"), &builtRow_),
+      byYear_(&builtRow_),
+      byDate_(&builtRow_),
       built_(&builtRow_),
-      byPeriod_(tr("元運"), &builtRow_),
+      byPeriod_(&builtRow_),
       period_(&builtRow_),
       builtBy_(this),
       occupantsBox_(this),
       occupants_(0, 3, &occupantsBox_),
-      addOccupant_(tr("新增住戶"), &occupantsBox_),
-      removeOccupant_(tr("移除住戶"), &occupantsBox_),
+      addOccupant_(&occupantsBox_),
+      removeOccupant_(&occupantsBox_),
       buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this) {
   setObjectName(QStringLiteral("caseDialog"));
-  setWindowTitle(tr("案例資料"));
   const std::pair<QWidget*, const char*> names[] = {{&client_, "client"},
                                                     {&site_, "site"},
                                                     {&byBearing_, "byBearing"},
@@ -103,7 +102,6 @@ CaseDialog::CaseDialog(QWidget* parent)
   showBearingDecimals(kFewestBearingDecimals);
   bearing_.setSuffix(QStringLiteral("°"));
   bearing_.setWrapping(true);
-  bearing_.setToolTip(tr("大門朝向的羅盤度數，由北順時針"));
   for (const std::string_view name : loshu::kMountainsClockwise) sitting_.addItem(fromUtf8(name));
   built_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   built_.setDateRange(firstBuiltDate(), lastBuiltDate());
@@ -112,13 +110,10 @@ CaseDialog::CaseDialog(QWidget* parent)
   // "2005" makes no date: the field would want a double click first. Its section is chosen
   // instead, as Tab does.
   if (auto* editor = built_.findChild<QLineEdit*>()) editor->installEventFilter(this);
-  for (int period = 1; period <= 9; ++period) {
-    period_.addItem(shownTerm(loshu::PeriodName(period)), period);
-  }
-  replacement_.addItems({tr("依向度"), tr("用替卦"), tr("不用替卦")});
+  for (int period = 1; period <= 9; ++period) period_.addItem(QString(), period);
+  replacement_.addItems({QString(), QString(), QString()});
   notes_.setTabChangesFocus(true);
   notesLimit_.setObjectName(QStringLiteral("notesLimit"));
-  notesLimit_.setText(tr("備註最多 %1 字，多出的字不會加入。").arg(kMostNoteCharacters));
   notesLimit_.setVisible(false);
 
   orientation_.addButton(&byBearing_);
@@ -140,15 +135,10 @@ CaseDialog::CaseDialog(QWidget* parent)
   }
   builtLayout_.addStretch();
 
-  form_.addRow(tr("客戶"), &client_);
-  form_.addRow(tr("地址"), &site_);
-  form_.addRow(tr("朝向"), &orientationRow_);
-  form_.addRow(tr("元運"), &builtRow_);
-  form_.addRow(tr("替卦"), &replacement_);
-  form_.addRow(tr("量度"), &measured_);
-  form_.addRow(tr("備註"), &notes_);
-  form_.addRow(QString(), &notesLimit_);
-  occupants_.setHorizontalHeaderLabels({tr("姓名"), tr("出生日期"), tr("性別")});
+  for (const auto& [field, words] : labelledRows()) {
+    form_.addRow(tr(words), field);
+    if (field == &notes_) form_.addRow(QString(), &notesLimit_);
+  }
   occupants_.horizontalHeader()->setStretchLastSection(true);
   occupants_.verticalHeader()->setVisible(false);
   occupants_.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -158,7 +148,6 @@ CaseDialog::CaseDialog(QWidget* parent)
   occupantButtons_.addWidget(&removeOccupant_);
   occupantButtons_.addStretch();
   occupantsLayout_.addLayout(&occupantButtons_);
-  form_.addRow(tr("住戶"), &occupantsBox_);
   connect(&addOccupant_, &QPushButton::clicked, this, [this] {
     addOccupantRow(CaseOccupant{{}, QStringLiteral("1980-01-01"), loshu::Sex::Male});
     occupants_.setCurrentCell(occupants_.rowCount() - 1, 0);
@@ -173,7 +162,53 @@ CaseDialog::CaseDialog(QWidget* parent)
   connect(&orientation_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
   connect(&builtBy_, &QButtonGroup::buttonToggled, this, &CaseDialog::enableFields);
   connect(&notes_, &QPlainTextEdit::textChanged, this, &CaseDialog::keepNotesWithinLimit);
+  retranslate();
   setCase(ClientCase{});
+}
+
+std::vector<std::pair<QWidget*, const char*>> CaseDialog::labelledRows() {
+  return {{&client_, QT_TR_NOOP("客戶")},         {&site_, QT_TR_NOOP("地址")},
+          {&orientationRow_, QT_TR_NOOP("朝向")}, {&builtRow_, QT_TR_NOOP("元運")},
+          {&replacement_, QT_TR_NOOP("替卦")},    {&measured_, QT_TR_NOOP("量度")},
+          {&notes_, QT_TR_NOOP("備註")},          {&occupantsBox_, QT_TR_NOOP("住戶")}};
+}
+
+QString CaseDialog::sexWords(loshu::Sex sex) {
+  return sex == loshu::Sex::Male ? tr("男") : tr("女");
+}
+
+void CaseDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void CaseDialog::retranslate() {
+  setWindowTitle(tr("案例資料"));
+  for (const auto& [field, words] : labelledRows()) {
+    if (auto* label = qobject_cast<QLabel*>(form_.labelForField(field))) label->setText(tr(words));
+  }
+  byBearing_.setText(tr("向度"));
+  bySitting_.setText(tr("坐山"));
+  bearing_.setToolTip(tr("大門朝向的羅盤度數，由北順時針"));
+  byYear_.setText(tr("隨年份"));
+  byDate_.setText(tr("建造日期"));
+  byPeriod_.setText(tr("元運"));
+  for (int row = 0; row < period_.count(); ++row) {
+    period_.setItemText(row, shownTerm(loshu::PeriodName(period_.itemData(row).toInt())));
+  }
+  replacement_.setItemText(kFollowBearing, tr("依向度"));
+  replacement_.setItemText(kReplacementOn, tr("用替卦"));
+  replacement_.setItemText(kReplacementOff, tr("不用替卦"));
+  notesLimit_.setText(tr("備註最多 %1 字，多出的字不會加入。").arg(kMostNoteCharacters));
+  occupants_.setHorizontalHeaderLabels({tr("姓名"), tr("出生日期"), tr("性別")});
+  for (int row = 0; row < occupants_.rowCount(); ++row) {
+    auto* sex = static_cast<QComboBox*>(occupants_.cellWidget(row, 2));
+    for (const loshu::Sex each : {loshu::Sex::Male, loshu::Sex::Female}) {
+      sex->setItemText(sex->findData(static_cast<int>(each)), sexWords(each));
+    }
+  }
+  addOccupant_.setText(tr("新增住戶"));
+  removeOccupant_.setText(tr("移除住戶"));
 }
 
 void CaseDialog::setCase(const ClientCase& clientCase) {
@@ -266,8 +301,9 @@ void CaseDialog::addOccupantRow(const CaseOccupant& occupant) {
   birth->setProperty(kBirthText, occupant.birth);
   occupants_.setCellWidget(row, 1, birth.release());  // the table owns its cells' widgets
   auto sex = std::make_unique<QComboBox>();
-  sex->addItem(tr("男"), static_cast<int>(loshu::Sex::Male));
-  sex->addItem(tr("女"), static_cast<int>(loshu::Sex::Female));
+  for (const loshu::Sex each : {loshu::Sex::Male, loshu::Sex::Female}) {
+    sex->addItem(sexWords(each), static_cast<int>(each));
+  }
   sex->setCurrentIndex(sex->findData(static_cast<int>(occupant.sex)));
   occupants_.setCellWidget(row, 2, sex.release());
 }

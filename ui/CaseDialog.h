@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "ClientCase.h"
 #include "MeasuredFields.h"
@@ -42,8 +44,14 @@ class CaseDialog final : public QDialog {
  protected:
   // Chooses the date's section under a click, so that typing replaces it at once.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The dialog's words in the language the window speaks.
+  void retranslate();
+  // The form's labelled rows in order: each field with its label's source words.
+  std::vector<std::pair<QWidget*, const char*>> labelledRows();
+  static QString sexWords(loshu::Sex sex);
   // The case as the fields show it, without the case's own values put back.
   ClientCase shown() const;
   // Shows the bearing to this many decimal places.

@@ -46,8 +46,8 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
       export_(this),
       quit_(this),
       editMenu_(this),
-      undo_(model.undoStack().createUndoAction(this, tr("復原"))),
-      redo_(model.undoStack().createRedoAction(this, tr("取消復原"))),
+      undo_(model.undoStack().createUndoAction(this)),
+      redo_(model.undoStack().createRedoAction(this)),
       caseMenu_(this),
       edit_(this),
       notice_(this) {
@@ -61,6 +61,9 @@ CaseMenuBar::CaseMenuBar(QWidget* window, WindowModel& model, QAction& print)
   setKeys(*undo_, QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
   setKeys(*redo_, QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
   editMenu_.addActions({undo_, redo_});
+  // After the stack's own connections, so that these words replace the ones it sets.
+  connect(&model.undoStack(), &QUndoStack::undoTextChanged, this, &CaseMenuBar::showUndoTexts);
+  connect(&model.undoStack(), &QUndoStack::redoTextChanged, this, &CaseMenuBar::showUndoTexts);
   const std::pair<QAction*, const char*> names[] = {
       {&new_, "newCase"},       {&open_, "openCase"},       {&save_, "saveCase"},
       {&saveAs_, "saveCaseAs"}, {&export_, "exportReport"}, {&quit_, "quit"},
@@ -130,6 +133,16 @@ void CaseMenuBar::retranslate() {
   editMenu_.setTitle(tr("編輯"));
   caseMenu_.setTitle(tr("案例"));
   edit_.setText(tr("案例資料…"));
+  showUndoTexts();
+}
+
+void CaseMenuBar::showUndoTexts() {
+  const QUndoStack& stack = model_.undoStack();
+  const auto withName = [](const QString& action, const QString& name) {
+    return name.isEmpty() ? action : action + QLatin1Char(' ') + WindowModel::changeName(name);
+  };
+  undo_->setText(withName(tr("復原"), stack.undoText()));
+  redo_->setText(withName(tr("取消復原"), stack.redoText()));
 }
 
 // Only the background is the bar's own; its texts follow the window's, which are the theme's.

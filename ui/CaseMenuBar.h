@@ -77,6 +77,8 @@ class CaseMenuBar final : public QMenuBar {
 
  private:
   void retranslate();
+  // 復原 and 取消復原 with the name of the change they undo or redo, in the language spoken.
+  void showUndoTexts();
   // The theme's colours, not the white the window's chart stands on.
   void followTheme();
   // Runs `then` once the open case's changes are saved or given up, at once when there are

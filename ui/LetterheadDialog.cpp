@@ -1,30 +1,45 @@
 #include "LetterheadDialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 
 LetterheadDialog::LetterheadDialog(const Letterhead& letterhead, QWidget* parent)
-    : QDialog(parent), browse_(tr("選擇…")) {
-  setWindowTitle(tr("報告抬頭"));
+    : QDialog(parent) {
   name_.setText(letterhead.name);
   contact_.setText(letterhead.contact);
   logo_.setText(letterhead.logoPath);
-  name_.setPlaceholderText(tr("張大師風水工作室"));
-  contact_.setPlaceholderText(tr("電話、電子郵件或地址"));
+  nameLabel_.setObjectName(QStringLiteral("letterheadNameLabel"));
   auto* form = new QFormLayout(this);  // owned by the dialog
-  form->addRow(tr("名稱"), &name_);
-  form->addRow(tr("聯絡方式"), &contact_);
+  form->addRow(&nameLabel_, &name_);
+  form->addRow(&contactLabel_, &contact_);
   auto* logoRow = new QHBoxLayout;  // owned by the form
   logoRow->addWidget(&logo_);
   logoRow->addWidget(&browse_);
-  form->addRow(tr("標誌圖片"), logoRow);
+  form->addRow(&logoLabel_, logoRow);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(&browse_, &QPushButton::clicked, this, &LetterheadDialog::chooseLogo);
+  retranslate();
+}
+
+void LetterheadDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void LetterheadDialog::retranslate() {
+  setWindowTitle(tr("報告抬頭"));
+  browse_.setText(tr("選擇…"));
+  name_.setPlaceholderText(tr("張大師風水工作室"));
+  contact_.setPlaceholderText(tr("電話、電子郵件或地址"));
+  nameLabel_.setText(tr("名稱"));
+  contactLabel_.setText(tr("聯絡方式"));
+  logoLabel_.setText(tr("標誌圖片"));
 }
 
 Letterhead LetterheadDialog::letterhead() const {

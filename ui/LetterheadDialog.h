@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,9 +19,17 @@ class LetterheadDialog final : public QDialog {
   QLineEdit& contactField() noexcept { return contact_; }
   QLineEdit& logoField() noexcept { return logo_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void chooseLogo();
+  // The dialog's words in the language the window speaks.
+  void retranslate();
 
+  QLabel nameLabel_;
+  QLabel contactLabel_;
+  QLabel logoLabel_;
   QLineEdit name_;
   QLineEdit contact_;
   QLineEdit logo_;

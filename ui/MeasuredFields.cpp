@@ -1,20 +1,30 @@
 #include "MeasuredFields.h"
 
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QRegularExpressionValidator>
 #include <cmath>
 
 MeasuredFields::MeasuredFields(QWidget* parent) : QWidget(parent) {
-  by_.setPlaceholderText(tr("量度者"));
-  date_.setPlaceholderText(tr("YYYY-MM-DD"));
   date_.setValidator(new QRegularExpressionValidator(  // owned by the field
       QRegularExpression(QStringLiteral("[0-9]{0,4}(-[0-9]{0,2}(-[0-9]{0,2})?)?")), &date_));
-  declination_.setPlaceholderText(tr("磁偏角°"));
   declination_.setValidator(new QDoubleValidator(-179.9, 179.9, 2, &declination_));
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.addWidget(&by_, 2);
   layout_.addWidget(&date_, 1);
   layout_.addWidget(&declination_, 1);
+  retranslate();
+}
+
+void MeasuredFields::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void MeasuredFields::retranslate() {
+  by_.setPlaceholderText(tr("量度者"));
+  date_.setPlaceholderText(tr("YYYY-MM-DD"));
+  declination_.setPlaceholderText(tr("磁偏角°"));
 }
 
 void MeasuredFields::setMeasurement(const CaseMeasurement& measured) {

@@ -23,7 +23,13 @@ class MeasuredFields final : public QWidget {
   QLineEdit& dateField() noexcept { return date_; }
   QLineEdit& declinationField() noexcept { return declination_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The fields' hints in the language the window speaks.
+  void retranslate();
+
   QLineEdit by_;
   QLineEdit date_;
   QLineEdit declination_;

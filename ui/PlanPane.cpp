@@ -27,13 +27,13 @@ std::variant<QByteArray, QString> planFileBytes(const QString& path) {
 }  // namespace
 
 PlanPane::PlanPane(WindowModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), add_(tr("加入平面圖…")), canvas_(model) {
+    : QWidget(parent), model_(model), canvas_(model) {
   setObjectName(QStringLiteral("planPane"));
   setAcceptDrops(true);
   add_.setObjectName(QStringLiteral("addPlan"));
   method_.setObjectName(QStringLiteral("planMethod"));
-  method_.addItem(tr("八方扇形"), static_cast<int>(loshu::PlanMethod::Sectors));
-  method_.addItem(tr("九宮格"), static_cast<int>(loshu::PlanMethod::Grid));
+  method_.addItem(QString(), static_cast<int>(loshu::PlanMethod::Sectors));
+  method_.addItem(QString(), static_cast<int>(loshu::PlanMethod::Grid));
   upBearing_.setObjectName(QStringLiteral("upBearing"));
   upBearing_.setRange(0, 359.9);
   upBearing_.setDecimals(1);
@@ -43,9 +43,9 @@ PlanPane::PlanPane(WindowModel& model, QWidget* parent)
 
   auto* controls = new QHBoxLayout;  // owned by the layout below
   controls->addWidget(&add_);
-  controls->addWidget(new QLabel(tr("分宮"), this));
+  controls->addWidget(&methodLabel_);
   controls->addWidget(&method_);
-  controls->addWidget(new QLabel(tr("圖上方方位"), this));
+  controls->addWidget(&upBearingLabel_);
   controls->addWidget(&upBearing_);
   controls->addStretch();
   auto* layout = new QVBoxLayout(this);
@@ -68,7 +68,21 @@ PlanPane::PlanPane(WindowModel& model, QWidget* parent)
     }
   });
   connect(&model_, &WindowModel::changed, this, &PlanPane::showModel);
+  retranslate();
   showModel();
+}
+
+void PlanPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void PlanPane::retranslate() {
+  add_.setText(tr("加入平面圖…"));
+  methodLabel_.setText(tr("分宮"));
+  method_.setItemText(0, tr("八方扇形"));
+  method_.setItemText(1, tr("九宮格"));
+  upBearingLabel_.setText(tr("圖上方方位"));
 }
 
 void PlanPane::showModel() {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -27,15 +28,20 @@ class PlanPane final : public QWidget {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The controls' words in the language the window speaks.
+  void retranslate();
   void showModel();
   void choosePlanFile();
   void changePlacement(const loshu::PlanPlacement& placement);
 
   WindowModel& model_;
   QPushButton add_;
+  QLabel methodLabel_;
   QComboBox method_;
+  QLabel upBearingLabel_;
   QDoubleSpinBox upBearing_;
   PlanCanvas canvas_;
 };

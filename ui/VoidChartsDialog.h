@@ -17,7 +17,14 @@ class VoidChartsDialog final : public QDialog {
   // The picture shown: white where there is no void.
   const QImage& picture() const noexcept { return picture_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The title, and the charts with their words, in the language the window speaks.
+  void retranslate();
+
+  loshu::ChartChoice choice_;
   QImage picture_;
   QLabel shown_;
 };

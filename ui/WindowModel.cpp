@@ -16,11 +16,12 @@
 namespace {
 
 // One change of the open case: the case before and after it, each shown whole when undone or
-// redone.
+// redone. Its name stays in its source words, which the edit menu shows in the language spoken
+// at the time (WindowModel::changeName).
 class CaseChange final : public QUndoCommand {
  public:
   CaseChange(ClientCase before, ClientCase after, std::function<void(const ClientCase&)> show)
-      : QUndoCommand(WindowModel::tr("案例變更")),
+      : QUndoCommand(QString::fromUtf8(QT_TRANSLATE_NOOP("WindowModel", "案例變更"))),
         before_(std::move(before)),
         after_(std::move(after)),
         show_(std::move(show)) {}
@@ -35,6 +36,8 @@ class CaseChange final : public QUndoCommand {
 };
 
 }  // namespace
+
+QString WindowModel::changeName(const QString& name) { return tr(name.toUtf8().constData()); }
 
 WindowModel::WindowModel(Clock& clock, QObject* parent) : QObject(parent), clock_(clock) {
   connect(&undo_, &QUndoStack::cleanChanged, this,

@@ -83,6 +83,8 @@ class WindowModel final : public QObject {
   // Every change to the open case, from the window or its dialog, to undo and redo; clean where
   // the case was opened or saved, so undoing back to there leaves it unmodified.
   QUndoStack& undoStack() noexcept { return undo_; }
+  // The words shown for the name of a change on the undo stack, which keeps it untranslated.
+  static QString changeName(const QString& name);
   // The building's date shown in the window's zone: the case's, else none.
   std::optional<QDate> builtDate() const;
 

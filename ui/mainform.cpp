@@ -35,6 +35,7 @@
 #include "Formats.h"
 #include "Ganzhi.h"
 #include "Layout.h"
+#include "ListWidth.h"
 #include "Messages.h"
 #include "Moments.h"
 #include "MountainNames.h"
@@ -64,6 +65,7 @@ constexpr int kPanelRightMargin = 12;
 // the 空亡 icon at its end.
 constexpr QRect kYearLabelPlace(67, 16, 33, 13);
 constexpr QRect kSittingLabelPlace(220, 16, 33, 13);
+constexpr QRect kMountainListPlace(248, 12, 73, 21);
 constexpr QRect kBearingLabelPlace(334, 16, 33, 13);
 constexpr QRect kBearingPlace(362, 12, 76, 21);
 constexpr int kReadingMargin = 6;
@@ -178,7 +180,7 @@ void TForm1::layOut() {
   Label1.setGeometry(kYearLabelPlace);
   cb.setGeometry(96, 12, 73, 21);
   Label2.setGeometry(kSittingLabelPlace);
-  cm.setGeometry(248, 12, 73, 21);
+  cm.setGeometry(kMountainListPlace);
   // Each item holds its ROC year; its words are the language's (nameYears).
   for (int year = WindowModel::kFirstYear; year <= WindowModel::kLastYear; ++year) {
     cb.addItem(QString(), year);
@@ -188,8 +190,8 @@ void TForm1::layOut() {
   for (const std::string_view name : loshu::kMountainsClockwise)
     cm.addItem(QString(), fromUtf8(name));
   bearingLabel_.setGeometry(kBearingLabelPlace);
-  fitLabels();
   nameYears();
+  fitLabels();  // after the lists' words, which the mountain list's width follows
   bearing_.setGeometry(kBearingPlace);
   setTabOrder(&cb, &cm);
   setTabOrder(&cm, &bearing_);
@@ -254,15 +256,21 @@ void TForm1::nameYears() {
 
 void TForm1::fitLabels() {
   fitLabel(Label1, kYearLabelPlace, cb);
-  fitLabel(Label2, kSittingLabelPlace, cm);
+  // The mountain list widens to the left for longer items, as far as its label, in its own
+  // words, leaves room after the year list; the label goes along with it.
+  constexpr int kSpacing = 6;
+  Label2.ensurePolished();
+  fitListToItems(cm, kMountainListPlace,
+                 cb.geometry().right() + 1 + kSpacing + Label2.sizeHint().width() + kSpacing);
+  fitLabel(Label2, kSittingLabelPlace.translated(cm.x() - kMountainListPlace.x(), 0), cm);
   fitLabel(bearingLabel_, kBearingLabelPlace, bearing_);
 }
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     retranslate();
-    fitLabels();
     nameYears();
+    fitLabels();
     showModel();
   }
   QWidget::changeEvent(event);

@@ -3,7 +3,10 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <map>
 #include <vector>
 
@@ -143,6 +146,46 @@ TEST(MountainNames, GiveTheSameChart) {
     const Ran run = Flystar({"--sitting", wrong, "--format", "json", "--lang", "en"});
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_TRUE(run.err.contains("compass notation (S1)")) << run.err.toStdString();
+  }
+}
+
+// A case file that cannot be opened is refused in the language spoken, still naming the file and
+// what is wrong with it: a value out of its range, and JSON broken after the version's 1 (the
+// quote that follows it, at column 41, where a comma or the object's end belongs).
+TEST(LanguagesOnTheCommandLine, SayWhatIsWrongWithACaseFile) {
+  constexpr char kPeriod12[] =
+      R"({"format": "flystar-case", "version": 1, "sitting": "子", "period": 12})";
+  constexpr char kNoComma[] = R"({"format": "flystar-case", "version": 1 "sitting": "子"})";
+  const struct {
+    const char* content;
+    const char* language;
+    const char* message;
+  } cases[] = {
+      {kPeriod12, "en",
+       "flystar: 'bad.flystar': \"period\" is 12, not a whole number from 1 to 9\n"},
+      {kPeriod12, "zh-Hant", "flystar: 「bad.flystar」：\"period\" 是 12，不是從 1 到 9 的整數\n"},
+      {kPeriod12, "zh-Hans", "flystar: “bad.flystar”：\"period\" 是 12，不是从 1 到 9 的整数\n"},
+      {kNoComma, "en",
+       "flystar: 'bad.flystar': line 1, column 41: the JSON is broken (an object is not closed, "
+       "or a comma is missing)\n"},
+      {kNoComma, "zh-Hant",
+       "flystar: 「bad.flystar」：第 1 行第 41 字：JSON 有誤（物件沒有結束，或少了逗號）\n"},
+      {kNoComma, "zh-Hans",
+       "flystar: “bad.flystar”：第 1 行第 41 个字符：JSON 有误（对象没有结束，或少了逗号）\n"},
+  };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    QFile file(folder.filePath(QStringLiteral("bad.flystar")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.content);
+    file.close();
+    const Ran run = RunFlystar({"bad.flystar", "--format", "json", "--lang", c.language},
+                               WithLocale({}), folder.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.message));
   }
 }
 

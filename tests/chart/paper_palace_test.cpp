@@ -6,9 +6,11 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CastChart.h"
+#include "DigitTerms.h"
 #include "LoPan.h"
 #include "PaperPalace.h"
 #include "RecordingSurface.h"
@@ -60,12 +62,12 @@ std::vector<DrawnText> TextsOf(const std::vector<std::string>& ops, int startPoi
 // centre is 5, so 1 in 坎's 寅月, counting down: 1 9 8 7 6 5 4 3 2 1 9 8.
 class PaperPalaceTest : public testing::Test {
  protected:
-  std::vector<DrawnText> DrawKan(int cellSize) {
+  std::vector<DrawnText> DrawKan(int cellSize, const Wording& words = ChartTerms()) {
     const TLoPan chart = Redraw(surface, CastChart({113, "丙", {}}), 3 * cellSize, 3 * cellSize,
                                 ChartTerms(), ChartStyle::Paper);
     surface.ops.clear();
     pointsBefore = surface.FontSize();
-    DrawPaperPalace(surface, chart.Palaces[1]);
+    DrawPaperPalace(surface, chart.Palaces[1], words);
     return TextsOf(surface.ops, pointsBefore);
   }
 
@@ -116,6 +118,20 @@ TEST_F(PaperPalaceTest, TellsEachKindOfStarApartBySizeWeightAndPlace) {
     EXPECT_GT(text.y, 314) << text.text;
     EXPECT_LT(text.y, 471) << text.text;
   }
+}
+
+// The period star is shown in the reader's words: 坎's 5 as the digit, in the numeral's colour,
+// size and row, centred in its place as the numeral is, and so further right, being narrower.
+TEST_F(PaperPalaceTest, DrawsThePeriodStarInTheReadersWords) {
+  const DrawnText numeral = DrawKan(157).back();
+  const DrawnText digit = DrawKan(157, DigitTerms()).back();
+  EXPECT_EQ(numeral.text, "五");
+  EXPECT_EQ(digit.text, "5");
+  EXPECT_EQ(digit.color, "blue");
+  EXPECT_EQ(digit.points, numeral.points);
+  EXPECT_EQ(digit.y, numeral.y);
+  EXPECT_GT(digit.x, numeral.x);
+  EXPECT_LT(digit.x, 314);
 }
 
 // The year star is boxed: four lines closing a square round the middle of its place, drawn after

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CastChart.h"
+#include "DigitTerms.h"
 #include "PlanGeometry.h"
 #include "PlanOverlay.h"
 #include "RecordingSurface.h"
@@ -85,6 +86,23 @@ TEST(PlanOverlayTest, EachPalacesStarsStandInsideItsAreaInTheChartsColours) {
     EXPECT_EQ(counted["red"], 9) << placement.what;
     EXPECT_EQ(counted["blue"], 9) << placement.what;
   }
+}
+
+// For a reader who counts in digits the period star is a digit, like every other star.
+TEST(PlanOverlayTest, WritesThePeriodStarInTheReadersWords) {
+  const Placement& placement = kPlacements[0];
+  RecordingSurface surface;
+  loshu::DrawPlanOverlay(surface, loshu::CastChart({113, "丙", {}}), placement.plan, 1200, 1000,
+                         DigitTerms());
+  int blue = 0;
+  for (const DrawnText& text : TextsOf(surface.ops)) {
+    if (text.color != "blue") continue;
+    ++blue;
+    const int palace = loshu::PalaceOnPlan(placement.plan, {text.x + 2.0, text.y + 2.0});
+    ASSERT_TRUE(loshu::IsPalace(palace)) << text.text;
+    EXPECT_EQ(std::to_string(kPeriodStars.at(palace)), text.text) << "palace " << palace;
+  }
+  EXPECT_EQ(blue, 9);
 }
 
 TEST(PlanOverlayTest, DrawsThePlanFirstAndEveryBoundaryOnAHalo) {

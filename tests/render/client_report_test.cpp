@@ -18,6 +18,7 @@
 #include "ClientReport.h"
 #include "PageChart.h"
 #include "Pdf.h"
+#include "Translations.h"
 
 namespace {
 
@@ -532,6 +533,31 @@ TEST(PdfPages, CarryTheReadingAndTheLegendUnderEveryChart) {
         "圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅"
         "月起順時針。")))
         << page.toStdString();
+  }
+}
+
+// The months' table is titled with the flying year in the reader's calendar: ROC 115 in
+// Traditional Chinese, AD 2026 (115 + 1911) in Simplified Chinese and in English. (The
+// report's own text is read back in the two Chinese: pdftotext drops the digits of its Latin
+// font.)
+TEST_F(ClientReport, TitlesTheMonthsWithTheYearOfTheLanguagesCalendar) {
+  const struct {
+    Language language;
+    const char* title;
+    bool readBack;
+  } titles[] = {
+      {Language::TraditionalChinese, "民國115年的十二個月", true},
+      {Language::SimplifiedChinese, "2026年的十二个月", true},
+      {Language::English, "The twelve months of 2026", false},
+  };
+  for (const auto& [language, title, readBack] : titles) {
+    SCOPED_TRACE(title);
+    const Translations words(language);
+    ASSERT_TRUE(words.ownLoaded());
+    EXPECT_EQ(monthsTitle(115), QString::fromUtf8(title));
+    if (!readBack) continue;
+    const QString all = pages(QStringLiteral("report.pdf")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QString::fromUtf8(title))) << all.toStdString();
   }
 }
 

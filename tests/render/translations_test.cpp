@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "Mountains.h"
 #include "PalaceNotes.h"
 #include "Readings.h"
+#include "RecordingSurface.h"
+#include "Redraw.h"
 #include "TranslatedTerms.h"
 #include "Translations.h"
 
@@ -131,6 +134,7 @@ TEST(ChartTermsInEachLanguage, AreTheLanguagesOwnWords) {
       {"丑", "丑", "NE1 Chou"},
       {"亥", "亥", "NW3 Hai"},
       {"九運", "九运", "Period 9"},
+      {"七", "七", "7"},
       {"旺山旺向", "旺山旺向", "旺山旺向 (both prosper)"},
       {"雙星到坐", "双星到坐", "雙星到坐 (pair at sitting)"},
   };
@@ -141,10 +145,63 @@ TEST(ChartTermsInEachLanguage, AreTheLanguagesOwnWords) {
   for (const Case& c : cases) EXPECT_EQ(shownTerm(c.id), QString::fromUtf8(c.simplified)) << c.id;
   words.change(Language::English);
   for (const Case& c : cases) EXPECT_EQ(shownTerm(c.id), QString::fromUtf8(c.english)) << c.id;
-  // In English every term reads in Latin letters, or keeps its Chinese beside a gloss.
+  // In English every term reads in Latin letters, or keeps its Chinese beside a gloss; the
+  // period star's numerals 一 to 九 read as the digits 1 to 9.
+  const std::set<std::string> numerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  int digits = 0;
   for (const char* id : kChartTermIds) {
     const QString shown = shownTerm(id);
+    if (numerals.count(id) == 1) {
+      EXPECT_TRUE(shown.size() == 1 && shown[0] >= QLatin1Char('1') && shown[0] <= QLatin1Char('9'))
+          << id;
+      ++digits;
+      continue;
+    }
     EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << id;
+  }
+  EXPECT_EQ(digits, 9);
+}
+
+// The period star is drawn as a Chinese numeral in both Chinese languages and as a digit in
+// English, like every other star, in the same place and colour. ROC 113 (AD 2024) is in period
+// 9: 9 in the centre (the cell from 157,157 at 472 x 471) and every other star once round it.
+TEST(ChartTermsInEachLanguage, DrawThePeriodStarAsTheLanguageCountsIt) {
+  const loshu::CastChart cast({113, "丙", {}});
+  // The period stars drawn (the blue texts), by where they stand.
+  const auto periodStars = [&cast] {
+    RecordingSurface surface;
+    loshu::Redraw(surface, cast, 472, 471, translatedTerms());
+    std::map<std::string, std::string> stars;
+    const QRegularExpression blueText(QStringLiteral("^text '(.*)' at (\\d+),(\\d+) blue$"));
+    for (const std::string& op : surface.ops) {
+      const QRegularExpressionMatch match = blueText.match(QString::fromStdString(op));
+      if (!match.hasMatch()) continue;
+      const int column = match.captured(2).toInt() / 157;
+      const int row = match.captured(3).toInt() / 157;
+      stars[std::to_string(column) + "," + std::to_string(row)] = match.captured(1).toStdString();
+    }
+    return stars;
+  };
+  const struct {
+    Language language;
+    const char* centre;
+    std::set<std::string> all;
+  } cases[] = {
+      {Language::TraditionalChinese, "九", {"一", "二", "三", "四", "五", "六", "七", "八", "九"}},
+      {Language::SimplifiedChinese, "九", {"一", "二", "三", "四", "五", "六", "七", "八", "九"}},
+      {Language::English, "9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+  };
+  Translations words(Language::TraditionalChinese);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.centre);
+    words.change(c.language);
+    ASSERT_TRUE(words.ownLoaded());
+    const std::map<std::string, std::string> stars = periodStars();
+    ASSERT_EQ(stars.size(), 9u);
+    EXPECT_EQ(stars.at("1,1"), c.centre);
+    std::set<std::string> drawn;
+    for (const auto& [cell, star] : stars) drawn.insert(star);
+    EXPECT_EQ(drawn, c.all);
   }
 }
 

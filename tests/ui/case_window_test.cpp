@@ -833,7 +833,10 @@ TEST_F(CaseFileChanged, AFileBrokenOnDiskKeepsTheCaseAndSaysWhy) {
   OpenWatched(path);
   Put(QStringLiteral("lin.flystar"),
       R"({"format":"flystar-case","version":1,"sitting":"艮","period":12})");
-  SeeFileChange();
+  {
+    const Translations english(Language::English);  // the reason checked is the English one
+    SeeFileChange();
+  }
   EXPECT_EQ(menus->document().clientCase()->client, QStringLiteral("林美玲"));
   EXPECT_EQ(cm->currentText(), QStringLiteral("艮"));
   EXPECT_FALSE(form->isWindowModified());

@@ -6,11 +6,20 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "BuiltDateDialog.h"
+#include "CaseDialog.h"
+#include "LetterheadDialog.h"
 #include "OwnSettings.h"
+#include "PlanPane.h"
 #include "ShownWindow.h"
+#include "VoidChartsDialog.h"
 
 namespace {
 
@@ -86,6 +95,98 @@ TEST_F(WindowLanguage, StartsInTheLanguageLastChosen) {
   Settle();
   EXPECT_EQ(form->choice()->sitting, "子");
   Choose("zh-Hant");
+}
+
+// The dialogs and panes open while the language changes take its words at once, and so do the
+// edit menu's undo and redo with the name of the change they take back.
+TEST_F(WindowLanguage, SwitchesTheOpenDialogsAndTheUndoMenuAtOnce) {
+  CaseDialog caseDialog(form.get());
+  BuiltDateDialog builtDialog(form.get());
+  LetterheadDialog letterhead(Letterhead{}, form.get());
+  ASSERT_NE(form->choice(), std::nullopt);
+  VoidChartsDialog voidCharts(*form->choice(), form.get());
+  PlanPane plan(form->model());
+  for (QWidget* open : {static_cast<QWidget*>(&caseDialog), static_cast<QWidget*>(&builtDialog),
+                        static_cast<QWidget*>(&letterhead), static_cast<QWidget*>(&voidCharts),
+                        static_cast<QWidget*>(&plan)}) {
+    open->show();
+  }
+  // One change of a case, for undo to name.
+  form->model().startCase(form->model().newCase());
+  form->model().chooseSitting("子");
+  Settle();
+  auto* undo = form->findChild<QAction*>(QStringLiteral("undo"));
+  ASSERT_NE(undo, nullptr);
+
+  struct Case {
+    const char* code;
+    const char* caseTitle;
+    const char* builtTitle;
+    const char* letterheadName;
+    const char* voidTitle;
+    const char* addPlan;
+    const char* undo;
+  };
+  const Case cases[] = {
+      {"en", "Case details", "Period from a date", "Name", "Void charts", "Add plan…",
+       "Undo Case change"},
+      {"zh-Hans", "案例资料", "依日期定元运", "名称", "空亡两盘", "加入平面图…", "撤销 案例更改"},
+      {"zh-Hant", "案例資料", "依日期定元運", "名稱", "空亡兩盤", "加入平面圖…", "復原 案例變更"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Choose(c.code);
+    EXPECT_EQ(caseDialog.windowTitle(), QString::fromUtf8(c.caseTitle));
+    EXPECT_EQ(builtDialog.windowTitle(), QString::fromUtf8(c.builtTitle));
+    const auto* name = letterhead.findChild<QLabel*>(QStringLiteral("letterheadNameLabel"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(c.letterheadName));
+    EXPECT_EQ(voidCharts.windowTitle(), QString::fromUtf8(c.voidTitle));
+    const auto* add = plan.findChild<QPushButton*>(QStringLiteral("addPlan"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(), QString::fromUtf8(c.addPlan));
+    EXPECT_EQ(undo->text(), QString::fromUtf8(c.undo));
+  }
+}
+
+// In English each mountain reads whole: the list takes the room its label leaves after the year
+// list, without reaching past its designed right edge (the bearing's label follows), its label
+// still between it and the year list, and its popup is as wide as the widest mountain.
+TEST_F(WindowLanguage, ShowsEveryMountainWholeInEnglish) {
+  // Where the closed list shows its item's words.
+  const auto textField = [this] {
+    QStyleOptionComboBox option;
+    option.initFrom(cm);
+    return cm->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                       cm);
+  };
+  const QRect designed = cm->geometry();
+  const int designedField = textField().width();
+  Choose("en");
+  const QLabel* label = form->findChild<QLabel*>(QStringLiteral("Label2"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(cm->geometry().right(), designed.right());
+  EXPECT_GE(label->geometry().left(), cb->geometry().right());
+  EXPECT_LE(label->geometry().right(), cm->geometry().left());
+  EXPECT_GE(textField().width(), cm->fontMetrics().horizontalAdvance(cm->currentText()))
+      << cm->currentText().toStdString();
+
+  cm->showPopup();
+  Settle();
+  const QWidget* rows = cm->view()->viewport();
+  ASSERT_TRUE(rows->isVisible());
+  int widest = 0;
+  for (int i = 0; i < cm->count(); ++i) {
+    widest = std::max(widest, cm->view()->fontMetrics().horizontalAdvance(cm->itemText(i)));
+  }
+  EXPECT_EQ(cm->count(), 24);
+  EXPECT_GT(widest, designedField);  // "NE1 丑 chǒu" and the like: more than the designed place
+  // Each row whole, with the margins its item is drawn with.
+  EXPECT_GE(rows->width(), std::max(widest, cm->view()->sizeHintForColumn(0)));
+  cm->hidePopup();
+  // Back in Traditional Chinese, the list is where it was designed.
+  Choose("zh-Hant");
+  EXPECT_EQ(cm->geometry(), designed);
 }
 
 }  // namespace
