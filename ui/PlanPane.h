@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -25,17 +26,21 @@ class PlanPane final : public QWidget {
   bool addPlanFile(const QString& path);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void retranslate();
   void showModel();
   void choosePlanFile();
   void changePlacement(const loshu::PlanPlacement& placement);
 
   WindowModel& model_;
   QPushButton add_;
+  QLabel methodLabel_;
   QComboBox method_;
+  QLabel upLabel_;
   QDoubleSpinBox upBearing_;
   PlanCanvas canvas_;
 };
