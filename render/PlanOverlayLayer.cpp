@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <QtMath>
 #include <cmath>
@@ -72,7 +73,14 @@ void PlanOverlayLayer::paint(QPainter& painter, const View& view, const loshu::C
   const QSize deviceSize(qCeil(view.size.width() * ratio), qCeil(view.size.height() * ratio));
   const QRect seen(-base, deviceSize);
   const QRect needed = reach & seen;
-  if (needed.isEmpty()) return;
+  painter.save();
+  // In device pixels from here on.
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  if (needed.isEmpty()) {
+    painter.fillRect(QRect(QPoint(0, 0), deviceSize), view.background);
+    painter.restore();
+    return;
+  }
   if (!key_ || !key_->sameAs(key) || !area_.contains(needed)) {
     // Half a view's room on each side, so that dragging the plan about copies a while before
     // it draws again; no more than the plan's reach, however far it is zoomed.
@@ -81,11 +89,14 @@ void PlanOverlayLayer::paint(QPainter& painter, const View& view, const loshu::C
     render(key, reach & seen.adjusted(-w, -h, w, h), cast, plan, backdrop);
   }
 
-  painter.save();
-  // The picture's pixels onto the device's, one for one.
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  // The picture's pixels onto the device's, one for one, and the background round it: each
+  // pixel of the view written once.
+  const QRect copied(base + area_.topLeft(), area_.size());
+  for (const QRect& rest : QRegion(QRect(QPoint(0, 0), deviceSize)) - QRegion(copied)) {
+    painter.fillRect(rest, view.background);
+  }
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(base + area_.topLeft(), picture_);
+  painter.drawImage(copied.topLeft(), picture_);
   painter.restore();
 }
 

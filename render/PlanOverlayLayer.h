@@ -31,9 +31,10 @@ class PlanOverlayLayer {
     QColor background;     // the device's colour where the overlay strays off the plan
   };
 
-  // Paints the overlay (paintPlanOverlay) over `backdrop`, the plan already scaled to the
-  // device, with `painter` untransformed on a widget's device. `revision` stands for the chart
-  // and the words it is drawn in: the caller gives another whenever either changes.
+  // Paints the view: the overlay (paintPlanOverlay) over `backdrop`, the plan already scaled to
+  // the device, and the background round it, with `painter` untransformed on a widget's device.
+  // `revision` stands for the chart and the words it is drawn in: the caller gives another whenever
+  // either changes.
   void paint(QPainter& painter, const View& view, const loshu::CastChart& cast,
              const CasePlan& plan, const QImage& backdrop, QSize imageSize, quint64 revision);
 

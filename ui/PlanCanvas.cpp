@@ -134,8 +134,12 @@ const QImage& PlanCanvas::scaledBackdrop() {
 
 void PlanCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
   const CasePlan* current = plan();
+  const std::optional<loshu::CastChart>& cast = model_.cast();
+  // The kept overlay paints the background round it itself.
+  if (!current || image_.isNull() || !cast || !keepsOverlay_) {
+    painter.fillRect(rect(), palette().window());
+  }
   if (!current || image_.isNull()) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                      current ? tr("平面圖無法解讀") : tr("加入 PNG 或 JPEG 平面圖，或拖放到此"));
@@ -143,7 +147,6 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   }
   CasePlan shown = *current;
   shown.placement = shownPlacement();
-  const std::optional<loshu::CastChart>& cast = model_.cast();
   if (cast && keepsOverlay_) {
     const PlanOverlayLayer::View view{origin(), scale(), devicePixelRatioF(), size(),
                                       palette().window().color()};
