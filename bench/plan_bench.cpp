@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 #include <chrono>
+#include <utility>
 
 #include "Clock.h"
 #include "PlanCanvas.h"
@@ -30,6 +32,24 @@ QByteArray PlanPng() {
   return png.data();
 }
 
+// The plan alone, already scaled, shown by a widget of its own: the same plan on the same
+// widget machinery, without the overlay or the handles.
+class PlanAlone final : public QWidget {
+ public:
+  explicit PlanAlone(QImage scaled) : scaled_(std::move(scaled)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2),
+                      scaled_);
+  }
+
+ private:
+  QImage scaled_;
+};
+
 }  // namespace
 
 // The plan view over a 4,000 x 3,000 plan at a window's size, against its baseline, the same
@@ -38,7 +58,8 @@ QByteArray PlanPng() {
 //    (the overlay kept as a picture, copied);
 //  - a repaint while the centre (立極) is dragged, a pixel a move: every one draws the overlay
 //    afresh, the palaces cut again.
-// "ratio" is the first over the plan alone, "redraw_ratio" the second.
+// "ratio" is the first over the plan alone, "redraw_ratio" the second; "widget_ratio" the first
+// over a widget that shows the plan alone, so that both pay for a widget's repaint.
 void BM_PlanOverlay(benchmark::State& state) {
   Clock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
   WindowModel model(clock);
@@ -59,6 +80,8 @@ void BM_PlanOverlay(benchmark::State& state) {
   const QImage scaled = QImage::fromData(plan.image)
                             .scaled(QSize(944, 708), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage alone(size, QImage::Format_ARGB32_Premultiplied);
+  PlanAlone aloneWidget(scaled);
+  aloneWidget.resize(size);
 
   // Each canvas holds its drag for the whole run: one the plan, from a corner of the view, the
   // other the centre.
@@ -91,21 +114,31 @@ void BM_PlanOverlay(benchmark::State& state) {
     benchmark::DoNotOptimize(alone.constBits());
     return std::chrono::duration<double>(Steady::now() - start).count();
   };
+  const auto widgetBaseline = [&] {
+    const auto start = Steady::now();
+    aloneWidget.render(&view);
+    benchmark::DoNotOptimize(view.constBits());
+    return std::chrono::duration<double>(Steady::now() - start).count();
+  };
   double panSeconds = 0;
   double redrawSeconds = 0;
   double baselineSeconds = 0;
+  double widgetSeconds = 0;
   int turn = 0;
   for (auto _ : state) {
-    // A pixel to and fro, so the plan stays in view; the three in a turning order.
+    // A pixel to and fro, so the plan stays in view; the four in a turning order.
     const QPointF step(turn % 2, 0);
     double pan = 0;
-    for (int i = 0; i < 3; ++i) {
-      switch ((turn + i) % 3) {
+    for (int i = 0; i < 4; ++i) {
+      switch ((turn + i) % 4) {
         case 0:
           pan = repaint(panned, corner + step);
           break;
         case 1:
           redrawSeconds += repaint(placed, centre + step);
+          break;
+        case 2:
+          widgetSeconds += widgetBaseline();
           break;
         default:
           baselineSeconds += baseline();
@@ -123,6 +156,7 @@ void BM_PlanOverlay(benchmark::State& state) {
       benchmark::Counter(redrawSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = panSeconds / baselineSeconds;
   state.counters["redraw_ratio"] = redrawSeconds / baselineSeconds;
+  state.counters["widget_ratio"] = panSeconds / widgetSeconds;
   // How often panning drew the overlay afresh: once, or when it went past the picture kept.
   state.counters["pan_overlay_draws"] = panned.overlayLayer().renders();
 }
