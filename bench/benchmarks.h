@@ -8,8 +8,8 @@
 // A redraw of the window at an image size, timed in turns with the same QPainter calls
 // written straight out.
 void BM_Redraw(benchmark::State& state, QSize size);
-// One redraw of the plan view over a 4,000 x 3,000 plan at a window's size, in turns with the
-// plan alone, scaled to the view.
+// Repaints of the plan view over a 4,000 x 3,000 plan at a window's size while the plan is
+// dragged and while its centre is, in turns with the plan alone, scaled to the view.
 void BM_PlanOverlay(benchmark::State& state);
 // Building one chart and flying its stars, without drawing.
 void BM_BuildAndFly(benchmark::State& state);

@@ -35,6 +35,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     std::printf("\nRatios, each timed in turns with its baseline (medians):\n");
     Line("redraw at 472x471 / its QPainter calls alone", "Redraw/472x471", "ratio", 1.10);
     Line("redraw at 1920x1080 / its QPainter calls alone", "Redraw/1920x1080", "ratio", 1.10);
+    Line("plan view, dragging the plan / the plan alone", "PlanOverlay", "ratio", 1.50);
+    Line("  / a widget showing the plan alone", "PlanOverlay", "widget_ratio");
+    Line("plan view, dragging the centre / the plan alone", "PlanOverlay", "redraw_ratio");
     // The least any window showing the chart's text pays for the system's fonts.
     Line("start to first chart / one line of text: CPU", "StartUp", "chart_text_cpu", 1.05);
     Line("  wall time", "StartUp", "chart_text_time");

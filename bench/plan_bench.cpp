@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 #include <chrono>
+#include <utility>
 
 #include "Clock.h"
 #include "PlanCanvas.h"
@@ -29,11 +32,34 @@ QByteArray PlanPng() {
   return png.data();
 }
 
+// The plan alone, already scaled, shown by a widget of its own: the same plan on the same
+// widget machinery, without the overlay or the handles.
+class PlanAlone final : public QWidget {
+ public:
+  explicit PlanAlone(QImage scaled) : scaled_(std::move(scaled)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2),
+                      scaled_);
+  }
+
+ private:
+  QImage scaled_;
+};
+
 }  // namespace
 
-// One redraw of the plan view with the chart laid over a 4,000 x 3,000 plan, at a window's size,
-// and its baseline, the same plan alone already scaled to the view, drawn in turns within
-// every iteration. "ratio" is the overlay's time over the plan's alone.
+// The plan view over a 4,000 x 3,000 plan at a window's size, against its baseline, the same
+// plan alone already scaled to the view, all drawn in turns within every iteration:
+//  - a repaint while the plan is dragged about, a pixel a move: what a user feels panning
+//    (the overlay kept as a picture, copied);
+//  - a repaint while the centre (立極) is dragged, a pixel a move: every one draws the overlay
+//    afresh, the palaces cut again.
+// "ratio" is the first over the plan alone, "redraw_ratio" the second; "widget_ratio" the first
+// over a widget that shows the plan alone, so that both pay for a widget's repaint.
 void BM_PlanOverlay(benchmark::State& state) {
   Clock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
   WindowModel model(clock);
@@ -43,17 +69,36 @@ void BM_PlanOverlay(benchmark::State& state) {
   plan.placement = {{200, 150, 3600, 2700}, {2000, 1500}, 30, loshu::PlanMethod::Sectors};
   withPlan.plan = plan;
   model.editCase(withPlan);
-  PlanCanvas canvas(model);
   const QSize size(944, 708);
-  canvas.resize(size);
+  PlanCanvas panned(model);
+  PlanCanvas placed(model);
   QImage view(size, QImage::Format_ARGB32_Premultiplied);
-  canvas.render(&view);  // scales the plan to the view once, as the window does
+  for (PlanCanvas* canvas : {&panned, &placed}) {
+    canvas->resize(size);
+    canvas->render(&view);  // scales the plan to the view once, as the window does
+  }
   const QImage scaled = QImage::fromData(plan.image)
                             .scaled(QSize(944, 708), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage alone(size, QImage::Format_ARGB32_Premultiplied);
+  PlanAlone aloneWidget(scaled);
+  aloneWidget.resize(size);
+
+  // Each canvas holds its drag for the whole run: one the plan, from a corner of the view, the
+  // other the centre.
+  const auto send = [](PlanCanvas& canvas, QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, canvas.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &event);
+  };
+  const QPointF corner(4, 4);
+  const QPointF centre = placed.toWidget(plan.placement.centre);
+  send(panned, QEvent::MouseButtonPress, corner);
+  send(placed, QEvent::MouseButtonPress, centre);
 
   using Steady = std::chrono::steady_clock;
-  const auto overlay = [&] {
+  const auto repaint = [&](PlanCanvas& canvas, QPointF at) {
+    send(canvas, QEvent::MouseMove, at);
     const auto start = Steady::now();
     canvas.render(&view);
     benchmark::DoNotOptimize(view.constBits());
@@ -69,23 +114,49 @@ void BM_PlanOverlay(benchmark::State& state) {
     benchmark::DoNotOptimize(alone.constBits());
     return std::chrono::duration<double>(Steady::now() - start).count();
   };
-  double overlaySeconds = 0;
+  const auto widgetBaseline = [&] {
+    const auto start = Steady::now();
+    aloneWidget.render(&view);
+    benchmark::DoNotOptimize(view.constBits());
+    return std::chrono::duration<double>(Steady::now() - start).count();
+  };
+  double panSeconds = 0;
+  double redrawSeconds = 0;
   double baselineSeconds = 0;
-  bool overlayFirst = true;
+  double widgetSeconds = 0;
+  int turn = 0;
   for (auto _ : state) {
-    double own = 0;
-    if (overlayFirst) {
-      own = overlay();
-      baselineSeconds += baseline();
-    } else {
-      baselineSeconds += baseline();
-      own = overlay();
+    // A pixel to and fro, so the plan stays in view; the four in a turning order.
+    const QPointF step(turn % 2, 0);
+    double pan = 0;
+    for (int i = 0; i < 4; ++i) {
+      switch ((turn + i) % 4) {
+        case 0:
+          pan = repaint(panned, corner + step);
+          break;
+        case 1:
+          redrawSeconds += repaint(placed, centre + step);
+          break;
+        case 2:
+          widgetSeconds += widgetBaseline();
+          break;
+        default:
+          baselineSeconds += baseline();
+      }
     }
-    overlayFirst = !overlayFirst;
-    overlaySeconds += own;
-    state.SetIterationTime(own);
+    ++turn;
+    panSeconds += pan;
+    state.SetIterationTime(pan);
   }
+  send(panned, QEvent::MouseButtonRelease, corner);
+  send(placed, QEvent::MouseButtonRelease, centre);
   state.counters["baseline_us"] =
       benchmark::Counter(baselineSeconds * 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = overlaySeconds / baselineSeconds;
+  state.counters["redraw_us"] =
+      benchmark::Counter(redrawSeconds * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = panSeconds / baselineSeconds;
+  state.counters["redraw_ratio"] = redrawSeconds / baselineSeconds;
+  state.counters["widget_ratio"] = panSeconds / widgetSeconds;
+  // How often panning drew the overlay afresh: once, or when it went past the picture kept.
+  state.counters["pan_overlay_draws"] = panned.overlayLayer().renders();
 }

@@ -29,6 +29,10 @@ struct PlanRect {
   bool Holds(PlanPoint p) const noexcept {
     return left <= p.x && p.x <= Right() && top <= p.y && p.y <= Bottom();
   }
+
+  friend bool operator==(const PlanRect& a, const PlanRect& b) noexcept {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  }
 };
 
 // How the palaces are cut out of the plan.
@@ -47,6 +51,14 @@ struct PlanPlacement {
   PlanPoint centre;  // where the chart is cast from (立極), inside rect
   double upBearing;  // the compass bearing the image's up points to, 0 to below 360
   PlanMethod method;
+
+  friend bool operator==(const PlanPlacement& a, const PlanPlacement& b) noexcept {
+    return a.rect == b.rect && a.centre == b.centre && a.upBearing == b.upBearing &&
+           a.method == b.method;
+  }
+  friend bool operator!=(const PlanPlacement& a, const PlanPlacement& b) noexcept {
+    return !(a == b);
+  }
 };
 
 // The palace (1 to 9) a point of the plan lies in; 0 outside rect. A point on a boundary

@@ -33,11 +33,7 @@ struct CasePlan {
   loshu::PlanPlacement placement{};
 
   friend bool operator==(const CasePlan& a, const CasePlan& b) {
-    const loshu::PlanPlacement& p = a.placement;
-    const loshu::PlanPlacement& q = b.placement;
-    return a.image == b.image && p.rect.left == q.rect.left && p.rect.top == q.rect.top &&
-           p.rect.width == q.rect.width && p.rect.height == q.rect.height && p.centre == q.centre &&
-           p.upBearing == q.upBearing && p.method == q.method;
+    return a.image == b.image && a.placement == b.placement;
   }
   friend bool operator!=(const CasePlan& a, const CasePlan& b) { return !(a == b); }
 };

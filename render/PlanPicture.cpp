@@ -49,11 +49,17 @@ void paintPlanOverlay(QPainter& painter, const loshu::CastChart& cast, const Cas
 void paintPlanOverlay(QPainter& painter, const loshu::CastChart& cast, const CasePlan& plan,
                       const QImage& backdrop, QSize imageSize) {
   PainterSurface surface;
+  paintPlanOverlay(surface, painter, cast, plan, backdrop, imageSize);
+}
+
+void paintPlanOverlay(PainterSurface& surface, QPainter& painter, const loshu::CastChart& cast,
+                      const CasePlan& plan, const QImage& backdrop, QSize imageSize) {
   surface.setBackdrop(backdrop);
   surface.setPainter(&painter);
   loshu::DrawPlanOverlay(surface, cast, plan.placement, imageSize.width(), imageSize.height(),
                          translatedTerms());
   surface.setPainter(nullptr);
+  surface.setBackdrop(QImage());
 }
 
 void paintPlanOverlayIn(QPainter& painter, const QRectF& area, const loshu::CastChart& cast,

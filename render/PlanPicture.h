@@ -11,6 +11,7 @@
 
 class QIODevice;
 class QPainter;
+class PainterSurface;
 
 // The chart laid over a case's floor plan (loshu::DrawPlanOverlay), as the window, the files
 // and the report show it.
@@ -27,6 +28,10 @@ void paintPlanOverlay(QPainter& painter, const loshu::CastChart& cast, const Cas
 // every redraw.
 void paintPlanOverlay(QPainter& painter, const loshu::CastChart& cast, const CasePlan& plan,
                       const QImage& backdrop, QSize imageSize);
+// The same through a surface the caller keeps from one paint to the next, its fonts and
+// measured texts ready.
+void paintPlanOverlay(PainterSurface& surface, QPainter& painter, const loshu::CastChart& cast,
+                      const CasePlan& plan, const QImage& backdrop, QSize imageSize);
 // The same scaled to fit `area` (centred, keeping its proportions), as vectors over the image.
 void paintPlanOverlayIn(QPainter& painter, const QRectF& area, const loshu::CastChart& cast,
                         const CasePlan& plan, const QImage& image);

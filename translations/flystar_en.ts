@@ -2481,12 +2481,12 @@ Examples:
             <translation>Orientation</translation>
         </message>
         <message>
-            <source>平面圖…</source>
-            <translation>Floor plan…</translation>
+            <source>飛星盤</source>
+            <translation>Chart</translation>
         </message>
         <message>
-            <source>平面圖 — 挨星</source>
-            <translation>Floor plan — Flying Stars</translation>
+            <source>平面圖</source>
+            <translation>Floor plan</translation>
         </message>
     </context>
     <context>

@@ -2481,12 +2481,12 @@ Examples:
             <translation>方位</translation>
         </message>
         <message>
-            <source>平面圖…</source>
-            <translation>平面图…</translation>
+            <source>飛星盤</source>
+            <translation>飞星盘</translation>
         </message>
         <message>
-            <source>平面圖 — 挨星</source>
-            <translation>平面图 — 挨星</translation>
+            <source>平面圖</source>
+            <translation>平面图</translation>
         </message>
     </context>
     <context>

@@ -2481,12 +2481,12 @@ Examples:
             <translation>方位</translation>
         </message>
         <message>
-            <source>平面圖…</source>
-            <translation>平面圖…</translation>
+            <source>飛星盤</source>
+            <translation>飛星盤</translation>
         </message>
         <message>
-            <source>平面圖 — 挨星</source>
-            <translation>平面圖 — 挨星</translation>
+            <source>平面圖</source>
+            <translation>平面圖</translation>
         </message>
     </context>
     <context>

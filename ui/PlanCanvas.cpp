@@ -52,7 +52,21 @@ loshu::PlanPlacement PlanCanvas::shownPlacement() const {
   return plan() ? plan()->placement : loshu::PlanPlacement{};
 }
 
+void PlanCanvas::setKeepsOverlay(bool keeps) {
+  keepsOverlay_ = keeps;
+  update();
+}
+
+void PlanCanvas::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    ++revision_;
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
 void PlanCanvas::showModel() {
+  ++revision_;
   const CasePlan* current = plan();
   if (!current) {
     image_ = {};
@@ -73,9 +87,15 @@ qreal PlanCanvas::scale() const {
   return std::min(width() / qreal(image_.width()), height() / qreal(image_.height())) * zoom_;
 }
 
+// On a whole device pixel, however the plan was zoomed and dragged: the plan's pixels then fall
+// on the screen's as they did before it moved, and so does the overlay kept over it.
 QPointF PlanCanvas::origin() const {
   const qreal s = scale();
-  return QPointF((width() - image_.width() * s) / 2, (height() - image_.height() * s) / 2) + pan_;
+  const QPointF centred =
+      QPointF((width() - image_.width() * s) / 2, (height() - image_.height() * s) / 2) + pan_;
+  const qreal ratio = devicePixelRatioF();
+  return QPointF(std::floor(centred.x() * ratio + 0.5), std::floor(centred.y() * ratio + 0.5)) /
+         ratio;
 }
 
 QPointF PlanCanvas::toWidget(loshu::PlanPoint point) const {
@@ -114,8 +134,12 @@ const QImage& PlanCanvas::scaledBackdrop() {
 
 void PlanCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
   const CasePlan* current = plan();
+  const std::optional<loshu::CastChart>& cast = model_.cast();
+  // The kept overlay paints the background round it itself.
+  if (!current || image_.isNull() || !cast || !keepsOverlay_) {
+    painter.fillRect(rect(), palette().window());
+  }
   if (!current || image_.isNull()) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                      current ? tr("平面圖無法解讀") : tr("加入 PNG 或 JPEG 平面圖，或拖放到此"));
@@ -123,15 +147,21 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   }
   CasePlan shown = *current;
   shown.placement = shownPlacement();
-  painter.save();
-  painter.translate(origin());
-  painter.scale(scale(), scale());
-  if (const std::optional<loshu::CastChart>& cast = model_.cast()) {
-    paintPlanOverlay(painter, *cast, shown, scaledBackdrop(), image_.size());
+  if (cast && keepsOverlay_) {
+    const PlanOverlayLayer::View view{origin(), scale(), devicePixelRatioF(), size(),
+                                      palette().window().color()};
+    layer_.paint(painter, view, *cast, shown, scaledBackdrop(), image_.size(), revision_);
   } else {
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size())), scaledBackdrop());
+    painter.save();
+    painter.translate(origin());
+    painter.scale(scale(), scale());
+    if (cast) {
+      paintPlanOverlay(painter, *cast, shown, scaledBackdrop(), image_.size());
+    } else {
+      painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size())), scaledBackdrop());
+    }
+    painter.restore();
   }
-  painter.restore();
   // The handles: the outline's corners, the centre and the facing arrow.
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(Qt::white, 3));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CasePlan.h"
+#include "PlanOverlayLayer.h"
 #include "WindowModel.h"
 
 // The open case's floor plan with the chart laid over it, to place the chart by hand: the wheel
@@ -29,12 +30,18 @@ class PlanCanvas final : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The overlay is kept as a picture between paints and drawn again only when something it
+  // shows changes (PlanOverlayLayer); off, every paint draws it afresh, as the files do.
+  void setKeepsOverlay(bool keeps);
+  const PlanOverlayLayer& overlayLayer() const noexcept { return layer_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Drag { None, Pan, Centre, Corner, Arrow };
@@ -58,4 +65,7 @@ class PlanCanvas final : public QWidget {
   int corner_ = 0;  // 0 top left, then clockwise
   QPointF dragFrom_;
   std::optional<loshu::PlanPlacement> dragged_;
+  PlanOverlayLayer layer_;
+  bool keepsOverlay_ = true;
+  quint64 revision_ = 0;  // counts the changes of the chart and of its words
 };

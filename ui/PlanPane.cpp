@@ -1,30 +1,15 @@
 #include "PlanPane.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <variant>
 
-#include "PlanPicture.h"
-
-namespace {
-
-// Read no more than a plan can hold, and a byte over to tell it is too large.
-std::variant<QByteArray, QString> planFileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  return file.read(kMostPlanImageBytes + 1);
-}
-
-}  // namespace
+#include "PlanFile.h"
 
 PlanPane::PlanPane(WindowModel& model, QWidget* parent)
     : QWidget(parent), model_(model), canvas_(model) {
@@ -45,7 +30,7 @@ PlanPane::PlanPane(WindowModel& model, QWidget* parent)
   controls->addWidget(&add_);
   controls->addWidget(&methodLabel_);
   controls->addWidget(&method_);
-  controls->addWidget(&upBearingLabel_);
+  controls->addWidget(&upLabel_);
   controls->addWidget(&upBearing_);
   controls->addStretch();
   auto* layout = new QVBoxLayout(this);
@@ -72,17 +57,18 @@ PlanPane::PlanPane(WindowModel& model, QWidget* parent)
   showModel();
 }
 
-void PlanPane::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) retranslate();
-}
-
+// The pane's words in the language the window speaks.
 void PlanPane::retranslate() {
   add_.setText(tr("加入平面圖…"));
   methodLabel_.setText(tr("分宮"));
   method_.setItemText(0, tr("八方扇形"));
   method_.setItemText(1, tr("九宮格"));
-  upBearingLabel_.setText(tr("圖上方方位"));
+  upLabel_.setText(tr("圖上方方位"));
+}
+
+void PlanPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void PlanPane::showModel() {
@@ -103,31 +89,7 @@ void PlanPane::changePlacement(const loshu::PlanPlacement& placement) {
   if (casePlanProblem(*changed.plan).isEmpty()) model_.editCase(changed);
 }
 
-bool PlanPane::addPlanFile(const QString& path) {
-  const auto refuse = [this, &path](const QString& why) {
-    QMessageBox::warning(this, tr("平面圖"),
-                         tr("'%1': %2").arg(QDir::toNativeSeparators(path), why));
-    return false;
-  };
-  auto read = planFileBytes(path);
-  if (const auto* why = std::get_if<QString>(&read)) return refuse(*why);
-  CasePlan plan;
-  plan.image = std::get<QByteArray>(std::move(read));
-  const auto header = planImageHeader(plan.image);
-  if (const auto* why = std::get_if<QString>(&header)) return refuse(*why);
-  if (auto decoded = decodedPlan(plan); std::holds_alternative<QString>(decoded)) {
-    return refuse(std::get<QString>(decoded));
-  }
-  const auto& size = std::get<PlanImageHeader>(header);
-  plan.placement = {{0, 0, double(size.width), double(size.height)},
-                    {size.width / 2.0, size.height / 2.0},
-                    0,
-                    loshu::PlanMethod::Sectors};
-  ClientCase changed = model_.caseOrNew();
-  changed.plan = plan;
-  model_.editCase(changed);
-  return true;
-}
+bool PlanPane::addPlanFile(const QString& path) { return ::addPlanFile(model_, path, this); }
 
 void PlanPane::choosePlanFile() {
   const QString path = QFileDialog::getOpenFileName(this, tr("加入平面圖"), QString(),

@@ -26,12 +26,11 @@ class PlanPane final : public QWidget {
   bool addPlanFile(const QString& path);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  // The controls' words in the language the window speaks.
   void retranslate();
   void showModel();
   void choosePlanFile();
@@ -41,7 +40,7 @@ class PlanPane final : public QWidget {
   QPushButton add_;
   QLabel methodLabel_;
   QComboBox method_;
-  QLabel upBearingLabel_;
+  QLabel upLabel_;
   QDoubleSpinBox upBearing_;
   PlanCanvas canvas_;
 };

@@ -22,8 +22,13 @@ QString wordsFor(loshu::Orientation orientation) {
 
 }  // namespace
 
-ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
-    : QMenu(parent), model_(model), orientationMenu_(this), orientations_(this) {
+ViewMenu::ViewMenu(WindowModel& model, WindowViews& views, QWidget* parent)
+    : QMenu(parent),
+      model_(model),
+      views_(views),
+      orientationMenu_(this),
+      orientations_(this),
+      viewChoices_(this) {
   setObjectName(QStringLiteral("viewMenu"));
   orientationMenu_.setObjectName(QStringLiteral("orientationMenu"));
   for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
@@ -38,8 +43,17 @@ ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
     actions_[i] = action;
   }
   addMenu(&orientationMenu_);
-  QAction* plan = addAction(tr("平面圖…"), this, &ViewMenu::showPlan);
-  plan->setObjectName(QStringLiteral("showPlan"));
+  chartView_ = addAction(QString(), &views_, &WindowViews::showChart);
+  chartView_->setObjectName(QStringLiteral("showChart"));
+  planView_ = addAction(QString(), &views_, &WindowViews::showPlan);
+  planView_->setObjectName(QStringLiteral("showPlan"));
+  for (QAction* view : {chartView_, planView_}) {
+    view->setCheckable(true);
+    viewChoices_.addAction(view);
+  }
+  chartView_->setChecked(true);
+  connect(&views_, &WindowViews::switched, this,
+          [this](bool plan) { (plan ? planView_ : chartView_)->setChecked(true); });
   connect(&orientations_, &QActionGroup::triggered, this, [this](QAction* action) {
     model_.chooseOrientation(
         loshu::kOrientations[static_cast<std::size_t>(action->data().toInt())].orientation);
@@ -53,6 +67,8 @@ ViewMenu::ViewMenu(WindowModel& model, QWidget* parent)
 void ViewMenu::retranslate() {
   setTitle(tr("檢視"));
   orientationMenu_.setTitle(tr("方位"));
+  chartView_->setText(tr("飛星盤"));
+  planView_->setText(tr("平面圖"));
   for (std::size_t i = 0; i < loshu::kOrientations.size(); ++i) {
     actions_[i]->setText(wordsFor(loshu::kOrientations[i].orientation));
   }
@@ -68,17 +84,6 @@ QAction& ViewMenu::orientationAction(loshu::Orientation orientation) noexcept {
     if (loshu::kOrientations[i].orientation == orientation) return *actions_[i];
   }
   return *actions_.front();
-}
-
-void ViewMenu::showPlan() {
-  if (!planPane_) {
-    planPane_ = new PlanPane(model_, parentWidget());  // owned by the chart's window
-    planPane_->setWindowFlag(Qt::Window);
-    planPane_->setWindowTitle(tr("平面圖 — 挨星"));
-  }
-  planPane_->show();
-  planPane_->raise();
-  planPane_->activateWindow();
 }
 
 void ViewMenu::showModel() { orientationAction(model_.orientation()).setChecked(true); }

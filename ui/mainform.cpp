@@ -37,6 +37,7 @@
 #include "Layout.h"
 #include "ListWidth.h"
 #include "Messages.h"
+#include "PlanFile.h"
 #include "Moments.h"
 #include "MountainNames.h"
 #include "Outputs.h"
@@ -470,7 +471,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   // The mouse opens it on the chart; a request from the keyboard, where the platform sends
   // one, at the chart.
   if (event->reason() == QContextMenuEvent::Mouse &&
-      !p2.rect().contains(p2.mapFromGlobal(event->globalPos()))) {
+      (!p2.isVisible() || !p2.rect().contains(p2.mapFromGlobal(event->globalPos())))) {
     event->ignore();
     return;
   }
@@ -487,14 +488,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (!CaseMenuBar::caseFileIn(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!CaseMenuBar::caseFileIn(*event->mimeData()).isEmpty() ||
+      !planFileIn(*event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const QString path = CaseMenuBar::caseFileIn(*event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
-  caseMenus_.openCase(path);
+  if (const QString path = CaseMenuBar::caseFileIn(*event->mimeData()); !path.isEmpty()) {
+    event->acceptProposedAction();
+    caseMenus_.openCase(path);
+  } else if (const QString plan = planFileIn(*event->mimeData()); !plan.isEmpty()) {
+    if (views_.addPlanFile(plan)) event->acceptProposedAction();
+  }
 }
 
 QString TForm1::palaceToolTip(QPoint pos) const {

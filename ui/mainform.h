@@ -29,6 +29,7 @@
 #include "Translations.h"
 #include "ViewMenu.h"
 #include "WindowModel.h"
+#include "WindowViews.h"
 
 // The program's one window: a year list, a sitting-mountain list and a field for the facing
 // bearing above the chart, and the reading under it. Its state is its model's (WindowModel):
@@ -83,6 +84,8 @@ class TForm1 final : public QWidget {
   // The menu bar and the case it works on (opening one: caseMenus().openCase(path)).
   CaseMenuBar& caseMenus() noexcept { return caseMenus_; }
   ViewMenu& viewMenu() noexcept { return viewMenu_; }
+  // The chart or the case's floor plan in the window's middle.
+  WindowViews& views() noexcept { return views_; }
   DeskMenu& deskMenu() noexcept { return deskMenu_; }
 
  protected:
@@ -91,7 +94,7 @@ class TForm1 final : public QWidget {
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // A case with unsaved changes is asked about before the window closes; a case file dropped
-  // on the window opens.
+  // on the window opens, and a PNG or JPEG dropped on it becomes the case's floor plan.
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -148,7 +151,8 @@ class TForm1 final : public QWidget {
   QHBoxLayout readingRow_{&readingLine_};
   ChartMenu chartMenu_{this};
   CaseMenuBar caseMenus_{this, model_, chartMenu_.printAction()};
-  ViewMenu viewMenu_{model_, this};                 // in the menu bar, after the case's menus
+  WindowViews views_{model_, column_, Panel2, *this};
+  ViewMenu viewMenu_{model_, views_, this};         // in the menu bar, after the case's menus
   DeskMenu deskMenu_{model_, this};                 // and after it
   LanguageMenu languageMenu_{translations_, this};  // in the view menu
   ChartActions actions_{model_, p2, this};

@@ -649,10 +649,10 @@ TEST_F(CaseWindow, ACaseFileDroppedOnTheWindowOpens) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("王小明 — 挨星 [*]"));
   EXPECT_EQ(cm->currentText(), QStringLiteral("癸"));
 
-  // Anything else is not taken.
-  QMimeData picture;
-  picture.setUrls({QUrl::fromLocalFile(Put(QStringLiteral("chart.png"), "png"))});
-  QDragEnterEvent other(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+  // Anything else but a plan's picture is not taken.
+  QMimeData notes;
+  notes.setUrls({QUrl::fromLocalFile(Put(QStringLiteral("chart.txt"), "png"))});
+  QDragEnterEvent other(at, Qt::CopyAction, &notes, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(form.get(), &other);
   EXPECT_FALSE(other.isAccepted());
 }

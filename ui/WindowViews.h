@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include "PlanPane.h"
+#include "WindowModel.h"
+
+// What the window shows between its top panel and its reading: the chart or, switched to it,
+// the open case's floor plan with the chart laid over it (PlanPane), in the chart's place, so
+// that the rest of the window stays as it is. The plan's pane is made the first time it is
+// shown; the chart's panel is only hidden meanwhile, and comes back as it was.
+class WindowViews final : public QObject {
+  Q_OBJECT
+
+ public:
+  // `chartPanel` stands in `column`, in `window`.
+  WindowViews(WindowModel& model, QBoxLayout& column, QWidget& chartPanel, QWidget& window);
+
+  bool showsPlan() const noexcept { return plan_ && plan_->isVisibleTo(&window_); }
+  // Null until the plan is first shown.
+  PlanPane* planPane() const noexcept { return plan_; }
+
+  void showPlan();
+  void showChart();
+  // Lays the plan file in `path` under the case as the plan view's button does, and shows it;
+  // a file that is no plan changes nothing and says why.
+  bool addPlanFile(const QString& path);
+
+ signals:
+  void switched(bool plan);
+
+ private:
+  WindowModel& model_;
+  QBoxLayout& column_;
+  QWidget& chartPanel_;
+  QWidget& window_;
+  PlanPane* plan_ = nullptr;  // owned by the window
+};
