@@ -8,7 +8,7 @@
 // directions, the occupants' words and the heading. The translations hold each under the
 // context "ChartTerms", where translatedTerms() looks it up. Written by
 // scripts/fill-translations from translations/terms.tsv.
-inline constexpr std::array<const char*, 217> kChartTermIds{
+inline constexpr std::array<const char*, 218> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "坎"),
     QT_TRANSLATE_NOOP("ChartTerms", "艮"),
     QT_TRANSLATE_NOOP("ChartTerms", "震"),
@@ -194,6 +194,7 @@ inline constexpr std::array<const char*, 217> kChartTermIds{
     QT_TRANSLATE_NOOP("ChartTerms", "{direction}{palace}"),
     QT_TRANSLATE_NOOP("ChartTerms", "手選{chart}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{sitting}山{facing}向"),
+    QT_TRANSLATE_NOOP("ChartTerms", "{direction} {trigram}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{mountains}兼{sittingLean}{facingLean}"),
     QT_TRANSLATE_NOOP("ChartTerms", "{reading}（{school}）"),
     QT_TRANSLATE_NOOP("ChartTerms", "{degrees}°起兼"),

@@ -10,8 +10,10 @@
 #include "LoShu.h"
 #include "OuterFrame.h"
 #include "PainterSurface.h"
+#include "Phrase.h"
 #include "Redraw.h"
 #include "TranslatedTerms.h"
+#include "Utf8.h"
 
 QString chartLegend() {
   return QCoreApplication::translate("PageChart",
@@ -61,8 +63,24 @@ void paintSides(QPainter& painter, const TLoPan& chart, const QRectF& grid, qrea
   painter.restore();
 }
 
-// Names each outer palace outside its cell, by its direction and trigram ("東南 巽"): above the
-// top row, below the bottom row, and down the band beside the middle row, a character a line.
+// A palace's name outside its cell: its direction and trigram ("東南 巽"), or as the reader's
+// language names a palace ("SE Xun").
+QString palaceName(const loshu::PalaceFacts& palace) {
+  const loshu::Wording& words = translatedTerms();
+  return fromUtf8(loshu::Phrase(
+      words, "{direction} {trigram}",
+      {{"{direction}", words.Term(palace.direction)}, {"{trigram}", words.Term(palace.name)}}));
+}
+
+// Whether a name is written in Chinese characters, which stand upright one under another in a
+// narrow band; a name in letters is turned along the band instead.
+bool writtenUpright(const QString& name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// Names each outer palace outside its cell (palaceName): above the top row, below the bottom
+// row, and down the band beside the middle row, a character a line (or turned, in letters).
 void paintPalaceNames(QPainter& painter, const TLoPan& chart, const QRectF& grid, qreal band) {
   QFont font = chartFont();
   font.setPointSizeF(kSidePoints);
@@ -74,8 +92,7 @@ void paintPalaceNames(QPainter& painter, const TLoPan& chart, const QRectF& grid
     for (int column = 0; column < 3; ++column) {
       const int palaceNo = loshu::PalaceIn({column, row}, chart.Turned, chart.SittingPalace());
       if (palaceNo == loshu::kCentre || palaceNo == 0) continue;
-      const loshu::PalaceFacts& palace = loshu::Palace(palaceNo);
-      const QString name = shownTerm(palace.direction) + QLatin1Char(' ') + shownTerm(palace.name);
+      const QString name = palaceName(loshu::Palace(palaceNo));
       const qreal left = grid.left() + column * cell;
       const qreal top = grid.top() + row * cell;
       if (row == 0) {
@@ -85,9 +102,18 @@ void paintPalaceNames(QPainter& painter, const TLoPan& chart, const QRectF& grid
       } else {
         const QRectF box = column == 0 ? QRectF(grid.left() - band, top, band, cell)
                                        : QRectF(grid.right(), top, band, cell);
-        QString upright = name;
-        upright.remove(QLatin1Char(' '));
-        painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, upright);
+        if (writtenUpright(name)) {
+          QString upright = name;
+          upright.remove(QLatin1Char(' '));
+          painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, upright);
+        } else {
+          // As maps label their sides: bottom to top on the left, top to bottom on the right.
+          painter.save();
+          painter.translate(box.center());
+          painter.rotate(column == 0 ? -90 : 90);
+          painter.drawText(QRectF(-cell / 2, -band / 2, cell, band), Qt::AlignCenter, name);
+          painter.restore();
+        }
       }
     }
   }

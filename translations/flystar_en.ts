@@ -1540,6 +1540,10 @@
             <source>九</source>
             <translation>9</translation>
         </message>
+        <message>
+            <source>{direction} {trigram}</source>
+            <translation>{trigram}</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>

@@ -1540,6 +1540,10 @@
             <source>九</source>
             <translation>九</translation>
         </message>
+        <message>
+            <source>{direction} {trigram}</source>
+            <translation>{direction} {trigram}</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
