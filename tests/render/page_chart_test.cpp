@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include "ChartExport.h"
 #include "PageChart.h"
+#include "Pdf.h"
+#include "Translations.h"
 
 namespace {
 
@@ -31,6 +35,47 @@ TEST(PageChart, DrawsTheWholeOuterFrameWhichTheWindowsPictureLeavesToItsPanel) {
   int darkOnTheLeft = 0;
   for (int y = 0; y < 471; ++y) darkOnTheLeft += Dark(window, 0, y) ? 1 : 0;
   EXPECT_LT(darkOnTheLeft, 471 / 2);
+}
+
+// On paper each outer palace is named outside its cell, once, as the reader's language names
+// a palace: direction and trigram in Chinese; in English the trigram's own name, which holds
+// its direction ("SE Xun", never "SE SE Xun"). South up: 巽 離 坤 above, 乾 坎 艮 below, 震
+// on the left and 兌 on the right.
+TEST(PageChart, NamesEachPalaceOnceInTheReadersWords) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    Language language;
+    std::vector<const char*> names;
+  } cases[] = {
+      {Language::TraditionalChinese,
+       {"東南 巽", "南 離", "西南 坤", "西北 乾", "北 坎", "東北 艮"}},
+      {Language::English,
+       {"SE Xun", "S Li", "SW Kun", "NW Qian", "N Kan", "NE Gen", "E Zhen", "W Dui"}},
+  };
+  Translations words(Language::TraditionalChinese);
+  for (const auto& c : cases) {
+    words.change(c.language);
+    const QString path = dir.filePath(QStringLiteral("page%1.pdf").arg(int(c.language)));
+    {
+      QPdfWriter pdf(path);
+      QPainter painter(&pdf);
+      paintPageChart(painter, loshu::CastChart({113, "丙"}), QSize(472, 471),
+                     QRectF(0, 0, pdf.width(), pdf.height()), loshu::ChartStyle::Paper);
+    }
+    // Read without spaces, which pdftotext keeps or drops by the gap; and with the Kangxi
+    // radicals it gives for some glyphs (⾉ for 艮) read as the characters they stand for.
+    const QString text = PdfPages(path)
+                             .join(QString())
+                             .normalized(QString::NormalizationForm_KC)
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* name : c.names) {
+      const QString shown = QString::fromUtf8(name).remove(QLatin1Char(' '));
+      EXPECT_EQ(text.count(shown), 1) << name << "\n" << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("SESE"))) << text.toStdString();
+  }
 }
 
 }  // namespace
