@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "FileFolder.h"
 #include "OwnSettings.h"
 #include "PlanCanvas.h"
 #include "PlanPane.h"
@@ -38,20 +39,12 @@ QByteArray PngOf(QSize size) {
   return png.data();
 }
 
-class WindowViewsTest : public testing::Test, protected ShownWindow {
+class WindowViewsTest : public FileFolder, protected ShownWindow {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    KeepSettingsIn(folder);
+    FileFolder::SetUp();
+    KeepSettingsIn(folder_);
     ASSERT_TRUE(Open(QDate(2024, 6, 1)));
-  }
-
-  QString Put(const QString& name, const QByteArray& content) const {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(content), content.size());
-    return path;
   }
 
   void Trigger(const char* name) {
@@ -78,8 +71,6 @@ class WindowViewsTest : public testing::Test, protected ShownWindow {
   const std::optional<ClientCase>& OpenCase() const {
     return form->model().document().clientCase();
   }
-
-  QTemporaryDir folder;
 };
 
 void Send(QWidget& widget, QEvent::Type type, QPointF at) {
@@ -103,7 +94,7 @@ TEST_F(WindowViewsTest, ThePlanViewStandsInTheChartsPlaceAndPlacesTheCase) {
   EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("showPlan"))->isChecked());
   EXPECT_EQ(form->size(), window);
 
-  ASSERT_TRUE(pane->addPlanFile(Put(QStringLiteral("plan.png"), PngOf({400, 300}))));
+  ASSERT_TRUE(pane->addPlanFile(put(QStringLiteral("plan.png"), PngOf({400, 300}))));
   Settle();
   ASSERT_TRUE(OpenCase() && OpenCase()->plan);
   PlanCanvas& canvas = pane->canvas();
@@ -129,7 +120,7 @@ TEST_F(WindowViewsTest, ThePlanViewStandsInTheChartsPlaceAndPlacesTheCase) {
 // A PNG dropped on the window becomes the case's plan, as one change to undo, and shows it.
 TEST_F(WindowViewsTest, APictureDroppedOnTheWindowBecomesThePlan) {
   const QByteArray png = PngOf({320, 200});
-  ASSERT_TRUE(Drop(Put(QStringLiteral("Plan.PNG"), png)));
+  ASSERT_TRUE(Drop(put(QStringLiteral("Plan.PNG"), png)));
   ASSERT_TRUE(OpenCase() && OpenCase()->plan);
   EXPECT_EQ(OpenCase()->plan->image, png) << "the file's bytes as they were";
   EXPECT_EQ(OpenCase()->plan->placement.rect.width, 320);
@@ -139,12 +130,12 @@ TEST_F(WindowViewsTest, APictureDroppedOnTheWindowBecomesThePlan) {
   EXPECT_FALSE(OpenCase() && OpenCase()->plan);
 
   // Only a case file or a picture is taken.
-  EXPECT_FALSE(Drop(Put(QStringLiteral("notes.txt"), "a note")));
+  EXPECT_FALSE(Drop(put(QStringLiteral("notes.txt"), "a note")));
 }
 
 // A file named as a picture that is none: a message names it and says why, and the case stays.
 TEST_F(WindowViewsTest, ABrokenPictureDroppedChangesNothingAndSaysWhy) {
-  const QString path = Put(QStringLiteral("scan.jpg"), "not a picture at all");
+  const QString path = put(QStringLiteral("scan.jpg"), "not a picture at all");
   QString said;
   QTimer::singleShot(0, [&said] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -165,8 +156,8 @@ TEST_F(WindowViewsTest, ABrokenPictureDroppedChangesNothingAndSaysWhy) {
 // A case file dropped with unsaved changes asks first, as 開啟 does: 取消 keeps the case,
 // 捨棄 opens the dropped one.
 TEST_F(WindowViewsTest, ACaseFileDroppedOverUnsavedChangesAsksFirst) {
-  const QString lin = Put(QStringLiteral("lin.flystar"), kLin);
-  ASSERT_TRUE(Drop(Put(QStringLiteral("plan.png"), PngOf({100, 80}))));
+  const QString lin = put(QStringLiteral("lin.flystar"), kLin);
+  ASSERT_TRUE(Drop(put(QStringLiteral("plan.png"), PngOf({100, 80}))));
   ASSERT_TRUE(form->model().document().isModified());
   const QByteArray plan = OpenCase()->plan->image;
 
