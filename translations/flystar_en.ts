@@ -666,8 +666,8 @@
     <context>
         <name>ChartReading</name>
         <message>
-            <source>%1月 %2–%3</source>
-            <translation>%1 month %2–%3</translation>
+            <source>%1 %2–%3</source>
+            <translation>%1 %2–%3</translation>
         </message>
     </context>
     <context>
@@ -1544,6 +1544,150 @@
             <source>{direction} {trigram}</source>
             <translation>{trigram}</translation>
         </message>
+        <message>
+            <source>寅月</source>
+            <translation>Yin month</translation>
+        </message>
+        <message>
+            <source>卯月</source>
+            <translation>Mao month</translation>
+        </message>
+        <message>
+            <source>辰月</source>
+            <translation>Chen month</translation>
+        </message>
+        <message>
+            <source>巳月</source>
+            <translation>Si month</translation>
+        </message>
+        <message>
+            <source>午月</source>
+            <translation>Wu month</translation>
+        </message>
+        <message>
+            <source>未月</source>
+            <translation>Wei month</translation>
+        </message>
+        <message>
+            <source>申月</source>
+            <translation>Shen month</translation>
+        </message>
+        <message>
+            <source>酉月</source>
+            <translation>You month</translation>
+        </message>
+        <message>
+            <source>戌月</source>
+            <translation>Xu month</translation>
+        </message>
+        <message>
+            <source>亥月</source>
+            <translation>Hai month</translation>
+        </message>
+        <message>
+            <source>子月</source>
+            <translation>Zi month</translation>
+        </message>
+        <message>
+            <source>丑月</source>
+            <translation>Chou month</translation>
+        </message>
+        <message>
+            <source>小寒</source>
+            <translation>Xiao Han</translation>
+        </message>
+        <message>
+            <source>大寒</source>
+            <translation>Da Han</translation>
+        </message>
+        <message>
+            <source>立春</source>
+            <translation>Li Chun</translation>
+        </message>
+        <message>
+            <source>雨水</source>
+            <translation>Yu Shui</translation>
+        </message>
+        <message>
+            <source>驚蟄</source>
+            <translation>Jing Zhe</translation>
+        </message>
+        <message>
+            <source>春分</source>
+            <translation>Chun Fen</translation>
+        </message>
+        <message>
+            <source>清明</source>
+            <translation>Qing Ming</translation>
+        </message>
+        <message>
+            <source>穀雨</source>
+            <translation>Gu Yu</translation>
+        </message>
+        <message>
+            <source>立夏</source>
+            <translation>Li Xia</translation>
+        </message>
+        <message>
+            <source>小滿</source>
+            <translation>Xiao Man</translation>
+        </message>
+        <message>
+            <source>芒種</source>
+            <translation>Mang Zhong</translation>
+        </message>
+        <message>
+            <source>夏至</source>
+            <translation>Xia Zhi</translation>
+        </message>
+        <message>
+            <source>小暑</source>
+            <translation>Xiao Shu</translation>
+        </message>
+        <message>
+            <source>大暑</source>
+            <translation>Da Shu</translation>
+        </message>
+        <message>
+            <source>立秋</source>
+            <translation>Li Qiu</translation>
+        </message>
+        <message>
+            <source>處暑</source>
+            <translation>Chu Shu</translation>
+        </message>
+        <message>
+            <source>白露</source>
+            <translation>Bai Lu</translation>
+        </message>
+        <message>
+            <source>秋分</source>
+            <translation>Qiu Fen</translation>
+        </message>
+        <message>
+            <source>寒露</source>
+            <translation>Han Lu</translation>
+        </message>
+        <message>
+            <source>霜降</source>
+            <translation>Shuang Jiang</translation>
+        </message>
+        <message>
+            <source>立冬</source>
+            <translation>Li Dong</translation>
+        </message>
+        <message>
+            <source>小雪</source>
+            <translation>Xiao Xue</translation>
+        </message>
+        <message>
+            <source>大雪</source>
+            <translation>Da Xue</translation>
+        </message>
+        <message>
+            <source>冬至</source>
+            <translation>Dong Zhi</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -1678,10 +1822,6 @@
         <message>
             <source>月中宮</source>
             <translation>Centre</translation>
-        </message>
-        <message>
-            <source>%1月</source>
-            <translation>%1 month</translation>
         </message>
         <message>
             <source>◀ 本月</source>
@@ -2251,11 +2391,11 @@ Examples:
         <name>PageChart</name>
         <message>
             <source>圖例：深藍兩數左為山星、右為向星，藍字為運星，紅字為年星，外圈十二數為月星，由左下角寅月起順時針。</source>
-            <translation>Legend: of the two navy numbers the left is the mountain star, the right the facing star; blue, the period star; red, the year star; the twelve border numbers, the month stars from 寅 at the lower left, clockwise.</translation>
+            <translation>Legend: of the two navy numbers the left is the mountain star, the right the facing star; blue, the period star; red, the year star; the twelve border numbers, the month stars from the Yin month (寅) at the lower left, clockwise.</translation>
         </message>
         <message>
             <source>圖例：每宮中間上排兩個粗體大字，左為山星、右為向星；下排方框內為年星（紅），中文數字為運星（藍）；外圈灰色小字為十二個月的月星，由左下角寅月起順時針。格外寫的是各宮的方位與卦名。</source>
-            <translation>Legend: in each palace the two large bold numbers on top are the mountain star (left) and the facing star (right); below them, the year star in a box (red) and the period star (blue); the small grey numbers round the border are the twelve month stars, from 寅 at the lower left, clockwise. Outside the grid: each palace's direction and trigram.</translation>
+            <translation>Legend: in each palace the two large bold numbers on top are the mountain star (left) and the facing star (right); below them, the year star in a box (red) and the period star (blue); the small grey numbers round the border are the twelve month stars, from the Yin month (寅) at the lower left, clockwise. Outside the grid: each palace's direction and trigram.</translation>
         </message>
     </context>
     <context>

@@ -666,8 +666,8 @@
     <context>
         <name>ChartReading</name>
         <message>
-            <source>%1月 %2–%3</source>
-            <translation>%1月 %2–%3</translation>
+            <source>%1 %2–%3</source>
+            <translation>%1 %2–%3</translation>
         </message>
     </context>
     <context>
@@ -1544,6 +1544,150 @@
             <source>{direction} {trigram}</source>
             <translation>{direction} {trigram}</translation>
         </message>
+        <message>
+            <source>寅月</source>
+            <translation>寅月</translation>
+        </message>
+        <message>
+            <source>卯月</source>
+            <translation>卯月</translation>
+        </message>
+        <message>
+            <source>辰月</source>
+            <translation>辰月</translation>
+        </message>
+        <message>
+            <source>巳月</source>
+            <translation>巳月</translation>
+        </message>
+        <message>
+            <source>午月</source>
+            <translation>午月</translation>
+        </message>
+        <message>
+            <source>未月</source>
+            <translation>未月</translation>
+        </message>
+        <message>
+            <source>申月</source>
+            <translation>申月</translation>
+        </message>
+        <message>
+            <source>酉月</source>
+            <translation>酉月</translation>
+        </message>
+        <message>
+            <source>戌月</source>
+            <translation>戌月</translation>
+        </message>
+        <message>
+            <source>亥月</source>
+            <translation>亥月</translation>
+        </message>
+        <message>
+            <source>子月</source>
+            <translation>子月</translation>
+        </message>
+        <message>
+            <source>丑月</source>
+            <translation>丑月</translation>
+        </message>
+        <message>
+            <source>小寒</source>
+            <translation>小寒</translation>
+        </message>
+        <message>
+            <source>大寒</source>
+            <translation>大寒</translation>
+        </message>
+        <message>
+            <source>立春</source>
+            <translation>立春</translation>
+        </message>
+        <message>
+            <source>雨水</source>
+            <translation>雨水</translation>
+        </message>
+        <message>
+            <source>驚蟄</source>
+            <translation>惊蛰</translation>
+        </message>
+        <message>
+            <source>春分</source>
+            <translation>春分</translation>
+        </message>
+        <message>
+            <source>清明</source>
+            <translation>清明</translation>
+        </message>
+        <message>
+            <source>穀雨</source>
+            <translation>谷雨</translation>
+        </message>
+        <message>
+            <source>立夏</source>
+            <translation>立夏</translation>
+        </message>
+        <message>
+            <source>小滿</source>
+            <translation>小满</translation>
+        </message>
+        <message>
+            <source>芒種</source>
+            <translation>芒种</translation>
+        </message>
+        <message>
+            <source>夏至</source>
+            <translation>夏至</translation>
+        </message>
+        <message>
+            <source>小暑</source>
+            <translation>小暑</translation>
+        </message>
+        <message>
+            <source>大暑</source>
+            <translation>大暑</translation>
+        </message>
+        <message>
+            <source>立秋</source>
+            <translation>立秋</translation>
+        </message>
+        <message>
+            <source>處暑</source>
+            <translation>处暑</translation>
+        </message>
+        <message>
+            <source>白露</source>
+            <translation>白露</translation>
+        </message>
+        <message>
+            <source>秋分</source>
+            <translation>秋分</translation>
+        </message>
+        <message>
+            <source>寒露</source>
+            <translation>寒露</translation>
+        </message>
+        <message>
+            <source>霜降</source>
+            <translation>霜降</translation>
+        </message>
+        <message>
+            <source>立冬</source>
+            <translation>立冬</translation>
+        </message>
+        <message>
+            <source>小雪</source>
+            <translation>小雪</translation>
+        </message>
+        <message>
+            <source>大雪</source>
+            <translation>大雪</translation>
+        </message>
+        <message>
+            <source>冬至</source>
+            <translation>冬至</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -1678,10 +1822,6 @@
         <message>
             <source>月中宮</source>
             <translation>月中宫</translation>
-        </message>
-        <message>
-            <source>%1月</source>
-            <translation>%1月</translation>
         </message>
         <message>
             <source>◀ 本月</source>

@@ -1,6 +1,7 @@
 #include "ChartReading.h"
 
 #include <QCoreApplication>
+#include <string>
 
 #include "FlyingCalendar.h"
 #include "Moments.h"
@@ -17,6 +18,7 @@ QString monthOf(const loshu::SolarMonth& month, const QTimeZone& zone) {
     const QDate date = localOf(utc, zone).date();
     return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());
   };
-  return QCoreApplication::translate("ChartReading", "%1月 %2–%3")
-      .arg(fromUtf8(month.branch), day(month.from), day(month.until));
+  // The month by its branch, as the calendar names it ("寅月"), with its first and last days.
+  return QCoreApplication::translate("ChartReading", "%1 %2–%3")
+      .arg(shownTerm(std::string(month.branch) + "月"), day(month.from), day(month.until));
 }

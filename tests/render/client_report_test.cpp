@@ -561,4 +561,28 @@ TEST_F(ClientReport, TitlesTheMonthsWithTheYearOfTheLanguagesCalendar) {
   }
 }
 
+// Each month is named as the calendar names it, with the 節 that starts it, in the reader's
+// words: in English by the branch in pinyin (寅 Yin, 卯 Mao), never as the mountain of the same
+// branch (NE Yin), and the 節 in pinyin; in Simplified Chinese 驚蟄 and 芒種 simplified.
+TEST_F(ClientReport, NamesTheMonthsAndTheirTermsInTheReadersWords) {
+  const struct {
+    Language language;
+    std::vector<const char*> rows;
+  } cases[] = {
+      {Language::TraditionalChinese, {"寅月 立春", "卯月 驚蟄", "午月 芒種", "子月 大雪"}},
+      {Language::SimplifiedChinese, {"寅月 立春", "卯月 惊蛰", "午月 芒种", "子月 大雪"}},
+      {Language::English,
+       {"Yin month Li Chun", "Mao month Jing Zhe", "Wu month Mang Zhong", "Zi month Da Xue"}},
+  };
+  for (const auto& c : cases) {
+    const Translations words(c.language);
+    ASSERT_TRUE(words.ownLoaded());
+    const QString all = pages(QStringLiteral("months.pdf")).join(QLatin1Char(' ')).simplified();
+    for (const char* row : c.rows) {
+      EXPECT_TRUE(all.contains(QString::fromUtf8(row))) << row << "\n" << all.toStdString();
+    }
+    EXPECT_FALSE(all.contains(QStringLiteral("NE Yin"))) << all.toStdString();
+  }
+}
+
 }  // namespace
