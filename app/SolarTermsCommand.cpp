@@ -13,6 +13,7 @@
 #include "SafeFile.h"
 #include "SolarTermLines.h"
 #include "SolarTerms.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -101,7 +102,8 @@ QString writeSolarTerms(QIODevice& out, const SolarTermsRequest& request) {
   std::string lines;
   for (const loshu::TermInstant& term :
        loshu::TermsOfYears(request.firstYear, request.lastYear, request.allTerms)) {
-    lines += json ? loshu::TermJsonLine(term, zone) + '\n' : loshu::TermTextLine(term, zone);
+    lines += json ? loshu::TermJsonLine(term, zone) + '\n'
+                  : loshu::TermTextLine(term, zone, translatedTerms());
   }
   return writeAll(out, lines.data(), static_cast<qint64>(lines.size()));
 }

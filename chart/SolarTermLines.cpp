@@ -56,8 +56,8 @@ std::string TermJsonLine(const TermInstant& term, const UtcOffset& zone) {
   return out;
 }
 
-std::string TermTextLine(const TermInstant& term, const UtcOffset& zone) {
-  return std::to_string(term.year) + ' ' + std::string(term.name) + ' ' + IsoLocal(term.utc, zone) +
+std::string TermTextLine(const TermInstant& term, const UtcOffset& zone, const Wording& words) {
+  return std::to_string(term.year) + ' ' + words.Term(term.name) + ' ' + IsoLocal(term.utc, zone) +
          " (" + IsoUtc(term.utc) + ")\n";
 }
 

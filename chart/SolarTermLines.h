@@ -5,6 +5,7 @@
 
 #include "Instants.h"
 #include "SolarTerms.h"
+#include "Wording.h"
 
 // The solar terms listed one a line, for the command line.
 namespace loshu {
@@ -18,8 +19,9 @@ std::vector<TermInstant> TermsOfYears(int firstYear, int lastYear, bool allTerms
 //  "kind":"節"}.
 std::string TermJsonLine(const TermInstant& term, const UtcOffset& zone);
 
-// One term for the terminal, local time first, with '\n':
+// One term for the terminal, local time first, with '\n', its name in `words`:
 // "2026 立春 2026-02-04T04:01:58+08:00 (2026-02-03T20:01:58Z)".
-std::string TermTextLine(const TermInstant& term, const UtcOffset& zone);
+std::string TermTextLine(const TermInstant& term, const UtcOffset& zone,
+                         const Wording& words = ChartTerms());
 
 }  // namespace loshu

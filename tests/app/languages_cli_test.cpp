@@ -89,6 +89,26 @@ TEST(LanguagesOnTheCommandLine, WordTheText) {
   EXPECT_FALSE(simplified.out.contains("離")) << simplified.out.toStdString();
 }
 
+// The solar terms' names in the language's words: 驚蟄 2027 (in UTC) as it stands, simplified,
+// and in pinyin; their JSON keeps the names it has.
+TEST(LanguagesOnTheCommandLine, NameTheSolarTerms) {
+  const struct {
+    const char* lang;
+    const char* line;
+  } cases[] = {
+      {"zh-Hant", "2027 驚蟄 2027-03-05T19:39:24+00:00 (2027-03-05T19:39:24Z)"},
+      {"zh-Hans", "2027 惊蛰 2027-03-05T19:39:24+00:00 (2027-03-05T19:39:24Z)"},
+      {"en", "2027 Jing Zhe 2027-03-05T19:39:24+00:00 (2027-03-05T19:39:24Z)"},
+  };
+  for (const auto& c : cases) {
+    const Ran text = Flystar({"--solar-terms", "2027", "--tz", "UTC", "--lang", c.lang});
+    EXPECT_TRUE(text.out.contains(c.line)) << c.lang << text.out.toStdString();
+    const Ran json =
+        Flystar({"--solar-terms", "2027", "--tz", "UTC", "--format", "json", "--lang", c.lang});
+    EXPECT_TRUE(json.out.contains("\"term\":\"驚蟄\"")) << json.out.toStdString();
+  }
+}
+
 TEST(LanguagesOnTheCommandLine, RefuseALanguageTheyDoNotSpeak) {
   for (const char* language : {"fr", "zh", "EN", ""}) {
     const Ran run = Flystar({"--lang", language, "--format", "json"});
