@@ -10,6 +10,7 @@
 #include "Moments.h"
 #include "SafeFile.h"
 #include "SolarTerms.h"
+#include "TranslatedTerms.h"
 #include "Utf8.h"
 
 namespace {
@@ -74,7 +75,7 @@ QString writeDays(QIODevice& out, const DaysRequest& request) {
   std::string lines;
   for (const loshu::DayStar& day :
        loshu::DaysOfMonth(request.year, request.month, offsetOf(request.zone))) {
-    lines += json ? loshu::DayJsonLine(day) : loshu::DayTextLine(day);
+    lines += json ? loshu::DayJsonLine(day) : loshu::DayTextLine(day, translatedTerms());
     lines += '\n';
   }
   return writeAll(out, lines.data(), static_cast<qint64>(lines.size()));

@@ -27,9 +27,9 @@ std::string DayJsonLine(const DayStar& day) {
   return out;
 }
 
-std::string DayTextLine(const DayStar& day) {
-  return IsoDate(day.date) + ' ' + day.ganzhi.Name() + ' ' + std::to_string(day.star) + ' ' +
-         std::string(DunName(day.dun));
+std::string DayTextLine(const DayStar& day, const Wording& words) {
+  return IsoDate(day.date) + ' ' + words.Term(day.ganzhi.Name()) + ' ' + std::to_string(day.star) +
+         ' ' + words.Term(DunName(day.dun));
 }
 
 MomentStars MomentStarsOf(const LocalMoment& moment) {

@@ -7,6 +7,7 @@
 #include "DayHourStars.h"
 #include "JsonWriter.h"
 #include "LocalMoment.h"
+#include "Wording.h"
 
 // The stars of the days and the hours as text, for scripts and terminals. All texts are UTF-8.
 namespace loshu {
@@ -18,8 +19,8 @@ std::vector<DayStar> DaysOfMonth(int year, int month, const UtcOffset& zone);
 // A day as one compact JSON object, without a line end:
 // {"date":"2026-12-15","ganzhi":"癸亥","star":1,"dun":"陰遁"}.
 std::string DayJsonLine(const DayStar& day);
-// A day as a line of text, without a line end: "2026-12-15 癸亥 1 陰遁".
-std::string DayTextLine(const DayStar& day);
+// A day as a line of text, without a line end, its names in `words`: "2026-12-15 癸亥 1 陰遁".
+std::string DayTextLine(const DayStar& day, const Wording& words = ChartTerms());
 
 // The day's fields as a JSON object's members, "ganzhi", "star" and "dun", without braces.
 void DayMembers(JsonWriter& json, const DayStar& day);

@@ -1688,6 +1688,302 @@
             <source>冬至</source>
             <translation>Dong Zhi</translation>
         </message>
+        <message>
+            <source>甲子</source>
+            <translation>Jia Zi</translation>
+        </message>
+        <message>
+            <source>乙丑</source>
+            <translation>Yi Chou</translation>
+        </message>
+        <message>
+            <source>丙寅</source>
+            <translation>Bing Yin</translation>
+        </message>
+        <message>
+            <source>丁卯</source>
+            <translation>Ding Mao</translation>
+        </message>
+        <message>
+            <source>戊辰</source>
+            <translation>Wu Chen</translation>
+        </message>
+        <message>
+            <source>己巳</source>
+            <translation>Ji Si</translation>
+        </message>
+        <message>
+            <source>庚午</source>
+            <translation>Geng Wu</translation>
+        </message>
+        <message>
+            <source>辛未</source>
+            <translation>Xin Wei</translation>
+        </message>
+        <message>
+            <source>壬申</source>
+            <translation>Ren Shen</translation>
+        </message>
+        <message>
+            <source>癸酉</source>
+            <translation>Gui You</translation>
+        </message>
+        <message>
+            <source>甲戌</source>
+            <translation>Jia Xu</translation>
+        </message>
+        <message>
+            <source>乙亥</source>
+            <translation>Yi Hai</translation>
+        </message>
+        <message>
+            <source>丙子</source>
+            <translation>Bing Zi</translation>
+        </message>
+        <message>
+            <source>丁丑</source>
+            <translation>Ding Chou</translation>
+        </message>
+        <message>
+            <source>戊寅</source>
+            <translation>Wu Yin</translation>
+        </message>
+        <message>
+            <source>己卯</source>
+            <translation>Ji Mao</translation>
+        </message>
+        <message>
+            <source>庚辰</source>
+            <translation>Geng Chen</translation>
+        </message>
+        <message>
+            <source>辛巳</source>
+            <translation>Xin Si</translation>
+        </message>
+        <message>
+            <source>壬午</source>
+            <translation>Ren Wu</translation>
+        </message>
+        <message>
+            <source>癸未</source>
+            <translation>Gui Wei</translation>
+        </message>
+        <message>
+            <source>甲申</source>
+            <translation>Jia Shen</translation>
+        </message>
+        <message>
+            <source>乙酉</source>
+            <translation>Yi You</translation>
+        </message>
+        <message>
+            <source>丙戌</source>
+            <translation>Bing Xu</translation>
+        </message>
+        <message>
+            <source>丁亥</source>
+            <translation>Ding Hai</translation>
+        </message>
+        <message>
+            <source>戊子</source>
+            <translation>Wu Zi</translation>
+        </message>
+        <message>
+            <source>己丑</source>
+            <translation>Ji Chou</translation>
+        </message>
+        <message>
+            <source>庚寅</source>
+            <translation>Geng Yin</translation>
+        </message>
+        <message>
+            <source>辛卯</source>
+            <translation>Xin Mao</translation>
+        </message>
+        <message>
+            <source>壬辰</source>
+            <translation>Ren Chen</translation>
+        </message>
+        <message>
+            <source>癸巳</source>
+            <translation>Gui Si</translation>
+        </message>
+        <message>
+            <source>甲午</source>
+            <translation>Jia Wu</translation>
+        </message>
+        <message>
+            <source>乙未</source>
+            <translation>Yi Wei</translation>
+        </message>
+        <message>
+            <source>丙申</source>
+            <translation>Bing Shen</translation>
+        </message>
+        <message>
+            <source>丁酉</source>
+            <translation>Ding You</translation>
+        </message>
+        <message>
+            <source>戊戌</source>
+            <translation>Wu Xu</translation>
+        </message>
+        <message>
+            <source>己亥</source>
+            <translation>Ji Hai</translation>
+        </message>
+        <message>
+            <source>庚子</source>
+            <translation>Geng Zi</translation>
+        </message>
+        <message>
+            <source>辛丑</source>
+            <translation>Xin Chou</translation>
+        </message>
+        <message>
+            <source>壬寅</source>
+            <translation>Ren Yin</translation>
+        </message>
+        <message>
+            <source>癸卯</source>
+            <translation>Gui Mao</translation>
+        </message>
+        <message>
+            <source>甲辰</source>
+            <translation>Jia Chen</translation>
+        </message>
+        <message>
+            <source>乙巳</source>
+            <translation>Yi Si</translation>
+        </message>
+        <message>
+            <source>丙午</source>
+            <translation>Bing Wu</translation>
+        </message>
+        <message>
+            <source>丁未</source>
+            <translation>Ding Wei</translation>
+        </message>
+        <message>
+            <source>戊申</source>
+            <translation>Wu Shen</translation>
+        </message>
+        <message>
+            <source>己酉</source>
+            <translation>Ji You</translation>
+        </message>
+        <message>
+            <source>庚戌</source>
+            <translation>Geng Xu</translation>
+        </message>
+        <message>
+            <source>辛亥</source>
+            <translation>Xin Hai</translation>
+        </message>
+        <message>
+            <source>壬子</source>
+            <translation>Ren Zi</translation>
+        </message>
+        <message>
+            <source>癸丑</source>
+            <translation>Gui Chou</translation>
+        </message>
+        <message>
+            <source>甲寅</source>
+            <translation>Jia Yin</translation>
+        </message>
+        <message>
+            <source>乙卯</source>
+            <translation>Yi Mao</translation>
+        </message>
+        <message>
+            <source>丙辰</source>
+            <translation>Bing Chen</translation>
+        </message>
+        <message>
+            <source>丁巳</source>
+            <translation>Ding Si</translation>
+        </message>
+        <message>
+            <source>戊午</source>
+            <translation>Wu Wu</translation>
+        </message>
+        <message>
+            <source>己未</source>
+            <translation>Ji Wei</translation>
+        </message>
+        <message>
+            <source>庚申</source>
+            <translation>Geng Shen</translation>
+        </message>
+        <message>
+            <source>辛酉</source>
+            <translation>Xin You</translation>
+        </message>
+        <message>
+            <source>壬戌</source>
+            <translation>Ren Xu</translation>
+        </message>
+        <message>
+            <source>癸亥</source>
+            <translation>Gui Hai</translation>
+        </message>
+        <message>
+            <source>子時</source>
+            <translation>Zi hour</translation>
+        </message>
+        <message>
+            <source>丑時</source>
+            <translation>Chou hour</translation>
+        </message>
+        <message>
+            <source>寅時</source>
+            <translation>Yin hour</translation>
+        </message>
+        <message>
+            <source>卯時</source>
+            <translation>Mao hour</translation>
+        </message>
+        <message>
+            <source>辰時</source>
+            <translation>Chen hour</translation>
+        </message>
+        <message>
+            <source>巳時</source>
+            <translation>Si hour</translation>
+        </message>
+        <message>
+            <source>午時</source>
+            <translation>Wu hour</translation>
+        </message>
+        <message>
+            <source>未時</source>
+            <translation>Wei hour</translation>
+        </message>
+        <message>
+            <source>申時</source>
+            <translation>Shen hour</translation>
+        </message>
+        <message>
+            <source>酉時</source>
+            <translation>You hour</translation>
+        </message>
+        <message>
+            <source>戌時</source>
+            <translation>Xu hour</translation>
+        </message>
+        <message>
+            <source>亥時</source>
+            <translation>Hai hour</translation>
+        </message>
+        <message>
+            <source>陽遁</source>
+            <translation>Yang Dun</translation>
+        </message>
+        <message>
+            <source>陰遁</source>
+            <translation>Yin Dun</translation>
+        </message>
     </context>
     <context>
         <name>ClientReport</name>
@@ -2594,8 +2890,8 @@ Examples:
             <translation> palace: </translation>
         </message>
         <message>
-            <source>今日 %1 日星%2 %3；%4時 %5 時星%6 %7</source>
-            <translation>Today %1 day star %2 %3; hour %4 %5 hour star %6 %7</translation>
+            <source>今日 %1 日星%2 %3；%4 %5 時星%6 %7</source>
+            <translation>Today %1, day star %2, %3; %4 %5, hour star %6, %7</translation>
         </message>
     </context>
     <context>

@@ -37,12 +37,12 @@
 #include "Layout.h"
 #include "ListWidth.h"
 #include "Messages.h"
-#include "PlanFile.h"
 #include "Moments.h"
 #include "MountainNames.h"
 #include "Outputs.h"
 #include "PalaceNotes.h"
 #include "Patterns.h"
+#include "PlanFile.h"
 #include "Readings.h"
 #include "Redraw.h"
 #include "RocYear.h"
@@ -533,11 +533,12 @@ QString TForm1::readingNote(const QDateTime& now, const QTimeZone& zone) const {
   const loshu::MomentStars stars = loshu::MomentStarsOf({utc, offsetOf(zone), true});
   const loshu::DayStar& day = stars.day;
   const loshu::HourStar& hour = *stars.hour;
-  return tr("今日 %1 日星%2 %3；%4時 %5 時星%6 %7")
+  // The hour by its branch as the calendar names it ("子時"), not as the mountain 子.
+  return tr("今日 %1 日星%2 %3；%4 %5 時星%6 %7")
       .arg(shownTerm(day.ganzhi.Name()))
       .arg(day.star)
       .arg(shownTerm(loshu::DunName(day.dun)))
-      .arg(shownTerm(loshu::kBranches[static_cast<std::size_t>(hour.branch)]))
+      .arg(shownTerm(std::string(loshu::kBranches[static_cast<std::size_t>(hour.branch)]) + "時"))
       .arg(shownTerm(hour.ganzhi.Name()))
       .arg(hour.star)
       .arg(shownTerm(loshu::DunName(hour.dun)));

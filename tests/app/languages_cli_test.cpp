@@ -109,6 +109,23 @@ TEST(LanguagesOnTheCommandLine, NameTheSolarTerms) {
   }
 }
 
+// A day's 干支 and half in the language's words: 15 December 2026 is 癸亥, star 1, 陰遁 (the
+// half from the 甲子 day nearest 夏至).
+TEST(LanguagesOnTheCommandLine, NameTheDays) {
+  const struct {
+    const char* lang;
+    const char* line;
+  } cases[] = {
+      {"zh-Hant", "2026-12-15 癸亥 1 陰遁\n"},
+      {"zh-Hans", "2026-12-15 癸亥 1 阴遁\n"},
+      {"en", "2026-12-15 Gui Hai 1 Yin Dun\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran days = Flystar({"--days", "2026-12", "--lang", c.lang});
+    EXPECT_TRUE(days.out.contains(c.line)) << c.lang << days.out.toStdString();
+  }
+}
+
 TEST(LanguagesOnTheCommandLine, RefuseALanguageTheyDoNotSpeak) {
   for (const char* language : {"fr", "zh", "EN", ""}) {
     const Ran run = Flystar({"--lang", language, "--format", "json"});
