@@ -372,8 +372,7 @@ void paintMonths(QPainter& painter, QPdfWriter& pdf, Flow& flow, int year, const
                     {QString(), 24}});
   for (const loshu::SolarMonth& month : loshu::MonthsOfFlyingYear(year)) {
     const bool current = month.from <= at && at < month.until;
-    table.addRow({shownTerm(std::string(month.branch) + "月"), shownTerm(month.term),
-                  termMinute(month.from, zone),
+    table.addRow({shownMonthName(month.branch), shownTerm(month.term), termMinute(month.from, zone),
                   starName(loshu::MonthCentreStar(year, month.number)),
                   current ? QCoreApplication::translate("ClientReport", "◀ 本月") : QString()});
   }

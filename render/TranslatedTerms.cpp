@@ -24,3 +24,5 @@ const loshu::Wording& translatedTerms() noexcept {
 }
 
 QString shownTerm(std::string_view id) { return fromUtf8(translatedTerms().Term(id)); }
+
+QString shownMonthName(std::string_view branch) { return shownTerm(std::string(branch) + "月"); }

@@ -13,3 +13,7 @@ const loshu::Wording& translatedTerms() noexcept;
 
 // One term as shown: translatedTerms().Term(id) as Qt text.
 QString shownTerm(std::string_view id);
+
+// A solar month as the calendar names it by its branch, "寅月" for 寅 (Yin month in English):
+// its own term, not the mountain of the same branch.
+QString shownMonthName(std::string_view branch);

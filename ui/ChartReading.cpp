@@ -1,7 +1,6 @@
 #include "ChartReading.h"
 
 #include <QCoreApplication>
-#include <string>
 
 #include "FlyingCalendar.h"
 #include "Moments.h"
@@ -20,5 +19,5 @@ QString monthOf(const loshu::SolarMonth& month, const QTimeZone& zone) {
   };
   // The month by its branch, as the calendar names it ("寅月"), with its first and last days.
   return QCoreApplication::translate("ChartReading", "%1 %2–%3")
-      .arg(shownTerm(std::string(month.branch) + "月"), day(month.from), day(month.until));
+      .arg(shownMonthName(month.branch), day(month.from), day(month.until));
 }

@@ -8,10 +8,10 @@ WindowViews::WindowViews(WindowModel& model, QBoxLayout& column, QWidget& chartP
 
 void WindowViews::showPlan() {
   if (!plan_) {
-    plan_ = new PlanPane(model_, &window_);  // owned by the window
+    plan_ = std::make_unique<PlanPane>(model_, &window_);
     plan_->hide();
     // In the chart's place, stretching as it does.
-    column_.insertWidget(column_.indexOf(&chartPanel_) + 1, plan_, 1);
+    column_.insertWidget(column_.indexOf(&chartPanel_) + 1, plan_.get(), 1);
   }
   if (showsPlan()) return;
   chartPanel_.hide();

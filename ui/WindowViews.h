@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "PlanPane.h"
 #include "WindowModel.h"
@@ -21,7 +22,7 @@ class WindowViews final : public QObject {
 
   bool showsPlan() const noexcept { return plan_ && plan_->isVisibleTo(&window_); }
   // Null until the plan is first shown.
-  PlanPane* planPane() const noexcept { return plan_; }
+  PlanPane* planPane() const noexcept { return plan_.get(); }
 
   void showPlan();
   void showChart();
@@ -37,5 +38,6 @@ class WindowViews final : public QObject {
   QBoxLayout& column_;
   QWidget& chartPanel_;
   QWidget& window_;
-  PlanPane* plan_ = nullptr;  // owned by the window
+  // A child of the window, deleted with these views, before the window's layout.
+  std::unique_ptr<PlanPane> plan_;
 };
