@@ -37,7 +37,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("redraw at 1920x1080 / its QPainter calls alone", "Redraw/1920x1080", "ratio", 1.10);
     Line("plan view, dragging the plan / the plan alone", "PlanOverlay", "ratio", 1.50);
     Line("  / a widget showing the plan alone", "PlanOverlay", "widget_ratio");
-    Line("plan view, dragging the centre / the plan alone", "PlanOverlay", "redraw_ratio");
+    Line("plan view, dragging the centre / the plan alone", "PlanOverlay", "redraw_ratio", 1.50);
+    Line("plan view, dragging a corner / the plan alone", "PlanOverlay", "corner_ratio", 1.50);
     // The least any window showing the chart's text pays for the system's fonts.
     Line("start to first chart / one line of text: CPU", "StartUp", "chart_text_cpu", 1.05);
     Line("  wall time", "StartUp", "chart_text_time");

@@ -56,10 +56,12 @@ class PlanAlone final : public QWidget {
 // plan alone already scaled to the view, all drawn in turns within every iteration:
 //  - a repaint while the plan is dragged about, a pixel a move: what a user feels panning
 //    (the overlay kept as a picture, copied);
-//  - a repaint while the centre (立極) is dragged, a pixel a move: every one draws the overlay
-//    afresh, the palaces cut again.
-// "ratio" is the first over the plan alone, "redraw_ratio" the second; "widget_ratio" the first
-// over a widget that shows the plan alone, so that both pay for a widget's repaint.
+//  - a repaint while the centre (立極) is dragged, a pixel a move: the palaces cut again at every
+//    one, the view's draft of the overlay drawn;
+//  - the same while a corner of the outline is dragged, which also grows the palaces.
+// "ratio" is the first over the plan alone, "redraw_ratio" the second, "corner_ratio" the third;
+// "widget_ratio" the first over a widget that shows the plan alone, so that both pay for a
+// widget's repaint.
 void BM_PlanOverlay(benchmark::State& state) {
   Clock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
   WindowModel model(clock);
@@ -72,8 +74,9 @@ void BM_PlanOverlay(benchmark::State& state) {
   const QSize size(944, 708);
   PlanCanvas panned(model);
   PlanCanvas placed(model);
+  PlanCanvas cornered(model);
   QImage view(size, QImage::Format_ARGB32_Premultiplied);
-  for (PlanCanvas* canvas : {&panned, &placed}) {
+  for (PlanCanvas* canvas : {&panned, &placed, &cornered}) {
     canvas->resize(size);
     canvas->render(&view);  // scales the plan to the view once, as the window does
   }
@@ -83,8 +86,8 @@ void BM_PlanOverlay(benchmark::State& state) {
   PlanAlone aloneWidget(scaled);
   aloneWidget.resize(size);
 
-  // Each canvas holds its drag for the whole run: one the plan, from a corner of the view, the
-  // other the centre.
+  // Each canvas holds its drag for the whole run: the plan, from a corner of the view; the
+  // centre; the outline's bottom-right corner.
   const auto send = [](PlanCanvas& canvas, QEvent::Type type, QPointF at) {
     QMouseEvent event(type, at, canvas.mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -93,8 +96,10 @@ void BM_PlanOverlay(benchmark::State& state) {
   };
   const QPointF corner(4, 4);
   const QPointF centre = placed.toWidget(plan.placement.centre);
+  const QPointF outlineCorner = cornered.toWidget({3800, 2850});
   send(panned, QEvent::MouseButtonPress, corner);
   send(placed, QEvent::MouseButtonPress, centre);
+  send(cornered, QEvent::MouseButtonPress, outlineCorner);
 
   using Steady = std::chrono::steady_clock;
   const auto repaint = [&](PlanCanvas& canvas, QPointF at) {
@@ -122,15 +127,16 @@ void BM_PlanOverlay(benchmark::State& state) {
   };
   double panSeconds = 0;
   double redrawSeconds = 0;
+  double cornerSeconds = 0;
   double baselineSeconds = 0;
   double widgetSeconds = 0;
   int turn = 0;
   for (auto _ : state) {
-    // A pixel to and fro, so the plan stays in view; the four in a turning order.
+    // A pixel to and fro, so the plan stays in view; the five in a turning order.
     const QPointF step(turn % 2, 0);
     double pan = 0;
-    for (int i = 0; i < 4; ++i) {
-      switch ((turn + i) % 4) {
+    for (int i = 0; i < 5; ++i) {
+      switch ((turn + i) % 5) {
         case 0:
           pan = repaint(panned, corner + step);
           break;
@@ -139,6 +145,9 @@ void BM_PlanOverlay(benchmark::State& state) {
           break;
         case 2:
           widgetSeconds += widgetBaseline();
+          break;
+        case 3:
+          cornerSeconds += repaint(cornered, outlineCorner - step);
           break;
         default:
           baselineSeconds += baseline();
@@ -150,13 +159,18 @@ void BM_PlanOverlay(benchmark::State& state) {
   }
   send(panned, QEvent::MouseButtonRelease, corner);
   send(placed, QEvent::MouseButtonRelease, centre);
+  send(cornered, QEvent::MouseButtonRelease, outlineCorner);
   state.counters["baseline_us"] =
       benchmark::Counter(baselineSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["redraw_us"] =
       benchmark::Counter(redrawSeconds * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = panSeconds / baselineSeconds;
   state.counters["redraw_ratio"] = redrawSeconds / baselineSeconds;
+  state.counters["corner_ratio"] = cornerSeconds / baselineSeconds;
   state.counters["widget_ratio"] = panSeconds / widgetSeconds;
   // How often panning drew the overlay afresh: once, or when it went past the picture kept.
   state.counters["pan_overlay_draws"] = panned.overlayLayer().renders();
+  // How often the drags drew the palaces' texts afresh: once each, as the drag began.
+  state.counters["drag_label_draws"] =
+      placed.overlayLayer().labelRenders() + cornered.overlayLayer().labelRenders();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LoPan.h"
@@ -73,6 +75,66 @@ PlanLabelPlace LabelOf(const std::vector<PlanPolygon>& area) {
   return place;
 }
 
+// A straight line from (x, y) to (x, y), its ends in order.
+using Segment = std::array<int, 4>;
+
+// The palaces' boundaries as few straight lines: neighbouring palaces share their edges, each
+// drawn once whichever way it runs, and the pieces of the outline's and the centre palace's
+// sides, cut where the palaces meet them, joined again.
+std::vector<Segment> BoundaryLines(const PlanPlacement& plan) {
+  std::set<Segment> edges;
+  for (const std::vector<PlanPolygon>& area : AreasOf(plan)) {
+    for (const PlanPolygon& polygon : area) {
+      const std::vector<SurfacePoint> corners = OnSurface(polygon);
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        const SurfacePoint a = corners[i];
+        const SurfacePoint b = corners[(i + 1) % corners.size()];
+        if (a.x == b.x && a.y == b.y) continue;
+        edges.insert(std::tie(a.x, a.y) < std::tie(b.x, b.y) ? Segment{a.x, a.y, b.x, b.y}
+                                                             : Segment{b.x, b.y, a.x, a.y});
+      }
+    }
+  }
+  // Sorted, the pieces of one side follow each other: a horizontal one by its row and left end,
+  // a vertical one by its column and top.
+  std::vector<Segment> lines;
+  const auto join = [&lines](const Segment& piece, bool horizontal) {
+    if (!lines.empty()) {
+      Segment& last = lines.back();
+      const bool sameSide = horizontal ? last[1] == last[3] && last[1] == piece[1]
+                                       : last[0] == last[2] && last[0] == piece[0];
+      const int lastEnd = horizontal ? last[2] : last[3];
+      const int pieceStart = horizontal ? piece[0] : piece[1];
+      if (sameSide && pieceStart <= lastEnd) {
+        if (horizontal)
+          last[2] = std::max(last[2], piece[2]);
+        else
+          last[3] = std::max(last[3], piece[3]);
+        return;
+      }
+    }
+    lines.push_back(piece);
+  };
+  std::vector<Segment> horizontal;
+  std::vector<Segment> vertical;
+  for (const Segment& edge : edges) {
+    if (edge[1] == edge[3]) {
+      horizontal.push_back(edge);
+    } else if (edge[0] == edge[2]) {
+      vertical.push_back(edge);
+    } else {
+      lines.push_back(edge);
+    }
+  }
+  std::sort(horizontal.begin(), horizontal.end(), [](const Segment& a, const Segment& b) {
+    return std::tie(a[1], a[0]) < std::tie(b[1], b[0]);
+  });
+  for (const Segment& piece : horizontal) join(piece, true);
+  // The set already orders vertical pieces by column, then top.
+  for (const Segment& piece : vertical) join(piece, false);
+  return lines;
+}
+
 void DrawBoundaries(ChartSurface& surface, const PalaceAreas& areas, int width) {
   for (const Color color : {kWhite, kBlack}) {
     for (const std::vector<PlanPolygon>& area : areas) {
@@ -83,10 +145,11 @@ void DrawBoundaries(ChartSurface& surface, const PalaceAreas& areas, int width) 
   }
 }
 
-// An arrow pointing to north on the image, its tail at `tail`, with 北 beyond its head.
-void DrawNorthArrow(ChartSurface& surface, const PlanPlacement& plan, PlanPoint middle,
+// An arrow pointing to north on an image whose up points to `upBearing`, its middle at
+// `middle`, with 北 beyond its head.
+void DrawNorthArrow(ChartSurface& surface, double upBearing, PlanPoint middle,
                     const PlanOverlayLayout& layout, const Wording& words) {
-  const double angle = -plan.upBearing * kPi / 180;  // north, clockwise from the image's up
+  const double angle = -upBearing * kPi / 180;  // north, clockwise from the image's up
   const PlanPoint along{std::sin(angle), -std::cos(angle)};
   const PlanPoint across{-along.y, along.x};
   const double half = layout.arrowLength / 2.0;
@@ -155,6 +218,11 @@ PlanOverlayLayout PlanOverlayLayoutFor(const PlanRect& rect) noexcept {
           std::max(8, Rounded(side / 8))};
 }
 
+PlanPoint PlanNorthArrowPlace(const PlanOverlayLayout& layout, int imageWidth) noexcept {
+  const double margin = layout.arrowLength * 0.9;
+  return {imageWidth - margin, margin};
+}
+
 PlanLabelPlace PalaceLabelOnPlan(const PlanPlacement& plan, int palaceNo) {
   return LabelOf(PalaceAreaOnPlan(plan, palaceNo));
 }
@@ -171,8 +239,26 @@ void DrawPlanOverlay(ChartSurface& surface, const CastChart& cast, const PlanPla
     const PlanLabelPlace place = LabelOf(areas[static_cast<std::size_t>(palace.PalaceNo - 1)]);
     if (place.shown) DrawPalaceTexts(surface, palace, place.at, layout, words);
   }
-  const double margin = layout.arrowLength * 0.9;
-  DrawNorthArrow(surface, plan, {imageWidth - margin, margin}, layout, words);
+  DrawNorthArrow(surface, plan.upBearing, PlanNorthArrowPlace(layout, imageWidth), layout, words);
+}
+
+void DrawPlanBoundaryLines(ChartSurface& surface, const PlanPlacement& plan) {
+  for (const Segment& line : BoundaryLines(plan)) {
+    surface.MoveTo(line[0], line[1]);
+    surface.LineTo(line[2], line[3]);
+  }
+}
+
+void DrawPlanNorthArrow(ChartSurface& surface, double upBearing, const PlanOverlayLayout& layout,
+                        int imageWidth, const Wording& words) {
+  surface.SetFontSize(layout.fontSize);
+  DrawNorthArrow(surface, upBearing, PlanNorthArrowPlace(layout, imageWidth), layout, words);
+}
+
+void DrawPlanPalaceTexts(ChartSurface& surface, const TPalace& palace, PlanPoint middle,
+                         const PlanOverlayLayout& layout, const Wording& words) {
+  surface.SetFontSize(layout.fontSize);
+  DrawPalaceTexts(surface, palace, middle, layout, words);
 }
 
 }  // namespace loshu

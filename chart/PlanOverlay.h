@@ -35,4 +35,19 @@ PlanLabelPlace PalaceLabelOnPlan(const PlanPlacement& plan, int palaceNo);
 void DrawPlanOverlay(ChartSurface& surface, const CastChart& cast, const PlanPlacement& plan,
                      int imageWidth, int imageHeight, const Wording& words = ChartTerms());
 
+// The overlay's parts, each as DrawPlanOverlay draws it, for a view that draws some of them
+// alone while the placement is dragged about:
+// - every palace's boundary, as a chart's thin line without its halo, an edge two palaces share
+//   drawn once;
+void DrawPlanBoundaryLines(ChartSurface& surface, const PlanPlacement& plan);
+// - the north arrow for the image's up bearing, in the top-right corner of an image `imageWidth`
+//   pixels wide, its middle at PlanNorthArrowPlace;
+PlanPoint PlanNorthArrowPlace(const PlanOverlayLayout& layout, int imageWidth) noexcept;
+void DrawPlanNorthArrow(ChartSurface& surface, double upBearing, const PlanOverlayLayout& layout,
+                        int imageWidth, const Wording& words = ChartTerms());
+// - one palace's texts on their white box, centred on `middle` (a PalaceLabelOnPlan), laid out
+//   as `layout` says.
+void DrawPlanPalaceTexts(ChartSurface& surface, const TPalace& palace, PlanPoint middle,
+                         const PlanOverlayLayout& layout, const Wording& words = ChartTerms());
+
 }  // namespace loshu

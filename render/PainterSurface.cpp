@@ -28,10 +28,17 @@ QRectF snappedToDevice(const QTransform& toDevice, const QRect& logical) {
 // least, the same for every line of a picture.
 qreal lineWidthOnDevice(qreal scale) { return std::max<qreal>(1, std::round(std::abs(scale))); }
 
-// The device pixels painting can reach: the device's, within the clip where there is one.
+// The device pixels painting can reach: the device's, within the clip where there is one. A
+// widget painted into a larger picture (its window's, or QWidget::render's at an offset) stands
+// where the redirection puts it, which the device transform holds beyond the painter's own; and
+// a widget measures itself in logical pixels, where a picture counts its own.
 QRectF paintableOnDevice(const QPainter& painter, const QTransform& toDevice) {
   const QPaintDevice* device = painter.device();
-  QRectF paintable(0, 0, device->width(), device->height());
+  const QTransform redirection = painter.combinedTransform().inverted() * toDevice;
+  const qreal pixels =
+      device->devType() == QInternal::Widget ? device->devicePixelRatio() : qreal(1);
+  QRectF paintable(redirection.dx(), redirection.dy(), device->width() * pixels,
+                   device->height() * pixels);
   if (painter.hasClipping()) {
     paintable &= snappedToDevice(toDevice, painter.clipBoundingRect().toAlignedRect());
   }

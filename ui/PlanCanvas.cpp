@@ -35,7 +35,9 @@ std::array<loshu::PlanPoint, 4> cornersOf(const loshu::PlanRect& r) {
 PlanCanvas::PlanCanvas(WindowModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   setObjectName(QStringLiteral("planCanvas"));
   setMouseTracking(false);
-  setAutoFillBackground(false);
+  // Every paint covers every pixel (the plan, the background round it or the hint): no
+  // background under it first, which would cost as much again as the plan.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(&model_, &WindowModel::changed, this, &PlanCanvas::showModel);
   showModel();
 }
@@ -150,7 +152,12 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   if (cast && keepsOverlay_) {
     const PlanOverlayLayer::View view{origin(), scale(), devicePixelRatioF(), size(),
                                       palette().window().color()};
-    layer_.paint(painter, view, *cast, shown, scaledBackdrop(), image_.size(), revision_);
+    const PlanOverlayLayer::Scene scene{*cast, shown, scaledBackdrop(), image_.size(), revision_};
+    if (dragged_) {
+      layer_.paintDragged(painter, view, scene, dragLabels_);
+    } else {
+      layer_.paint(painter, view, scene);
+    }
   } else {
     painter.save();
     painter.translate(origin());
@@ -162,10 +169,15 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
     }
     painter.restore();
   }
-  // The handles: the outline's corners, the centre and the facing arrow.
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  paintHandles(painter, shown.placement);
+}
+
+// The outline's corners, the centre and the facing arrow; unsmoothed while one of them is
+// dragged, as the overlay's draft is.
+void PlanCanvas::paintHandles(QPainter& painter, const loshu::PlanPlacement& placement) const {
+  painter.setRenderHint(QPainter::Antialiasing, !dragged_ || !keepsOverlay_);
   painter.setPen(QPen(Qt::white, 3));
-  const QPointF centre = toWidget(shown.placement.centre);
+  const QPointF centre = toWidget(placement.centre);
   const QPointF head = arrowHead();
   painter.drawLine(centre, head);
   painter.setPen(QPen(QColor(200, 0, 0), 1.5));
@@ -174,7 +186,7 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   painter.drawEllipse(head, kGrip / 2, kGrip / 2);
   painter.setBrush(Qt::white);
   painter.setPen(QPen(Qt::black, 1));
-  for (const loshu::PlanPoint& corner : cornersOf(shown.placement.rect)) {
+  for (const loshu::PlanPoint& corner : cornersOf(placement.rect)) {
     const QPointF at = toWidget(corner);
     painter.drawRect(QRectF(at - QPointF(kGrip / 2, kGrip / 2), QSizeF(kGrip, kGrip)));
   }
@@ -200,7 +212,11 @@ void PlanCanvas::mousePressEvent(QMouseEvent* event) {
       }
     }
   }
-  if (drag_ != Drag::Pan) dragged_ = placement;
+  if (drag_ != Drag::Pan) {
+    dragged_ = placement;
+    // The palaces' texts keep their size while the outline is dragged: the draft copies them.
+    dragLabels_ = loshu::PlanOverlayLayoutFor(placement.rect);
+  }
 }
 
 void PlanCanvas::mouseMoveEvent(QMouseEvent* event) {

@@ -54,6 +54,7 @@ class PlanCanvas final : public QWidget {
   // The plan scaled to the widget, made again only when the scale or the image changes.
   const QImage& scaledBackdrop();
   void placeAt(QPointF at);
+  void paintHandles(QPainter& painter, const loshu::PlanPlacement& placement) const;
 
   WindowModel& model_;
   QImage image_;        // the open case's plan, decoded
@@ -65,6 +66,7 @@ class PlanCanvas final : public QWidget {
   int corner_ = 0;  // 0 top left, then clockwise
   QPointF dragFrom_;
   std::optional<loshu::PlanPlacement> dragged_;
+  loshu::PlanOverlayLayout dragLabels_;  // the overlay's layout as the drag began
   PlanOverlayLayer layer_;
   bool keepsOverlay_ = true;
   quint64 revision_ = 0;  // counts the changes of the chart and of its words

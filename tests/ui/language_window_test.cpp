@@ -74,7 +74,9 @@ TEST_F(WindowLanguage, SwitchesAtOnceAndIsRemembered) {
     ASSERT_NE(form->choice(), std::nullopt);
     EXPECT_EQ(form->choice()->year, 115);
     EXPECT_EQ(form->choice()->sitting, "丙");
-    if (std::string(c.code) != "zh-Hant") EXPECT_NE(Picture(), designed);
+    if (std::string(c.code) != "zh-Hant") {
+      EXPECT_NE(Picture(), designed);
+    }
   }
   // Back in Traditional Chinese, the designed picture, pixel for pixel.
   EXPECT_EQ(Picture(), designed);

@@ -11,11 +11,15 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "Clock.h"
 #include "PlanCanvas.h"
+#include "PlanGeometry.h"
+#include "PlanOverlay.h"
 #include "WindowModel.h"
 
 namespace {
@@ -139,11 +143,13 @@ TEST_F(PlanLayerTest, TheKeptPictureIsTheOverlayDrawnAfresh) {
        [](PlanLayerTest& t) {
          t.Wheel({260, 200}, -9);
        }},
-      {"its centre held mid-drag",
+      {"its centre dragged and let go",
        [](PlanLayerTest& t) {
          const QPointF centre = t.canvas_.toWidget({300, 220});
          t.Send(QEvent::MouseButtonPress, centre);
          t.Send(QEvent::MouseMove, centre + QPointF(-30, 25));
+         t.Shown(true);  // the draft
+         t.Send(QEvent::MouseButtonRelease, centre + QPointF(-30, 25));
        }},
       {"the month marked", [](PlanLayerTest& t) { t.model_.markMonth(true); }},
       {"another year", [](PlanLayerTest& t) { t.model_.chooseYear(110); }},
@@ -208,6 +214,102 @@ TEST_F(PlanLayerTest, AChangeOfWhatItShowsDrawsItAgainAndNothingElseDoes) {
       EXPECT_NE(after, before);
     }
   }
+}
+
+// How many pixels of the square of `half` pixels about `at` in `a` differ clearly from those in
+// `b` about the same place moved by up to a pixel each way, at its best.
+int LeastDiffering(const QImage& a, const QImage& b, QPoint at, int half) {
+  int least = std::numeric_limits<int>::max();
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      int differing = 0;
+      for (int y = -half; y <= half; ++y) {
+        for (int x = -half; x <= half; ++x) {
+          const QRgb p = a.pixel(at + QPoint(x, y));
+          const QRgb q = b.pixel(at + QPoint(x + dx, y + dy));
+          if (std::abs(qGray(p) - qGray(q)) > 96) ++differing;
+        }
+      }
+      least = std::min(least, differing);
+    }
+  }
+  return least;
+}
+
+// While a handle is held and moved, the view draws a quick draft at every move rather than the
+// whole overlay: the boundaries where the dragged placement puts them, each palace's texts
+// where the whole drawing puts them, and nothing drawn afresh but once as the drag begins.
+TEST_F(PlanLayerTest, WhileTheCentreIsDraggedTheDraftShowsThePalacesWhereTheyWillStand) {
+  Shown(true);
+  const int draws = Draws();
+  const QPointF from = canvas_.toWidget({300, 220});
+  Send(QEvent::MouseButtonPress, from);
+  QImage draft;
+  for (const QPointF by : {QPointF(-10, 8), QPointF(-20, 17), QPointF(-30, 25)}) {
+    Send(QEvent::MouseMove, from + by);
+    draft = Shown(true);
+  }
+  EXPECT_EQ(Draws(), draws) << "a move drew the whole overlay";
+  EXPECT_EQ(canvas_.overlayLayer().labelRenders(), 1) << "the texts are drawn once a drag";
+  const QImage whole = Shown(false);
+  ASSERT_EQ(draft.size(), whole.size());
+
+  const loshu::PlanPlacement dragged{
+      {40, 30, 520, 390}, canvas_.toPlan(from + QPointF(-30, 25)), 30, loshu::PlanMethod::Sectors};
+  const qreal ratio = canvas_.devicePixelRatioF();
+  const auto onDevice = [&](loshu::PlanPoint p) {
+    const QPointF at = canvas_.toWidget(p) * ratio;
+    return QPoint(qRound(at.x()), qRound(at.y()));
+  };
+  // Each palace's texts: their middle's neighbourhood reads as in the whole drawing.
+  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
+    SCOPED_TRACE(palaceNo);
+    const loshu::PlanLabelPlace place = loshu::PalaceLabelOnPlan(dragged, palaceNo);
+    ASSERT_TRUE(place.shown);
+    const int half = qRound(8 * ratio);
+    const int side = 2 * half + 1;
+    EXPECT_LE(LeastDiffering(draft, whole, onDevice(place.at), half), side * side / 10);
+  }
+  // The boundaries: on a circle about the dragged centre, outside the centre palace and inside
+  // the outline, wherever the palace changes the draft has a black line.
+  int crossings = 0;
+  int previous = 0;
+  for (int step = 0; step <= 3600; ++step) {
+    const double angle = step * 3.14159265358979323846 / 1800;
+    const loshu::PlanPoint p{dragged.centre.x + 120 * std::sin(angle),
+                             dragged.centre.y - 120 * std::cos(angle)};
+    const int palace = loshu::PalaceOnPlan(dragged, p);
+    if (previous != 0 && palace != previous) {
+      ++crossings;
+      const QPoint at = onDevice(p);
+      bool black = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          black = black || qGray(draft.pixel(at + QPoint(dx, dy))) < 40;
+        }
+      }
+      EXPECT_TRUE(black) << "no line between palaces " << previous << " and " << palace;
+    }
+    previous = palace;
+  }
+  EXPECT_EQ(crossings, 8);
+  // Nor does a line stray past the outline: left of it and below it, beyond the corners'
+  // handles, nothing is black.
+  const QPoint outlineLeftBottom = onDevice({40, 420});
+  const int handle = qCeil(6 * ratio);
+  int strays = 0;
+  for (int y = 0; y < draft.height(); ++y) {
+    for (int x = 0; x < draft.width(); ++x) {
+      const bool outside = x < outlineLeftBottom.x() - handle || y > outlineLeftBottom.y() + handle;
+      if (outside && qGray(draft.pixel(x, y)) < 40) ++strays;
+    }
+  }
+  EXPECT_EQ(strays, 0);
+
+  // Let go, the whole overlay.
+  Send(QEvent::MouseButtonRelease, from + QPointF(-30, 25));
+  EXPECT_EQ(Shown(true), Shown(false));
+  EXPECT_EQ(Draws(), draws + 1);
 }
 
 // The words follow the language: a language change draws the picture again.
