@@ -149,7 +149,8 @@ void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.EndObject();
   json.Key("pairs");
   StarPairsValue(json, palace);
-  json.Key("remedy").PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
+  json.Key("remedy");
+  RemedyValue(json, palace);
 }
 
 // "robbery" and "gates", after the palaces.

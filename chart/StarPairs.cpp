@@ -164,7 +164,12 @@ std::array<StarPair, 3> StarPairsOf(const TPalace& palace, const Wording& words)
 }
 
 void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words) {
-  const int period = PeriodOf(palace.Year);
+  AppendRemedy(out, PeriodOf(palace.Year), palace.MountainStar, palace.FacingStar, palace.YearStar,
+               words);
+}
+
+void AppendRemedy(std::string& out, int period, int mountainStar, int facingStar, int yearStar,
+                  const Wording& words) {
   std::vector<std::string> parts;
   std::array<int, 3> remedied{};  // the stars remedied so far, 0 after the last
   const auto remedy = [&](int star, bool called) {
@@ -180,17 +185,16 @@ void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words)
         words, "{star}宜{remedy}",
         {{"{star}", words.Term(NatureOf(star).name)}, {"{remedy}", words.Term(RemedyFor(star))}}));
   };
-  remedy(palace.MountainStar,
-         IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
-  remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
-  remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
-  if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
+  remedy(mountainStar, IsStar(mountainStar) && CallsForRemedy(mountainStar, period));
+  remedy(facingStar, IsStar(facingStar) && CallsForRemedy(facingStar, period));
+  remedy(yearStar, yearStar == 2 || yearStar == 5);
+  if (IsStar(facingStar) && IsTimely(TimelinessOf(facingStar, period))) {
     parts.push_back(Phrase(words, "向星{star}當令，宜見水或動（門、走道）以催旺",
-                           {{"{star}", std::to_string(palace.FacingStar)}}));
+                           {{"{star}", std::to_string(facingStar)}}));
   }
-  if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
+  if (IsStar(mountainStar) && IsTimely(TimelinessOf(mountainStar, period))) {
     parts.push_back(Phrase(words, "山星{star}當令，宜靜、宜高（實牆、高櫃）以培之",
-                           {{"{star}", std::to_string(palace.MountainStar)}}));
+                           {{"{star}", std::to_string(mountainStar)}}));
   }
   if (parts.empty()) return;
   out += Phrase(words, "傳統上，{remedies}。", {{"{remedies}", Joined(words, "{a}；{b}", parts)}});

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "LoShu.h"
@@ -62,6 +64,35 @@ class StarPairsTable {
   std::array<std::string, 3 * 729> texts_;
 };
 
+// Every palace's remedy (AppendRemedy) as a JSON value, a string or null, by the period and
+// the palace's mountain, facing and year stars 1 to 9: 6,561 different ones, each written the
+// first time it is asked for, a period's room made when the first of its palaces comes.
+class RemedyMemo {
+ public:
+  std::string_view Of(int period, int mountain, int facing, int year) {
+    const auto p = static_cast<std::size_t>(period - 1);
+    std::call_once(periodMade_[p], [&] { periods_[p] = std::make_unique<Period>(); });
+    Period& made = *periods_[p];
+    const std::size_t i =
+        (static_cast<std::size_t>(mountain - 1) * 9 + static_cast<std::size_t>(facing - 1)) * 9 +
+        static_cast<std::size_t>(year - 1);
+    std::call_once(made.made[i], [&] {
+      JsonWriter(made.texts[i]).PlainStringOrNull([&](std::string& out) {
+        AppendRemedy(out, period, mountain, facing, year);
+      });
+    });
+    return made.texts[i];
+  }
+
+ private:
+  struct Period {
+    std::array<std::once_flag, 729> made;
+    std::array<std::string, 729> texts;
+  };
+  std::array<std::once_flag, 9> periodMade_;
+  std::array<std::unique_ptr<Period>, 9> periods_;
+};
+
 bool AllStars(const TPalace& palace, int period) noexcept {
   return IsStar(palace.MountainStar) && IsStar(palace.FacingStar) && IsStar(palace.YearStar) &&
          IsStar(period);
@@ -86,6 +117,16 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
     }
   }
   json.EndArray();
+}
+
+void RemedyValue(JsonWriter& json, const TPalace& palace) {
+  const int period = PeriodOf(palace.Year);
+  if (AllStars(palace, period)) {
+    static RemedyMemo remedies;  // the same texts whichever line asks, written once
+    json.Encoded(remedies.Of(period, palace.MountainStar, palace.FacingStar, palace.YearStar));
+  } else {
+    json.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
+  }
 }
 
 }  // namespace loshu

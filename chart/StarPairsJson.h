@@ -12,4 +12,9 @@ namespace loshu {
 // once, the first time any is asked for, and copied whole after that.
 void StarPairsValue(JsonWriter& json, const TPalace& palace);
 
+// Writes a palace's remedy (AppendRemedy) as its line's "remedy" value, a string or null. A
+// period's palaces have 729 different remedies at most: each is written once, the first time
+// any line asks for it, and copied whole after that.
+void RemedyValue(JsonWriter& json, const TPalace& palace);
+
 }  // namespace loshu

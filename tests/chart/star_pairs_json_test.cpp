@@ -37,7 +37,8 @@ std::string PairsOneByOne(const TPalace& palace) {
 
 // Every meeting of a palace's three stars in every period, the nine periods' years from ROC
 // -47 to 113: the pairs kept written are the pairs worded one by one, and the remedy, which
-// the line writes without escaping, has nothing JSON would escape.
+// the line writes without escaping, has nothing JSON would escape and is kept written as it
+// is worded, null when there is none.
 TEST(StarPairsJson, EveryPairAndRemedyAsWordedOneByOne) {
   for (int period = 1; period <= 9; ++period) {
     TPalace palace(YearOfPeriod(period), 1, 1, 1, 50, period);
@@ -56,6 +57,11 @@ TEST(StarPairsJson, EveryPairAndRemedyAsWordedOneByOne) {
           std::string escaped;
           JsonWriter(escaped).String(remedy);
           ASSERT_EQ(escaped, '"' + remedy + '"') << period << mountain << facing << year;
+          std::string kept;
+          JsonWriter keptJson(kept);
+          RemedyValue(keptJson, palace);
+          ASSERT_EQ(kept, remedy.empty() ? std::string("null") : escaped)
+              << period << mountain << facing << year;
         }
       }
     }
@@ -75,6 +81,12 @@ TEST(StarPairsJson, StarsNotFlownAreWrittenAsTheyAre) {
   EXPECT_EQ(pairs, R"([{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"
                    R"({"of":"facing-year","stars":[0,5],"name":null,"reading":""},)"
                    R"({"of":"mountain-year","stars":[0,5],"name":null,"reading":""}])");
+  // The year's 5 still calls for its remedy.
+  std::string remedy;
+  JsonWriter remedyJson(remedy);
+  RemedyValue(remedyJson, palace);
+  ASSERT_FALSE(RemedyOf(palace).empty());
+  EXPECT_EQ(remedy, '"' + RemedyOf(palace) + '"');
 }
 
 }  // namespace
