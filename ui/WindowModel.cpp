@@ -123,6 +123,12 @@ void WindowModel::markMonth(bool on) {
   update();
 }
 
+void WindowModel::showView(View view) {
+  if (view == view_) return;
+  view_ = view;
+  emit viewChanged();
+}
+
 void WindowModel::chooseOrientation(loshu::Orientation orientation) {
   if (const std::optional<ClientCase>& open = document_.clientCase()) {
     ClientCase changed = *open;

@@ -96,8 +96,16 @@ class WindowModel final : public QObject {
   // The zone of the case's dates: the open case's own, else the clock's.
   QTimeZone caseZone() const;
 
+  // What the window shows in the chart's place: the chart, or the open case's floor plan with
+  // the chart laid over it.
+  enum class View { Chart, Plan };
+  View view() const noexcept { return view_; }
+  // Emits viewChanged() when it is another view; the chart and the case stay as they are.
+  void showView(View view);
+
  signals:
   void changed();
+  void viewChanged();
 
  private:
   void editBuilding(const loshu::BuildingInputs& building);
@@ -117,6 +125,7 @@ class WindowModel final : public QObject {
   bool marksMonth_ = false;
   loshu::Orientation orientation_ = loshu::Orientation::SouthUp;
   bool marksAfflictions_ = false;
+  View view_ = View::Chart;
   CaseDocument document_;
   QUndoStack undo_;
   std::optional<loshu::ChartChoice> choice_;

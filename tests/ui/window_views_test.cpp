@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -179,6 +180,24 @@ TEST_F(WindowViewsTest, ACaseFileDroppedOverUnsavedChangesAsksFirst) {
   EXPECT_EQ(OpenCase()->client, QStringLiteral("林美玲"));
   EXPECT_FALSE(OpenCase()->plan);
   EXPECT_EQ(cm->currentText(), QStringLiteral("艮"));
+}
+
+// The view shown is the window's model's: switched there, the window follows, the menu's
+// choice with it, and the chart and the case stay as they were.
+TEST_F(WindowViewsTest, TheViewShownIsTheModelsAndSwitchingItChangesNothingElse) {
+  WindowModel& model = form->model();
+  QSignalSpy changes(&model, &WindowModel::changed);
+  model.showView(WindowModel::View::Plan);
+  ASSERT_NE(form->views().planPane(), nullptr);
+  EXPECT_TRUE(form->views().planPane()->isVisible());
+  EXPECT_FALSE(p2->isVisible());
+  EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("showPlan"))->isChecked());
+  Trigger("showChart");
+  EXPECT_EQ(model.view(), WindowModel::View::Chart);
+  EXPECT_TRUE(p2->isVisible());
+  EXPECT_FALSE(form->views().planPane()->isVisible());
+  EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("showChart"))->isChecked());
+  EXPECT_EQ(changes.count(), 0);
 }
 
 }  // namespace
