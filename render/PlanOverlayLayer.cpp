@@ -244,7 +244,7 @@ PlanOverlayLayer::Sprite PlanOverlayLayer::sprite(
   return made;
 }
 
-// With `painter` in device pixels.
+// Copies `sprite` onto the device's pixels one for one, about where `about` stands in the view.
 void PlanOverlayLayer::drawSprite(QPainter& painter, const View& view, const Sprite& sprite,
                                   loshu::PlanPoint about) const {
   if (sprite.picture.isNull()) return;
