@@ -52,8 +52,9 @@ ViewMenu::ViewMenu(WindowModel& model, WindowViews& views, QWidget* parent)
     viewChoices_.addAction(view);
   }
   chartView_->setChecked(true);
-  connect(&views_, &WindowViews::switched, this,
-          [this](bool plan) { (plan ? planView_ : chartView_)->setChecked(true); });
+  connect(&model_, &WindowModel::viewChanged, this, [this] {
+    (model_.view() == WindowModel::View::Plan ? planView_ : chartView_)->setChecked(true);
+  });
   connect(&orientations_, &QActionGroup::triggered, this, [this](QAction* action) {
     model_.chooseOrientation(
         loshu::kOrientations[static_cast<std::size_t>(action->data().toInt())].orientation);

@@ -22,7 +22,6 @@ void WindowViews::follow() {
   QWidget& hidden = plan ? chartPanel_ : static_cast<QWidget&>(*plan_);
   hidden.hide();
   shown.show();
-  emit switched(plan);
 }
 
 bool WindowViews::addPlanFile(const QString& path) {

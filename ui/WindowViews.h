@@ -31,9 +31,6 @@ class WindowViews final : public QObject {
   // a file that is no plan changes nothing and says why.
   bool addPlanFile(const QString& path);
 
- signals:
-  void switched(bool plan);
-
  private:
   void follow();
 
