@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "LoShu.h"
@@ -31,67 +29,45 @@ std::string ReadingJson(int first, int second, int period) {
   return reading;
 }
 
-// Every pair of a palace, by its place among the three, its stars 1 to 9 and the period 1 to 9
-// it is judged in, as JSON objects.
-class StarPairsTable {
+// JSON texts of one period, each written the first time it is asked for and copied whole
+// after that. A run of charts goes through its years in order, a period's twenty years
+// together, so only the texts of the period at hand are kept, in one buffer that the next
+// period writes over: such a run touches a few pages of memory, where keeping every period's
+// texts touched hundreds, and a page first touched costs more than writing the texts on it.
+template <std::size_t Count>
+class PeriodTexts {
  public:
-  StarPairsTable() {
-    for (int period = 1; period <= 9; ++period) {
-      for (int first = 1; first <= 9; ++first) {
-        for (int second = 1; second <= 9; ++second) {
-          const std::string reading = ReadingJson(first, second, period);
-          for (std::size_t kind = 0; kind < kPalacePairs.size(); ++kind) {
-            JsonWriter json(texts_[IndexOf(kind, first, second, period)]);
-            PairObject(json, kPalacePairs[kind].of, first, second, reading);
-          }
-        }
-      }
+  // Copies text `index` of `period` to `json`, written first by `write(writer)` if need be.
+  template <typename Write>
+  void Copy(JsonWriter& json, int period, std::size_t index, Write write) {
+    if (period != period_) {
+      period_ = period;
+      texts_.clear();
+      spans_.fill({});
     }
-  }
-
-  std::string_view Of(std::size_t kind, int first, int second, int period) const noexcept {
-    return texts_[IndexOf(kind, first, second, period)];
-  }
-
- private:
-  static std::size_t IndexOf(std::size_t kind, int first, int second, int period) noexcept {
-    return ((kind * 9 + static_cast<std::size_t>(period - 1)) * 9 +
-            static_cast<std::size_t>(first - 1)) *
-               9 +
-           static_cast<std::size_t>(second - 1);
-  }
-
-  std::array<std::string, 3 * 729> texts_;
-};
-
-// Every palace's remedy (AppendRemedy) as a JSON value, a string or null, by the period and
-// the palace's mountain, facing and year stars 1 to 9: 6,561 different ones, each written the
-// first time it is asked for, a period's room made when the first of its palaces comes.
-class RemedyMemo {
- public:
-  std::string_view Of(int period, int mountain, int facing, int year) {
-    const auto p = static_cast<std::size_t>(period - 1);
-    std::call_once(periodMade_[p], [&] { periods_[p] = std::make_unique<Period>(); });
-    Period& made = *periods_[p];
-    const std::size_t i =
-        (static_cast<std::size_t>(mountain - 1) * 9 + static_cast<std::size_t>(facing - 1)) * 9 +
-        static_cast<std::size_t>(year - 1);
-    std::call_once(made.made[i], [&] {
-      JsonWriter(made.texts[i]).PlainStringOrNull([&](std::string& out) {
-        AppendRemedy(out, period, mountain, facing, year);
-      });
-    });
-    return made.texts[i];
+    Span& span = spans_[index];
+    if (span.size == 0) {  // no JSON value is empty
+      span.begin = texts_.size();
+      JsonWriter writer(texts_);
+      write(writer);
+      span.size = texts_.size() - span.begin;
+    }
+    json.Encoded(std::string_view(texts_).substr(span.begin, span.size));
   }
 
  private:
-  struct Period {
-    std::array<std::once_flag, 729> made;
-    std::array<std::string, 729> texts;
+  struct Span {
+    std::size_t begin = 0;
+    std::size_t size = 0;
   };
-  std::array<std::once_flag, 9> periodMade_;
-  std::array<std::unique_ptr<Period>, 9> periods_;
+  int period_ = 0;
+  std::string texts_;
+  std::array<Span, Count> spans_{};
 };
+
+std::size_t StarsIndex(int first, int second) noexcept {
+  return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
+}
 
 bool AllStars(const TPalace& palace, int period) noexcept {
   return IsStar(palace.MountainStar) && IsStar(palace.FacingStar) && IsStar(palace.YearStar) &&
@@ -104,10 +80,15 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
   const int period = PeriodOf(palace.Year);  // the pairs are judged in the year's period
   json.BeginArray();
   if (AllStars(palace, period)) {
-    static const StarPairsTable pairs;  // constant once made
+    // Each place of a pair among the three, and its two stars.
+    thread_local PeriodTexts<3 * 81> pairs;  // each thread its own: no look-up waits on a lock
     for (std::size_t kind = 0; kind < kPalacePairs.size(); ++kind) {
       const PalacePair& pair = kPalacePairs[kind];
-      json.Encoded(pairs.Of(kind, palace.*pair.first, palace.*pair.second, period));
+      const int first = palace.*pair.first;
+      const int second = palace.*pair.second;
+      pairs.Copy(json, period, kind * 81 + StarsIndex(first, second), [&](JsonWriter& object) {
+        PairObject(object, pair.of, first, second, ReadingJson(first, second, period));
+      });
     }
   } else {
     for (const PalacePair& pair : kPalacePairs) {
@@ -122,8 +103,15 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
 void RemedyValue(JsonWriter& json, const TPalace& palace) {
   const int period = PeriodOf(palace.Year);
   if (AllStars(palace, period)) {
-    static RemedyMemo remedies;  // the same texts whichever line asks, written once
-    json.Encoded(remedies.Of(period, palace.MountainStar, palace.FacingStar, palace.YearStar));
+    // The palace's mountain, facing and year stars.
+    thread_local PeriodTexts<729> remedies;
+    remedies.Copy(
+        json, period,
+        StarsIndex(palace.MountainStar, palace.FacingStar) * 9 +
+            static_cast<std::size_t>(palace.YearStar - 1),
+        [&palace](JsonWriter& remedy) {
+          remedy.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
+        });
   } else {
     json.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
   }

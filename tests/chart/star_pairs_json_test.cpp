@@ -68,6 +68,37 @@ TEST(StarPairsJson, EveryPairAndRemedyAsWordedOneByOne) {
   }
 }
 
+// Lines that go back and forth between periods, as the window does when a year of another
+// period is chosen: each line has its own period's words (the stars' timeliness and their
+// remedies differ between 8 and 9), never the texts kept for the period before.
+TEST(StarPairsJson, PeriodsInTurnKeepTheirOwnWords) {
+  constexpr int kPeriods[] = {8, 9, 8, 9, 9, 8};
+  for (const int period : kPeriods) {
+    TPalace palace(YearOfPeriod(period), 1, 1, 1, 50, period);
+    palace.MountainStar = 8;
+    palace.FacingStar = 9;
+    palace.YearStar = 2;
+    std::string pairs;
+    JsonWriter json(pairs);
+    StarPairsValue(json, palace);
+    EXPECT_EQ(pairs, PairsOneByOne(palace)) << period;
+    std::string remedy;
+    JsonWriter remedyJson(remedy);
+    RemedyValue(remedyJson, palace);
+    EXPECT_EQ(remedy, '"' + RemedyOf(palace) + '"') << period;
+  }
+  // The two periods' words differ, or the table above could not tell them apart.
+  TPalace eighth(YearOfPeriod(8), 1, 1, 1, 50, 8);
+  TPalace ninth(YearOfPeriod(9), 1, 1, 1, 50, 9);
+  for (TPalace* palace : {&eighth, &ninth}) {
+    palace->MountainStar = 8;
+    palace->FacingStar = 9;
+    palace->YearStar = 2;
+  }
+  EXPECT_NE(PairsOneByOne(eighth), PairsOneByOne(ninth));
+  EXPECT_NE(RemedyOf(eighth), RemedyOf(ninth));
+}
+
 // A palace whose stars are not all flown (0) has its pairs worded as they are, with an empty
 // reading for a pair without two stars.
 TEST(StarPairsJson, StarsNotFlownAreWrittenAsTheyAre) {
