@@ -1,5 +1,6 @@
 #include "Spawn.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,13 +10,17 @@
 
 extern char** environ;
 
-SpawnRun Spawn(const std::vector<std::string>& arguments, bool keepOutput) {
+SpawnRun Spawn(const std::vector<std::string>& arguments, SpawnOutput output) {
   SpawnRun run;
   int out[2];
   if (arguments.empty() || pipe(out) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (output == SpawnOutput::Discarded) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  }
   posix_spawn_file_actions_addclose(&actions, out[0]);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -28,7 +33,7 @@ SpawnRun Spawn(const std::vector<std::string>& arguments, bool keepOutput) {
   close(out[1]);
   char buffer[65536];
   for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-    if (keepOutput) run.output.append(buffer, static_cast<std::size_t>(n));
+    if (output == SpawnOutput::Kept) run.output.append(buffer, static_cast<std::size_t>(n));
   }
   close(out[0]);
   int status = 0;

@@ -11,6 +11,12 @@ struct SpawnRun {
   std::string output;     // its standard output, when kept
 };
 
-// Runs arguments[0] with the arguments, its standard output drained from a pipe as a reader of
-// it would; kept in the result when keepOutput, else thrown away.
-SpawnRun Spawn(const std::vector<std::string>& arguments, bool keepOutput);
+// Where a run's standard output goes.
+enum class SpawnOutput {
+  Drained,    // a pipe, read to its end as a reader of it would, the text thrown away
+  Kept,       // the same, the text kept in the result
+  Discarded,  // /dev/null, which takes every write at once
+};
+
+// Runs arguments[0] with the arguments, its standard output going where `output` says.
+SpawnRun Spawn(const std::vector<std::string>& arguments, SpawnOutput output);

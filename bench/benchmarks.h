@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Spawn.h"
+
 // A redraw of the window at an image size, timed in turns with the same QPainter calls
 // written straight out.
 void BM_Redraw(benchmark::State& state, QSize size);
@@ -20,6 +22,8 @@ void BM_StartUp(benchmark::State& state);
 // The command line's whole process: every chart of 140 years as JSON Lines against printing
 // the version, and one PNG against a program that writes a PNG of one character.
 void BM_JsonRun(benchmark::State& state);
+// The same with both programs' output going to /dev/null.
+void BM_JsonRunDiscarded(benchmark::State& state);
 // The JSON run against an older build's program, `before`, in turns.
 void BM_JsonRunAgainstBefore(benchmark::State& state, const std::string& before);
 void BM_PngRun(benchmark::State& state);
@@ -27,6 +31,7 @@ void BM_PngRun(benchmark::State& state);
 // charts.
 void BM_SolarTerms(benchmark::State& state);
 
-// Runs a program to its end, its standard output drained and thrown away; the wall time in
-// seconds, or a negative time when it failed.
-double TimeRun(const std::vector<std::string>& arguments);
+// Runs a program to its end, its standard output drained and thrown away unless told
+// otherwise; the wall time in seconds, or a negative time when it failed.
+double TimeRun(const std::vector<std::string>& arguments,
+               SpawnOutput output = SpawnOutput::Drained);

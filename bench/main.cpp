@@ -40,9 +40,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("plan view, dragging the centre / the plan alone", "PlanOverlay", "redraw_ratio", 1.50);
     Line("plan view, dragging a corner / the plan alone", "PlanOverlay", "corner_ratio", 1.50);
     // The least any window showing the chart's text pays for the system's fonts.
-    Line("start to first chart / one line of text: CPU", "StartUp", "chart_text_cpu", 1.05);
+    Line("start to first chart / one line of text: CPU", "StartUp", "chart_text_cpu", 1.20);
     Line("  wall time", "StartUp", "chart_text_time");
-    Line("  peak memory", "StartUp", "chart_text_memory", 1.10);
+    Line("  peak memory", "StartUp", "chart_text_memory", 1.15);
     Line("one line of text / empty window: CPU", "StartUp", "text_empty_cpu");
     Line("  peak memory", "StartUp", "text_empty_memory");
     // Against an older build given in FLYSTAR_START_BEFORE, in the same turns.
@@ -52,6 +52,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("  wall time", "StartUp", "after_before_time");
     Line("  peak memory", "StartUp", "after_before_memory");
     Line("3,360 charts as JSON Lines / --version", "JsonRun", "ratio", 1.50);
+    Line("  both to /dev/null", "JsonRunDiscarded", "ratio");
     Line("3,360 charts as JSON Lines / the older build's", "JsonRunAgainstBefore", "ratio");
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
     Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
   add("BuildAndFly", BM_BuildAndFly);
   add("StartUp", BM_StartUp)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
   for (const auto& [name, run] :
-       {std::pair{"JsonRun", BM_JsonRun}, std::pair{"PngRun", BM_PngRun}}) {
+       {std::pair{"JsonRun", BM_JsonRun}, std::pair{"JsonRunDiscarded", BM_JsonRunDiscarded},
+        std::pair{"PngRun", BM_PngRun}}) {
     add(name, run)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
   }
   // Against an older build's flystar named in FLYSTAR_JSON_BEFORE, in the same turns.

@@ -23,7 +23,7 @@ ProbeRun RunProbe(const char* program, const char* argument) {
   ProbeRun run;
   std::vector<std::string> arguments{program};
   if (argument) arguments.emplace_back(argument);
-  const SpawnRun spawned = Spawn(arguments, true);
+  const SpawnRun spawned = Spawn(arguments, SpawnOutput::Kept);
   run.seconds = spawned.seconds;
   run.cpuSeconds = spawned.cpuSeconds;
   run.ok = spawned.ok && std::sscanf(spawned.output.c_str(), "VmHWM: %ld kB", &run.peakKiB) == 1;
