@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "CommandLine.h"
+#include "DeferredIconStyle.h"
 #include "LanguageOption.h"
 #include "PlatformFailure.h"
 #include "QtArguments.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   // Where QSettings keeps the recent cases, the one thing the program remembers.
   QCoreApplication::setOrganizationName(QStringLiteral("flystar"));
   QCoreApplication::setApplicationName(QStringLiteral("flystar"));
+  DeferredIconStyle::install();
   TForm1 Form1;
   Form1.show();
   if (!caseFile.isEmpty()) Form1.caseMenus().openCase(caseFile);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -40,6 +39,7 @@
 #include "Moments.h"
 #include "MountainNames.h"
 #include "Outputs.h"
+#include "ProgramIcon.h"
 #include "PalaceNotes.h"
 #include "Patterns.h"
 #include "PlanFile.h"
@@ -222,7 +222,7 @@ void TForm1::layOut() {
   Label1.setBuddy(&cb);
   Label2.setBuddy(&cm);
   bearingLabel_.setBuddy(&bearing_);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/flystar.svg")));
+  setWindowIcon(programIcon());
 }
 
 // The window's own words in the language it speaks.

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "ChartImage.h"
+#include "DeferredIconStyle.h"
 #include "Probe.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  DeferredIconStyle::install();
   TForm1 Form1;
   ChartImage* p2 = Form1.findChild<ChartImage*>(QStringLiteral("p2"));
   if (p2 == nullptr) return 1;
