@@ -15,6 +15,23 @@ using namespace loshu;
 // A ROC year of each period: period 4 began in ROC 13 (1924), and each lasts twenty years.
 int YearOfPeriod(int period) { return 13 + 20 * (period - 4); }
 
+// A palace of these stars (0 for one not flown) in a year of the period.
+TPalace PalaceOf(int period, int mountain, int facing, int year) {
+  TPalace palace(YearOfPeriod(period), 1, 1, 1, 50, period);
+  palace.MountainStar = mountain;
+  palace.FacingStar = facing;
+  palace.YearStar = year;
+  return palace;
+}
+
+// What a writer of a palace's value (StarPairsValue, RemedyValue) writes.
+std::string Written(void (*value)(JsonWriter&, const TPalace&), const TPalace& palace) {
+  std::string out;
+  JsonWriter json(out);
+  value(json, palace);
+  return out;
+}
+
 // The pairs as the line held them before they were kept written: each pair's fields one by
 // one, its reading escaped as it is worded.
 std::string PairsOneByOne(const TPalace& palace) {
@@ -41,26 +58,18 @@ std::string PairsOneByOne(const TPalace& palace) {
 // is worded, null when there is none.
 TEST(StarPairsJson, EveryPairAndRemedyAsWordedOneByOne) {
   for (int period = 1; period <= 9; ++period) {
-    TPalace palace(YearOfPeriod(period), 1, 1, 1, 50, period);
-    ASSERT_EQ(PeriodOf(palace.Year), period);
+    ASSERT_EQ(PeriodOf(YearOfPeriod(period)), period);
     for (int mountain = 1; mountain <= 9; ++mountain) {
       for (int facing = 1; facing <= 9; ++facing) {
         for (int year = 1; year <= 9; ++year) {
-          palace.MountainStar = mountain;
-          palace.FacingStar = facing;
-          palace.YearStar = year;
-          std::string pairs;
-          JsonWriter json(pairs);
-          StarPairsValue(json, palace);
-          ASSERT_EQ(pairs, PairsOneByOne(palace)) << period << mountain << facing << year;
+          const TPalace palace = PalaceOf(period, mountain, facing, year);
+          ASSERT_EQ(Written(StarPairsValue, palace), PairsOneByOne(palace))
+              << period << mountain << facing << year;
           const std::string remedy = RemedyOf(palace);
           std::string escaped;
           JsonWriter(escaped).String(remedy);
           ASSERT_EQ(escaped, '"' + remedy + '"') << period << mountain << facing << year;
-          std::string kept;
-          JsonWriter keptJson(kept);
-          RemedyValue(keptJson, palace);
-          ASSERT_EQ(kept, remedy.empty() ? std::string("null") : escaped)
+          ASSERT_EQ(Written(RemedyValue, palace), remedy.empty() ? std::string("null") : escaped)
               << period << mountain << facing << year;
         }
       }
@@ -72,52 +81,26 @@ TEST(StarPairsJson, EveryPairAndRemedyAsWordedOneByOne) {
 // period is chosen: each line has its own period's words (the stars' timeliness and their
 // remedies differ between 8 and 9), never the texts kept for the period before.
 TEST(StarPairsJson, PeriodsInTurnKeepTheirOwnWords) {
-  constexpr int kPeriods[] = {8, 9, 8, 9, 9, 8};
-  for (const int period : kPeriods) {
-    TPalace palace(YearOfPeriod(period), 1, 1, 1, 50, period);
-    palace.MountainStar = 8;
-    palace.FacingStar = 9;
-    palace.YearStar = 2;
-    std::string pairs;
-    JsonWriter json(pairs);
-    StarPairsValue(json, palace);
-    EXPECT_EQ(pairs, PairsOneByOne(palace)) << period;
-    std::string remedy;
-    JsonWriter remedyJson(remedy);
-    RemedyValue(remedyJson, palace);
-    EXPECT_EQ(remedy, '"' + RemedyOf(palace) + '"') << period;
+  ASSERT_NE(PairsOneByOne(PalaceOf(8, 8, 9, 2)), PairsOneByOne(PalaceOf(9, 8, 9, 2)));
+  ASSERT_NE(RemedyOf(PalaceOf(8, 8, 9, 2)), RemedyOf(PalaceOf(9, 8, 9, 2)));
+  for (const int period : {8, 9, 8, 9, 9, 8}) {
+    const TPalace palace = PalaceOf(period, 8, 9, 2);
+    EXPECT_EQ(Written(StarPairsValue, palace), PairsOneByOne(palace)) << period;
+    EXPECT_EQ(Written(RemedyValue, palace), '"' + RemedyOf(palace) + '"') << period;
   }
-  // The two periods' words differ, or the table above could not tell them apart.
-  TPalace eighth(YearOfPeriod(8), 1, 1, 1, 50, 8);
-  TPalace ninth(YearOfPeriod(9), 1, 1, 1, 50, 9);
-  for (TPalace* palace : {&eighth, &ninth}) {
-    palace->MountainStar = 8;
-    palace->FacingStar = 9;
-    palace->YearStar = 2;
-  }
-  EXPECT_NE(PairsOneByOne(eighth), PairsOneByOne(ninth));
-  EXPECT_NE(RemedyOf(eighth), RemedyOf(ninth));
 }
 
 // A palace whose stars are not all flown (0) has its pairs worded as they are, with an empty
 // reading for a pair without two stars.
 TEST(StarPairsJson, StarsNotFlownAreWrittenAsTheyAre) {
-  TPalace palace(113, 1, 1, 1, 50, 9);
-  palace.MountainStar = 0;
-  palace.FacingStar = 0;
-  palace.YearStar = 5;
-  std::string pairs;
-  JsonWriter json(pairs);
-  StarPairsValue(json, palace);
-  EXPECT_EQ(pairs, R"([{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"
-                   R"({"of":"facing-year","stars":[0,5],"name":null,"reading":""},)"
-                   R"({"of":"mountain-year","stars":[0,5],"name":null,"reading":""}])");
+  const TPalace palace = PalaceOf(9, 0, 0, 5);
+  EXPECT_EQ(Written(StarPairsValue, palace),
+            R"([{"of":"mountain-facing","stars":[0,0],"name":null,"reading":""},)"
+            R"({"of":"facing-year","stars":[0,5],"name":null,"reading":""},)"
+            R"({"of":"mountain-year","stars":[0,5],"name":null,"reading":""}])");
   // The year's 5 still calls for its remedy.
-  std::string remedy;
-  JsonWriter remedyJson(remedy);
-  RemedyValue(remedyJson, palace);
   ASSERT_FALSE(RemedyOf(palace).empty());
-  EXPECT_EQ(remedy, '"' + RemedyOf(palace) + '"');
+  EXPECT_EQ(Written(RemedyValue, palace), '"' + RemedyOf(palace) + '"');
 }
 
 }  // namespace
