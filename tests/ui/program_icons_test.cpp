@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "DeferredIconStyle.h"
@@ -20,7 +20,9 @@ namespace {
 // 4-unit margin, the centre palace's blue square and the red and navy dots of four corners.
 TEST(ProgramIcon, HoldsEverySizeAsTheSvgDrawsIt) {
   const QIcon icon = programIcon();
-  const QList<QSize> sizes = icon.availableSizes();
+  QList<QSize> sizes = icon.availableSizes();
+  std::sort(sizes.begin(), sizes.end(),
+            [](QSize a, QSize b) { return a.width() < b.width(); });  // in any order
   ASSERT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
   struct Spot {
     double x, y;  // in the SVG's units
