@@ -74,13 +74,20 @@ class AppStyle {
   AppStyle& operator=(const AppStyle&) = delete;
 };
 
-// A menu bar too narrow for its menus, which shows the overflow button, as a picture.
-QImage OverflowButton(QMenuBar& bar) {
-  for (const char* title : {"檔案", "編輯", "案例", "檢視", "說明"})
-    bar.addMenu(QString::fromUtf8(title));
-  bar.resize(90, bar.sizeHint().height());
+// A menu bar of the window's five menus, shown at a width.
+void ShowMenus(QMenuBar& bar, int width) {
+  if (bar.actions().isEmpty()) {
+    for (const char* title : {"檔案", "編輯", "案例", "檢視", "工具"})
+      bar.addMenu(QString::fromUtf8(title));
+  }
+  bar.resize(width, bar.sizeHint().height());
   bar.show();
   QApplication::processEvents();
+}
+
+// The overflow button of a menu bar too narrow for its menus, as a picture.
+QImage OverflowButton(QMenuBar& bar) {
+  ShowMenus(bar, 90);
   auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
   if (button == nullptr || !button->isVisible()) return {};
   return button->grab().toImage();
@@ -99,7 +106,8 @@ TEST(DeferredIconStyle, ReadsTheOverflowIconOnlyWhenDrawnAndDrawsItTheSame) {
   const AppStyle style(
       std::make_unique<DeferredIconStyle>(std::make_unique<CountingStyle>(asked).release()));
   QMenuBar bar;
-  EXPECT_EQ(asked, 0) << "the menu bar read the overflow icon as it was made";
+  ShowMenus(bar, 600);
+  EXPECT_EQ(asked, 0) << "a menu bar whose menus fit read the overflow icon";
   const QImage deferred = OverflowButton(bar);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(deferred == plain) << "the overflow button is drawn otherwise than by its style";
