@@ -164,12 +164,7 @@ std::array<StarPair, 3> StarPairsOf(const TPalace& palace, const Wording& words)
 }
 
 void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words) {
-  AppendRemedy(out, PeriodOf(palace.Year), palace.MountainStar, palace.FacingStar, palace.YearStar,
-               words);
-}
-
-void AppendRemedy(std::string& out, int period, int mountainStar, int facingStar, int yearStar,
-                  const Wording& words) {
+  const int period = PeriodOf(palace.Year);
   std::vector<std::string> parts;
   std::array<int, 3> remedied{};  // the stars remedied so far, 0 after the last
   const auto remedy = [&](int star, bool called) {
@@ -185,16 +180,17 @@ void AppendRemedy(std::string& out, int period, int mountainStar, int facingStar
         words, "{star}宜{remedy}",
         {{"{star}", words.Term(NatureOf(star).name)}, {"{remedy}", words.Term(RemedyFor(star))}}));
   };
-  remedy(mountainStar, IsStar(mountainStar) && CallsForRemedy(mountainStar, period));
-  remedy(facingStar, IsStar(facingStar) && CallsForRemedy(facingStar, period));
-  remedy(yearStar, yearStar == 2 || yearStar == 5);
-  if (IsStar(facingStar) && IsTimely(TimelinessOf(facingStar, period))) {
+  remedy(palace.MountainStar,
+         IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
+  remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
+  remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
+  if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
     parts.push_back(Phrase(words, "向星{star}當令，宜見水或動（門、走道）以催旺",
-                           {{"{star}", std::to_string(facingStar)}}));
+                           {{"{star}", std::to_string(palace.FacingStar)}}));
   }
-  if (IsStar(mountainStar) && IsTimely(TimelinessOf(mountainStar, period))) {
+  if (IsStar(palace.MountainStar) && IsTimely(TimelinessOf(palace.MountainStar, period))) {
     parts.push_back(Phrase(words, "山星{star}當令，宜靜、宜高（實牆、高櫃）以培之",
-                           {{"{star}", std::to_string(mountainStar)}}));
+                           {{"{star}", std::to_string(palace.MountainStar)}}));
   }
   if (parts.empty()) return;
   out += Phrase(words, "傳統上，{remedies}。", {{"{remedies}", Joined(words, "{a}；{b}", parts)}});

@@ -50,8 +50,5 @@ std::string RemedyOf(const TPalace& palace, const Wording& words = ChartTerms())
 // The same appended to `out`; nothing when nothing calls for it. In the chart's own terms it is
 // made of the program's own words only, which JSON never escapes.
 void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words = ChartTerms());
-// The same for a palace of these stars (0 for one not flown) in the year's period.
-void AppendRemedy(std::string& out, int period, int mountainStar, int facingStar, int yearStar,
-                  const Wording& words = ChartTerms());
 
 }  // namespace loshu
