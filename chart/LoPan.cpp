@@ -18,17 +18,16 @@ using loshu::PlaceOfMountain;
 TLoPan::TLoPan(std::string mountain, int year, int cellSize, loshu::ChartOptions options, int left,
                int top)
     : TPalaces(year, cellSize, options, left, top),
+      // Each record is built in its place from the table's entry: a short name, built where it
+      // stays, costs a fraction of assigning one to a record built empty.
+      Mountains(decltype(Mountains)::Generate([](int palace) {
+        return loshu::IndexedArray<TMnt, 1, 3>::Generate([palace](int column) {
+          const MountainEntry& entry = EntryAt({palace, column});
+          return TMnt{std::string(entry.name), std::string(entry.polarity)};
+        });
+      })),
       Replacement(options.replacement),
       Turned(options.orientation) {
-  for (int palace = 1; palace <= 9; ++palace) {
-    for (int column = 1; column <= 3; ++column) {
-      // Written into the table's own strings: no temporary to build, move and destroy.
-      const MountainEntry& entry = EntryAt({palace, column});
-      TMnt& mountain = Mountains[palace][column];
-      mountain.Name.assign(entry.name.data(), entry.name.size());
-      mountain.Polarity.assign(entry.polarity.data(), entry.polarity.size());
-    }
-  }
   Sitting = std::move(mountain);
   if (Turned != loshu::Orientation::SouthUp) {
     const int sitting = SittingPalace();
