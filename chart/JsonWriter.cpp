@@ -31,11 +31,21 @@ bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) noexcept {
 
 }  // namespace
 
+void JsonWriter::PutLong(std::string_view text) {
+  Hand();
+  if (text.size() < kBlock) {
+    std::memcpy(block_.data(), text.data(), text.size());
+    used_ = text.size();
+  } else {
+    out_.append(text);
+  }
+}
+
 void JsonWriter::AppendString(std::string_view text) {
-  out_ += '"';
+  Put('"');
   // Runs of characters that need nothing are copied whole.
   std::size_t run = 0;
-  const auto flush = [&](std::size_t end) { out_.append(text.substr(run, end - run)); };
+  const auto flush = [&](std::size_t end) { Put(text.substr(run, end - run)); };
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x80) {
@@ -46,7 +56,7 @@ void JsonWriter::AppendString(std::string_view text) {
       const std::size_t start = at;
       if (NextCodePoint(text, at) == kReplacementCharacter) {
         flush(start);
-        out_ += "\xEF\xBF\xBD";  // also in place of bytes that are not UTF-8
+        Put("\xEF\xBF\xBD");  // also in place of bytes that are not UTF-8
         run = at;
       }
       continue;
@@ -56,21 +66,21 @@ void JsonWriter::AppendString(std::string_view text) {
       continue;
     }
     flush(at);
-    out_ += '\\';
+    Put('\\');
     if (byte == '"' || byte == '\\') {
-      out_ += static_cast<char>(byte);
+      Put(static_cast<char>(byte));
     } else if (const char escape = kShortEscapes[byte]) {
-      out_ += escape;
+      Put(escape);
     } else {
       constexpr std::string_view kHex = "0123456789abcdef";
-      out_ += "u00";
-      out_ += kHex[byte >> 4];
-      out_ += kHex[byte & 0xF];
+      Put("u00");
+      Put(kHex[byte >> 4]);
+      Put(kHex[byte & 0xF]);
     }
     run = ++at;
   }
   flush(text.size());
-  out_ += '"';
+  Put('"');
 }
 
 JsonWriter& JsonWriter::Decimal(double value) {
@@ -83,8 +93,8 @@ JsonWriter& JsonWriter::Decimal(double value) {
     text = text.substr(0, text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.remove_suffix(1);
   }
-  out_ += text == "-0" ? "0" : text;
-  return *this;
+  Put(text == "-0" ? "0" : text);
+  return Written();
 }
 
 }  // namespace loshu

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
-// The one writer of the program's JSON: compact, members in the order written, straight into a
-// caller's string. Scripts ask for thousands of chart lines at once, so every step but a
-// string's escaping is inline and nothing is allocated beyond the string's own growth.
+// The one writer of the program's JSON: compact, members in the order written, into a caller's
+// string. Scripts ask for thousands of chart lines at once, a few hundred small pieces each
+// (names, digits, brackets), and a string's append is a call into the library each time: the
+// writer gathers its pieces in a buffer of its own and hands them to the string in blocks.
+// Everything written is in the string whenever a value at the top has been written whole (an
+// object closed, a string, a number) and whenever PlainStringOrNull hands the string over:
+// read the string then, not half-way through a value.
 namespace loshu {
 
 class JsonWriter {
@@ -22,6 +26,11 @@ class JsonWriter {
     writer.comma_ = true;
     return writer;
   }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+  JsonWriter(JsonWriter&&) noexcept = default;
+  JsonWriter& operator=(JsonWriter&&) = delete;
+  ~JsonWriter() = default;
 
   JsonWriter& BeginObject() { return Open('{'); }
   JsonWriter& EndObject() { return Close('}'); }
@@ -31,16 +40,16 @@ class JsonWriter {
   // A member's name: plain ASCII, written as it is; its value follows. The comma, the quoted
   // name and the colon go in with one append, as one literal did before the writer.
   JsonWriter& Key(std::string_view name) {
-    std::array<char, kShortKey + 4> text;
     if (name.size() > kShortKey) return LongKey(name);
-    char* end = text.data();
+    if (kShortKey + 4 > kBlock - used_) Hand();
+    char* end = block_.data() + used_;
     if (comma_) *end++ = ',';
     *end++ = '"';
     std::memcpy(end, name.data(), name.size());
     end += name.size();
     *end++ = '"';
     *end++ = ':';
-    out_.append(text.data(), static_cast<std::size_t>(end - text.data()));
+    used_ = static_cast<std::size_t>(end - block_.data());
     comma_ = false;
     return *this;
   }
@@ -50,18 +59,18 @@ class JsonWriter {
   JsonWriter& String(std::string_view text) {
     Separate();
     AppendString(text);
-    return *this;
+    return Written();
   }
   JsonWriter& Int(int value) {
     Separate();
     if (0 <= value && value <= 9) {  // every star
-      out_ += static_cast<char>('0' + value);
+      Put(static_cast<char>('0' + value));
     } else {
       std::array<char, 12> digits;  // the longest int, "-2147483648"
       const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-      out_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+      Put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
     }
-    return *this;
+    return Written();
   }
   // A value already written as JSON (a string quoted and escaped, say), copied as it is.
   JsonWriter& Encoded(std::string_view json) { return Literal(json); }
@@ -70,6 +79,7 @@ class JsonWriter {
   template <typename Append>
   JsonWriter& PlainStringOrNull(Append append) {
     Separate();
+    Hand();
     const std::size_t quote = out_.size();
     out_ += '"';
     append(out_);
@@ -78,7 +88,7 @@ class JsonWriter {
     } else {
       out_ += '"';
     }
-    return *this;
+    return Written();
   }
   JsonWriter& Bool(bool value) { return Literal(value ? "true" : "false"); }
   JsonWriter& Null() { return Literal("null"); }
@@ -96,40 +106,73 @@ class JsonWriter {
   }
 
  private:
+  // A chart's line is some 8.5 KB; a block of this size takes a palace or so at a time.
+  static constexpr std::size_t kBlock = 1024;
   static constexpr std::size_t kShortKey = 28;
 
   JsonWriter& LongKey(std::string_view name) {
-    if (comma_) out_ += ',';
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
+    if (comma_) Put(',');
+    Put('"');
+    Put(name);
+    Put("\":");
     comma_ = false;
     return *this;
   }
+
+  // Appends a piece to the block, which goes to the string first when it has no room.
+  void Put(char c) {
+    if (used_ == kBlock) Hand();
+    block_[used_++] = c;
+  }
+  void Put(std::string_view text) {
+    if (text.size() > kBlock - used_) {
+      PutLong(text);
+      return;
+    }
+    std::memcpy(block_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void PutLong(std::string_view text);
+  // Hands the block to the string.
+  void Hand() {
+    out_.append(block_.data(), used_);
+    used_ = 0;
+  }
+
   void Separate() {
-    if (comma_) out_ += ',';
+    if (comma_) Put(',');
     comma_ = true;
+  }
+  // After a value: a value at the top is whole, and goes to the string.
+  JsonWriter& Written() {
+    if (depth_ == 0) Hand();
+    return *this;
   }
   JsonWriter& Open(char bracket) {
     Separate();
-    out_ += bracket;
+    Put(bracket);
+    ++depth_;
     comma_ = false;
     return *this;
   }
   JsonWriter& Close(char bracket) {
-    out_ += bracket;
+    Put(bracket);
+    --depth_;
     comma_ = true;
-    return *this;
+    return Written();
   }
   JsonWriter& Literal(std::string_view text) {
     Separate();
-    out_ += text;
-    return *this;
+    Put(text);
+    return Written();
   }
   void AppendString(std::string_view text);
 
   std::string& out_;
   bool comma_ = false;  // whether the next value or member follows another
+  int depth_ = 0;       // the objects and arrays open
+  std::size_t used_ = 0;
+  std::array<char, kBlock> block_;  // not yet in the string: the first used_ bytes
 };
 
 }  // namespace loshu

@@ -102,6 +102,46 @@ TEST(JsonWriterTest, TakesValuesWrittenElsewhere) {
   EXPECT_EQ(out, R"([{"a":[1,2]},"乙","坎宮",null,7])");
 }
 
+// The writer gathers its pieces before the string gets them: everything is there as soon as a
+// value at the top is whole, while the writer is still in hand.
+TEST(JsonWriterTest, HandsOverEachWholeValueAtOnce) {
+  std::string out;
+  JsonWriter json(out);
+  json.BeginArray().Int(1);
+  json.EndArray();
+  EXPECT_EQ(out, "[1]");
+  json.String("丙");  // a second value, after a comma like any
+  EXPECT_EQ(out, R"([1],"丙")");
+  std::string members = "{";
+  JsonWriter::AfterMember(members).Key("a").Int(40);
+  EXPECT_EQ(members, R"({,"a":40)");
+}
+
+// Pieces of every size, around and across the size in which the writer gathers them (strings
+// and encoded values of thousands of bytes, names of 28 letters and longer), land in order.
+TEST(JsonWriterTest, WritesPiecesLargerThanItGathers) {
+  std::string out;
+  std::string expected = "{";
+  JsonWriter json(out);
+  json.BeginObject();
+  for (int i = 0; i < 600; ++i) {
+    const std::string name(static_cast<std::size_t>(i % 45), 'k');
+    const auto length = static_cast<std::size_t>(i * 7 % 3000);
+    const bool quotes = i % 2 == 1;  // each quote is written as two characters, \"
+    const std::string text(length, quotes ? '"' : 'x');
+    const std::string encoded = "[" + std::string(length, '0') + "]";
+    json.Key(name).BeginArray().Int(i).String(text).Encoded(encoded).EndArray();
+
+    std::string escaped;
+    for (std::size_t c = 0; c < length; ++c) escaped += quotes ? "\\\"" : "x";
+    if (i > 0) expected += ',';
+    expected += '"' + name + "\":[" + std::to_string(i) + ",\"" + escaped + "\"," + encoded + "]";
+  }
+  json.EndObject();
+  expected += '}';
+  EXPECT_EQ(out, expected);
+}
+
 }  // namespace
 
 namespace {
