@@ -16,6 +16,7 @@
 #include "LoShu.h"
 #include "PalaceLabels.h"
 #include "Patterns.h"
+#include "PeriodTexts.h"
 #include "Phrase.h"
 #include "Readings.h"
 #include "Robbery.h"
@@ -137,8 +138,9 @@ void Strings(JsonWriter& json, const std::vector<std::string_view>& texts) {
   json.Array(texts, [](JsonWriter& w, std::string_view text) { w.String(text); });
 }
 
-// Each palace's "labels", "timely", "pairs" and "remedy", inside its object.
-void PalaceReadings(JsonWriter& json, const TPalace& palace) {
+// A palace's "labels" and "timely", which follow from its number, its period star and its
+// mountain and facing stars, judged in the year's period.
+void LabelsAndTimeliness(JsonWriter& json, const TPalace& palace) {
   json.Key("labels");
   Strings(json, PalaceLabelsOf(palace));
   const Timely timely = TimelyOf(palace);
@@ -147,6 +149,27 @@ void PalaceReadings(JsonWriter& json, const TPalace& palace) {
   json.Key("facing");
   NameOrNull(json, timely.facing);
   json.EndObject();
+}
+
+// Each palace's "labels", "timely", "pairs" and "remedy", inside its object. A period's charts
+// of every mountain hold thousands of palaces but 729 labels and timeliness at most, one for
+// each palace number and pair of stars (the period star follows from the building's period):
+// each is written the first time and copied whole after that, like the pairs and the remedies.
+void PalaceReadings(JsonWriter& json, const TPalace& palace, int natalPeriod) {
+  const int period = PeriodOf(palace.Year);
+  if (IsPalace(palace.PalaceNo) && IsStar(palace.MountainStar) && IsStar(palace.FacingStar) &&
+      IsStar(period) && IsStar(natalPeriod) &&
+      palace.PeriodStar == FlyForward(natalPeriod, palace.PalaceNo)) {
+    thread_local PeriodTexts<9 * 81> states;  // each thread its own: no look-up waits on a lock
+    const auto digit = [](int n) { return static_cast<std::size_t>(n - 1); };
+    const std::size_t index =
+        (digit(palace.PalaceNo) * 9 + digit(palace.MountainStar)) * 9 + digit(palace.FacingStar);
+    json.Members(states.Text(period * 10 + natalPeriod, index, [&palace](JsonWriter& members) {
+      LabelsAndTimeliness(members, palace);
+    }));
+  } else {
+    LabelsAndTimeliness(json, palace);
+  }
   json.Key("pairs");
   StarPairsValue(json, palace);
   json.Key("remedy");
@@ -200,14 +223,14 @@ void ChartMembers(JsonWriter& json, const TLoPan& chart,
   json.Key("period").Int(chart.Period).Key("replacement").Bool(chart.Replacement);
   json.Key("patterns");
   Strings(json, PatternsOf(chart));
-  json.Key("palaces").Array(chart.Palaces, [](JsonWriter& w, const TPalace& palace) {
+  json.Key("palaces").Array(chart.Palaces, [&chart](JsonWriter& w, const TPalace& palace) {
     w.BeginObject().Key("palace").Int(palace.PalaceNo);
     w.Key("trigram").String(TrigramOf(palace.PalaceNo));
     w.Key("period").Int(palace.PeriodStar).Key("mountain").Int(palace.MountainStar);
     w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
     w.Key("months");
     Months(w, palace);
-    PalaceReadings(w, palace);
+    PalaceReadings(w, palace, chart.Period);
     w.Key("cell").BeginArray().Int(palace.Cell.column).Int(palace.Cell.row).EndArray();
     w.EndObject();
   });

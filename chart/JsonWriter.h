@@ -74,6 +74,9 @@ class JsonWriter {
   }
   // A value already written as JSON (a string quoted and escaped, say), copied as it is.
   JsonWriter& Encoded(std::string_view json) { return Literal(json); }
+  // Members of an object already written as JSON ("a":1,"b":2), copied as they are after
+  // the members before them.
+  JsonWriter& Members(std::string_view json) { return Literal(json); }
   // A string that `append(out)` appends to the text itself, for a sentence made of the
   // program's own words, which JSON never escapes; null when it appends nothing.
   template <typename Append>

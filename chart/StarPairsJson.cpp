@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LoShu.h"
+#include "PeriodTexts.h"
 #include "StarPairs.h"
 
 namespace loshu {
@@ -29,42 +30,6 @@ std::string ReadingJson(int first, int second, int period) {
   return reading;
 }
 
-// JSON texts of one period, each written the first time it is asked for and copied whole
-// after that. A run of charts goes through its years in order, a period's twenty years
-// together, so only the texts of the period at hand are kept, in one buffer that the next
-// period writes over: such a run touches a few pages of memory, where keeping every period's
-// texts touched hundreds, and a page first touched costs more than writing the texts on it.
-template <std::size_t Count>
-class PeriodTexts {
- public:
-  // Copies text `index` of `period` to `json`, written first by `write(writer)` if need be.
-  template <typename Write>
-  void Copy(JsonWriter& json, int period, std::size_t index, Write write) {
-    if (period != period_) {
-      period_ = period;
-      texts_.clear();
-      spans_.fill({});
-    }
-    Span& span = spans_[index];
-    if (span.size == 0) {  // no JSON value is empty
-      span.begin = texts_.size();
-      JsonWriter writer(texts_);
-      write(writer);
-      span.size = texts_.size() - span.begin;
-    }
-    json.Encoded(std::string_view(texts_).substr(span.begin, span.size));
-  }
-
- private:
-  struct Span {
-    std::size_t begin = 0;
-    std::size_t size = 0;
-  };
-  int period_ = 0;
-  std::string texts_;
-  std::array<Span, Count> spans_{};
-};
-
 std::size_t StarsIndex(int first, int second) noexcept {
   return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
 }
@@ -86,9 +51,10 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
       const PalacePair& pair = kPalacePairs[kind];
       const int first = palace.*pair.first;
       const int second = palace.*pair.second;
-      pairs.Copy(json, period, kind * 81 + StarsIndex(first, second), [&](JsonWriter& object) {
-        PairObject(object, pair.of, first, second, ReadingJson(first, second, period));
-      });
+      json.Encoded(
+          pairs.Text(period, kind * 81 + StarsIndex(first, second), [&](JsonWriter& object) {
+            PairObject(object, pair.of, first, second, ReadingJson(first, second, period));
+          }));
     }
   } else {
     for (const PalacePair& pair : kPalacePairs) {
@@ -105,13 +71,13 @@ void RemedyValue(JsonWriter& json, const TPalace& palace) {
   if (AllStars(palace, period)) {
     // The palace's mountain, facing and year stars.
     thread_local PeriodTexts<729> remedies;
-    remedies.Copy(
-        json, period,
-        StarsIndex(palace.MountainStar, palace.FacingStar) * 9 +
-            static_cast<std::size_t>(palace.YearStar - 1),
-        [&palace](JsonWriter& remedy) {
-          remedy.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
-        });
+    json.Encoded(remedies.Text(period,
+                               StarsIndex(palace.MountainStar, palace.FacingStar) * 9 +
+                                   static_cast<std::size_t>(palace.YearStar - 1),
+                               [&palace](JsonWriter& remedy) {
+                                 remedy.PlainStringOrNull(
+                                     [&palace](std::string& out) { AppendRemedy(out, palace); });
+                               }));
   } else {
     json.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
   }

@@ -200,21 +200,31 @@ std::string ExpectedLine(const TLoPan& chart, std::string_view sitting, std::str
             "\",\"palace\":" + std::to_string(gate.palace) + ",\"mountain\":\"" +
             std::string(gate.mountain) + "\",\"star\":" + std::to_string(gate.star) +
             ",\"arriving\":" + std::to_string(gate.arriving) +
-            ",\"usable\":" + (gate.usable ? "true" : "false") + "}";
+            ",\"usable\":" + (gate.usable ? "true" : "false");
+    // A building of another period has its gates judged in the year's period too.
+    if (const int yearPeriod = PeriodOf(chart.Palaces[1].Year); yearPeriod != chart.Period) {
+      line += ",\"in_year_period\":{\"period\":" + std::to_string(yearPeriod) +
+              ",\"usable\":" + (UsableIn(gate, yearPeriod) ? "true" : "false") + "}";
+    }
+    line += "}";
   }
   return line + "],\"orientation\":\"south-up\"}";
 }
 
+// Every chart of 140 years, each in its year's period and in period 8 in turn (the line's
+// labels then follow another period star), of both kinds.
 TEST(FormatJson, EveryYearAndMountainAgreesWithTheChart) {
   for (int year = 13; year <= 152; ++year) {
     for (std::size_t i = 0; i < kMountainsClockwise.size(); ++i) {
       const std::string sitting(kMountainsClockwise[i]);
       SCOPED_TRACE(std::to_string(year) + " " + sitting);
-      for (const bool replacement : {false, true}) {
-        const CastChart cast({year, sitting, ChartOptions{0, replacement}});
-        const TLoPan& chart = cast.chart();
-        ASSERT_EQ(JsonLine(chart),
-                  ExpectedLine(chart, sitting, kMountainsClockwise[(i + 12) % 24]));
+      for (const int period : {0, 8}) {
+        for (const bool replacement : {false, true}) {
+          const CastChart cast({year, sitting, ChartOptions{period, replacement}});
+          const TLoPan& chart = cast.chart();
+          ASSERT_EQ(JsonLine(chart),
+                    ExpectedLine(chart, sitting, kMountainsClockwise[(i + 12) % 24]));
+        }
       }
     }
   }
