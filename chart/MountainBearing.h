@@ -11,7 +11,7 @@ namespace loshu {
 // are 15° each, 子's centred on north; -1 for a name that is no mountain.
 constexpr double MountainCentreDegrees(std::string_view name) noexcept {
   for (std::size_t i = 0; i < kMountainsClockwise.size(); ++i) {
-    if (SameName(kMountainsClockwise[i], name)) {
+    if (kMountainsClockwise[i] == name) {
       return static_cast<double>((345 + 15 * static_cast<int>(i)) % 360);
     }
   }

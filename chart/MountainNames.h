@@ -28,7 +28,7 @@ inline constexpr std::array<MountainName, 24> kMountainNames{{
 
 constexpr bool InCompassOrder() noexcept {
   for (std::size_t i = 0; i < kMountainNames.size(); ++i) {
-    if (!SameName(kMountainNames[i].character, kMountainsClockwise[i])) return false;
+    if (kMountainNames[i].character != kMountainsClockwise[i]) return false;
   }
   return true;
 }

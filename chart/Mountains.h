@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "LoShu.h"
@@ -44,27 +45,38 @@ struct MountainPlace {
   int column = 0;
 };
 
-// Whether two names are the same, byte by byte. A mountain's name is one character of three
-// bytes, and every chart looks names up dozens of times: comparing them in place is several
-// times quicker than a call to memcmp for each.
-constexpr bool SameName(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
+// A name of at most three bytes (a mountain's is one character of three) as one number, its
+// length in the top byte, so that a look-up compares numbers where it compared texts: every
+// chart looks names up dozens of times.
+inline constexpr std::size_t kPackedNameBytes = 3;
+constexpr std::uint32_t PackedName(std::string_view name) noexcept {
+  std::uint32_t packed = static_cast<std::uint32_t>(name.size()) << 24;
+  for (std::size_t i = 0; i < name.size() && i < kPackedNameBytes; ++i) {
+    packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])) << (8 * i);
   }
-  return true;
+  return packed;
 }
+
+// kMountains' names packed, palace by palace.
+inline constexpr std::array<std::array<std::uint32_t, 3>, 9> kPackedMountains = [] {
+  std::array<std::array<std::uint32_t, 3>, 9> packed{};
+  for (std::size_t palace = 0; palace < 9; ++palace) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      packed[palace][column] = PackedName(kMountains[palace][column].name);
+    }
+  }
+  return packed;
+}();
 
 // The one look-up of a mountain by name. Scans palace 1 to 9, column 1 to 3, and stops at the
 // first match; the centre's empty names make an empty name match palace 5.
 constexpr MountainPlace PlaceOfMountain(std::string_view name) noexcept {
-  for (int palace = 1; palace <= 9; ++palace) {
-    for (int column = 1; column <= 3; ++column) {
-      if (SameName(
-              kMountains[static_cast<std::size_t>(palace - 1)][static_cast<std::size_t>(column - 1)]
-                  .name,
-              name)) {
-        return {palace, column};
+  if (name.size() > kPackedNameBytes) return {};
+  const std::uint32_t packed = PackedName(name);
+  for (std::size_t palace = 0; palace < 9; ++palace) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      if (kPackedMountains[palace][column] == packed) {
+        return {static_cast<int>(palace) + 1, static_cast<int>(column) + 1};
       }
     }
   }

@@ -176,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Names, UnknownSitting,
 TEST(MountainTable, LookupsOfUnknownNamesFindNothing) {
   const TLoPan chart("丙", 113, 157);
   EXPECT_EQ(chart.PalaceOf("X"), 0);
+  // A mountain's first bytes, or its name with more after it, are no mountain.
+  for (const std::string_view name : {std::string_view("\xE4\xB8"), std::string_view("丙 "),
+                                      std::string_view("丙丙"), std::string_view("丙\0", 4)}) {
+    EXPECT_EQ(chart.PalaceOf(name), 0) << name.size();
+  }
   EXPECT_EQ(chart.PolarityOf("X"), "");
   EXPECT_EQ(chart.CounterpartIn("X", 9), "");
   EXPECT_EQ(chart.CounterpartIn("丙", 0), "");
