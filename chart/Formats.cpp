@@ -113,8 +113,10 @@ constexpr std::array<std::array<char, kMonthsBytes>, 9> kMonthsJson = [] {
 void Months(JsonWriter& json, const TPalace& palace) {
   const int first = palace.MonthStars[1];
   bool countsDown = IsStar(first);
-  for (int m = 2; countsDown && m <= 12; ++m)
-    countsDown = palace.MonthStars[m] == MonthStar(first, m);
+  for (int m = 2; countsDown && m <= 12; ++m) {
+    const int before = palace.MonthStars[m - 1];
+    countsDown = palace.MonthStars[m] == (before == 1 ? 9 : before - 1);
+  }
   if (countsDown) {
     const auto& text = kMonthsJson[static_cast<std::size_t>(first - 1)];
     json.Encoded(std::string_view(text.data(), text.size()));

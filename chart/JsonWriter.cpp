@@ -41,6 +41,14 @@ void JsonWriter::PutLong(std::string_view text) {
   }
 }
 
+JsonWriter& JsonWriter::LongInt(int value) {
+  Separate();
+  std::array<char, 12> digits;  // the longest int, "-2147483648"
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  Put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  return Written();
+}
+
 void JsonWriter::AppendString(std::string_view text) {
   Put('"');
   // Runs of characters that need nothing are copied whole.

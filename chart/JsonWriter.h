@@ -62,14 +62,11 @@ class JsonWriter {
     return Written();
   }
   JsonWriter& Int(int value) {
-    Separate();
-    if (0 <= value && value <= 9) {  // every star
-      Put(static_cast<char>('0' + value));
-    } else {
-      std::array<char, 12> digits;  // the longest int, "-2147483648"
-      const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-      Put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-    }
+    if (value < 0 || value > 9 || kBlock - used_ < 2) return LongInt(value);
+    // Every star: a digit, after a comma if need be, written straight into the block.
+    if (comma_) block_[used_++] = ',';
+    block_[used_++] = static_cast<char>('0' + value);
+    comma_ = true;
     return Written();
   }
   // A value already written as JSON (a string quoted and escaped, say), copied as it is.
@@ -136,6 +133,7 @@ class JsonWriter {
     used_ += text.size();
   }
   void PutLong(std::string_view text);
+  JsonWriter& LongInt(int value);
   // Hands the block to the string.
   void Hand() {
     out_.append(block_.data(), used_);

@@ -140,6 +140,18 @@ TEST(JsonWriterTest, WritesPiecesLargerThanItGathers) {
   json.EndObject();
   expected += '}';
   EXPECT_EQ(out, expected);
+
+  // Stars, a digit and a comma each, through several blocks, whatever room each leaves.
+  std::string stars;
+  std::string expectedStars = "[";
+  JsonWriter digits(stars);
+  digits.BeginArray();
+  for (int i = 0; i < 3000; ++i) {
+    digits.Int(i % 10);
+    expectedStars += (i ? "," : "") + std::to_string(i % 10);
+  }
+  digits.EndArray();
+  EXPECT_EQ(stars, expectedStars + "]");
 }
 
 }  // namespace
