@@ -1,6 +1,5 @@
 #include "Patterns.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -89,10 +88,12 @@ std::string_view PlateHolding(const TLoPan& chart, const PlatePattern& pattern) 
 
 // The three stars of a palace (period, mountain, facing) read together.
 bool IsRun(int a, int b, int c) {  // three different stars in a row round the cycle: 8 9 1
-  const std::array<int, 3> stars{a, b, c};
-  for (int first = 1; first <= 9; ++first) {
-    const std::array<int, 3> run{first, Star(first + 1), Star(first + 2)};
-    if (std::is_permutation(run.begin(), run.end(), stars.begin())) return true;
+  if (!IsStar(a) || !IsStar(b) || !IsStar(c) || a == b || b == c || a == c) return false;
+  // One of the three starts the run: the two stars after it round the cycle are the others.
+  const auto has = [&](int star) { return a == star || b == star || c == star; };
+  for (const int first : {a, b, c}) {
+    const int second = first % 9 + 1;
+    if (has(second) && has(second % 9 + 1)) return true;
   }
   return false;
 }
