@@ -110,6 +110,28 @@ constexpr std::array<std::array<char, kMonthsBytes>, 9> kMonthsJson = [] {
   return texts;
 }();
 
+// A palace's first members, "palace":1,"trigram":"坎", which follow from its number alone: one
+// of nine texts, each trigram one character of three bytes that JSON keeps as it is.
+struct PalaceHead {
+  std::array<char, 32> text{};
+  std::size_t size = 0;
+};
+constexpr std::array<PalaceHead, 9> kPalaceHeads = [] {
+  std::array<PalaceHead, 9> heads{};
+  for (int palaceNo = 1; palaceNo <= 9; ++palaceNo) {
+    PalaceHead& head = heads[static_cast<std::size_t>(palaceNo - 1)];
+    const auto put = [&head](std::string_view piece) {
+      for (const char c : piece) head.text[head.size++] = c;
+    };
+    put(R"("palace":)");
+    head.text[head.size++] = static_cast<char>('0' + palaceNo);
+    put(R"(,"trigram":")");
+    put(Palace(palaceNo).name);
+    put(R"(")");
+  }
+  return heads;
+}();
+
 void Months(JsonWriter& json, const TPalace& palace) {
   const int first = palace.MonthStars[1];
   bool countsDown = IsStar(first);
@@ -226,8 +248,13 @@ void ChartMembers(JsonWriter& json, const TLoPan& chart,
   json.Key("patterns");
   Strings(json, PatternsOf(chart));
   json.Key("palaces").Array(chart.Palaces, [&chart](JsonWriter& w, const TPalace& palace) {
-    w.BeginObject().Key("palace").Int(palace.PalaceNo);
-    w.Key("trigram").String(TrigramOf(palace.PalaceNo));
+    w.BeginObject();
+    if (IsPalace(palace.PalaceNo)) {
+      const PalaceHead& head = kPalaceHeads[static_cast<std::size_t>(palace.PalaceNo - 1)];
+      w.Members(std::string_view(head.text.data(), head.size));
+    } else {
+      w.Key("palace").Int(palace.PalaceNo).Key("trigram").String(TrigramOf(palace.PalaceNo));
+    }
     w.Key("period").Int(palace.PeriodStar).Key("mountain").Int(palace.MountainStar);
     w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
     w.Key("months");
