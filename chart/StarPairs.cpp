@@ -183,7 +183,7 @@ void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words)
   remedy(palace.MountainStar,
          IsStar(palace.MountainStar) && CallsForRemedy(palace.MountainStar, period));
   remedy(palace.FacingStar, IsStar(palace.FacingStar) && CallsForRemedy(palace.FacingStar, period));
-  remedy(palace.YearStar, palace.YearStar == 2 || palace.YearStar == 5);
+  remedy(palace.YearStar, YearStarCallsForRemedy(palace.YearStar));
   if (IsStar(palace.FacingStar) && IsTimely(TimelinessOf(palace.FacingStar, period))) {
     parts.push_back(Phrase(words, "向星{star}當令，宜見水或動（門、走道）以催旺",
                            {{"{star}", std::to_string(palace.FacingStar)}}));

@@ -47,6 +47,9 @@ std::array<StarPair, 3> StarPairsOf(const TPalace& palace, const Wording& words 
 // five-element remedy for an untimely 2, 3 or 7 and for any 5 (and the year's 2 and 5), and
 // what stirs a timely facing star (water, movement) or mountain star (stillness, height).
 std::string RemedyOf(const TPalace& palace, const Wording& words = ChartTerms());
+// Whether the year's star brings a remedy of its own (2 and 5 do): a remedy depends on the year
+// star no further.
+constexpr bool YearStarCallsForRemedy(int star) noexcept { return star == 2 || star == 5; }
 // The same appended to `out`; nothing when nothing calls for it. In the chart's own terms it is
 // made of the program's own words only, which JSON never escapes.
 void AppendRemedy(std::string& out, const TPalace& palace, const Wording& words = ChartTerms());

@@ -24,12 +24,6 @@ void PairObject(JsonWriter& json, std::string_view of, int first, int second,
   json.Key("reading").Encoded(reading).EndObject();
 }
 
-std::string ReadingJson(int first, int second, int period) {
-  std::string reading;
-  JsonWriter(reading).String(PairReading(first, second, period));
-  return reading;
-}
-
 std::size_t StarsIndex(int first, int second) noexcept {
   return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
 }
@@ -45,22 +39,29 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
   const int period = PeriodOf(palace.Year);  // the pairs are judged in the year's period
   json.BeginArray();
   if (AllStars(palace, period)) {
-    // Each place of a pair among the three, and its two stars.
-    thread_local PeriodTexts<3 * 81> pairs;  // each thread its own: no look-up waits on a lock
+    // Each place of a pair among the three, and its two stars; under them, the reading of the
+    // two stars, which the three places share (each thread its own: no look-up waits on a lock).
+    thread_local PeriodTexts<3 * 81> pairs;
+    thread_local PeriodTexts<81> readings;
     for (std::size_t kind = 0; kind < kPalacePairs.size(); ++kind) {
       const PalacePair& pair = kPalacePairs[kind];
       const int first = palace.*pair.first;
       const int second = palace.*pair.second;
-      json.Encoded(
-          pairs.Text(period, kind * 81 + StarsIndex(first, second), [&](JsonWriter& object) {
-            PairObject(object, pair.of, first, second, ReadingJson(first, second, period));
-          }));
+      const std::size_t stars = StarsIndex(first, second);
+      json.Encoded(pairs.Text(period, kind * 81 + stars, [&](JsonWriter& object) {
+        PairObject(object, pair.of, first, second,
+                   readings.Text(period, stars, [&](JsonWriter& reading) {
+                     reading.String(PairReading(first, second, period));
+                   }));
+      }));
     }
   } else {
     for (const PalacePair& pair : kPalacePairs) {
       const int first = palace.*pair.first;
       const int second = palace.*pair.second;
-      PairObject(json, pair.of, first, second, ReadingJson(first, second, period));
+      std::string reading;
+      JsonWriter(reading).String(PairReading(first, second, period));
+      PairObject(json, pair.of, first, second, reading);
     }
   }
   json.EndArray();
@@ -69,15 +70,15 @@ void StarPairsValue(JsonWriter& json, const TPalace& palace) {
 void RemedyValue(JsonWriter& json, const TPalace& palace) {
   const int period = PeriodOf(palace.Year);
   if (AllStars(palace, period)) {
-    // The palace's mountain, facing and year stars.
-    thread_local PeriodTexts<729> remedies;
-    json.Encoded(remedies.Text(period,
-                               StarsIndex(palace.MountainStar, palace.FacingStar) * 9 +
-                                   static_cast<std::size_t>(palace.YearStar - 1),
-                               [&palace](JsonWriter& remedy) {
-                                 remedy.PlainStringOrNull(
-                                     [&palace](std::string& out) { AppendRemedy(out, palace); });
-                               }));
+    // The palace's mountain and facing stars, and its year star where that calls for a remedy
+    // (0 for the others, which all leave the remedy as it is).
+    thread_local PeriodTexts<81 * 10> remedies;
+    const int yearStar = YearStarCallsForRemedy(palace.YearStar) ? palace.YearStar : 0;
+    const std::size_t index = StarsIndex(palace.MountainStar, palace.FacingStar) * 10 +
+                              static_cast<std::size_t>(yearStar);
+    json.Encoded(remedies.Text(period, index, [&palace](JsonWriter& remedy) {
+      remedy.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
+    }));
   } else {
     json.PlainStringOrNull([&palace](std::string& out) { AppendRemedy(out, palace); });
   }

@@ -13,8 +13,9 @@ namespace loshu {
 void StarPairsValue(JsonWriter& json, const TPalace& palace);
 
 // Writes a palace's remedy (AppendRemedy) as its line's "remedy" value, a string or null. A
-// period's palaces have 729 different remedies at most: each is written the first time a line
-// of its period asks for it, and copied whole while the lines stay in that period.
+// period's palaces have 243 different remedies at most (each pair of mountain and facing stars
+// with a year star of 2, of 5 or of any other): each is written the first time a line of its
+// period asks for it, and copied whole while the lines stay in that period.
 void RemedyValue(JsonWriter& json, const TPalace& palace);
 
 }  // namespace loshu
