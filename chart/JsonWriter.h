@@ -30,7 +30,6 @@ class JsonWriter {
   JsonWriter& operator=(const JsonWriter&) = delete;
   JsonWriter(JsonWriter&&) noexcept = default;
   JsonWriter& operator=(JsonWriter&&) = delete;
-  ~JsonWriter() = default;
 
   JsonWriter& BeginObject() { return Open('{'); }
   JsonWriter& EndObject() { return Close('}'); }
@@ -38,7 +37,7 @@ class JsonWriter {
   JsonWriter& EndArray() { return Close(']'); }
 
   // A member's name: plain ASCII, written as it is; its value follows. The comma, the quoted
-  // name and the colon go in with one append, as one literal did before the writer.
+  // name and the colon go into the block together, after one look at its room.
   JsonWriter& Key(std::string_view name) {
     if (name.size() > kShortKey) return LongKey(name);
     if (kShortKey + 4 > kBlock - used_) Hand();
