@@ -57,6 +57,17 @@ constexpr std::uint32_t PackedName(std::string_view name) noexcept {
   return packed;
 }
 
+static_assert(
+    [] {
+      for (const auto& palace : kMountains) {
+        for (const MountainEntry& entry : palace) {
+          if (entry.name.size() > kPackedNameBytes) return false;
+        }
+      }
+      return true;
+    }(),
+    "every mountain's name packs whole");
+
 // kMountains' names packed, palace by palace.
 inline constexpr std::array<std::array<std::uint32_t, 3>, 9> kPackedMountains = [] {
   std::array<std::array<std::uint32_t, 3>, 9> packed{};
