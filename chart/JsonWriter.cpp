@@ -34,7 +34,7 @@ bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) noexcept {
 void JsonWriter::PutLong(std::string_view text) {
   Hand();
   if (text.size() < kBlock) {
-    std::memcpy(block_.data(), text.data(), text.size());
+    std::copy(text.begin(), text.end(), block_.data());
     used_ = text.size();
   } else {
     out_.append(text);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,8 +44,7 @@ class JsonWriter {
     char* end = block_.data() + used_;
     if (comma_) *end++ = ',';
     *end++ = '"';
-    std::memcpy(end, name.data(), name.size());
-    end += name.size();
+    end = std::copy(name.begin(), name.end(), end);
     *end++ = '"';
     *end++ = ':';
     used_ = static_cast<std::size_t>(end - block_.data());
@@ -128,7 +127,8 @@ class JsonWriter {
       PutLong(text);
       return;
     }
-    std::memcpy(block_.data() + used_, text.data(), text.size());
+    // std::copy, where memcpy would be handed the null data of an empty view.
+    std::copy(text.begin(), text.end(), block_.data() + used_);
     used_ += text.size();
   }
   void PutLong(std::string_view text);

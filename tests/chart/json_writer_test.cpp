@@ -38,8 +38,8 @@ TEST_P(JsonStringTest, EscapesWhatJsonRequires) {
 INSTANTIATE_TEST_SUITE_P(
     Strings, JsonStringTest,
     testing::Values(
-        Escape{"", R"("")"}, Escape{"丙", R"("丙")"}, Escape{R"(王 "小明")", R"("王 \"小明\"")"},
-        Escape{R"(C:\case\)", R"("C:\\case\\")"},
+        Escape{"", R"("")"}, Escape{{}, R"("")"}, Escape{"丙", R"("丙")"},
+        Escape{R"(王 "小明")", R"("王 \"小明\"")"}, Escape{R"(C:\case\)", R"("C:\\case\\")"},
         Escape{"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
         Escape{std::string_view("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
         Escape{"\x7f~", "\"\x7f~\""}, Escape{"大門\"在\\東南\n", R"("大門\"在\\東南\n")"},
