@@ -136,8 +136,7 @@ void Months(JsonWriter& json, const TPalace& palace) {
   const int first = palace.MonthStars[1];
   bool countsDown = IsStar(first);
   for (int m = 2; countsDown && m <= 12; ++m) {
-    const int before = palace.MonthStars[m - 1];
-    countsDown = palace.MonthStars[m] == (before == 1 ? 9 : before - 1);
+    countsDown = palace.MonthStars[m] == StarBefore(palace.MonthStars[m - 1]);
   }
   if (countsDown) {
     const auto& text = kMonthsJson[static_cast<std::size_t>(first - 1)];

@@ -77,6 +77,10 @@ inline constexpr TextPlace kNumeralPlace{2, 2};
 
 // Brings any whole number into the stars 1 to 9, counting round the cycle of nine: 10 is 1, 0 is 9.
 constexpr int Star(std::int64_t n) noexcept { return static_cast<int>(((n - 1) % 9 + 9) % 9 + 1); }
+// The stars just after and just before a star 1 to 9 round the cycle: a step, where Star
+// reduces any number.
+constexpr int StarAfter(int star) noexcept { return star == 9 ? 1 : star + 1; }
+constexpr int StarBefore(int star) noexcept { return star == 1 ? 9 : star - 1; }
 
 // The star that lands in palaceNo when `centre` is placed in the centre and flown forward
 // (each palace along the flight one more) or backward (one less).

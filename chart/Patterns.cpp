@@ -92,8 +92,8 @@ bool IsRun(int a, int b, int c) {  // three different stars in a row round the c
   // One of the three starts the run: the two stars after it round the cycle are the others.
   const auto has = [&](int star) { return a == star || b == star || c == star; };
   for (const int first : {a, b, c}) {
-    const int second = first % 9 + 1;
-    if (has(second) && has(second % 9 + 1)) return true;
+    const int second = StarAfter(first);
+    if (has(second) && has(StarAfter(second))) return true;
   }
   return false;
 }

@@ -71,12 +71,11 @@ TPalace::TPalace(int year, int palaceNo, int yearCentre, int monthCentre, int ce
 void TPalace::CalcYearStar(int centre) noexcept { YearStar = loshu::FlyForward(centre, PalaceNo); }
 
 void TPalace::CalcMonthStars(int centre) noexcept {
-  // Counted down a month at a time, 9 following 1: a step, where MonthStar reduces each month
-  // round the nine again.
+  // Counted down a month at a time, 9 following 1 (MonthStar, a step at a time).
   int star = loshu::FlyForward(centre, PalaceNo);
   for (int m = 1; m <= 12; ++m) {
     MonthStars[m] = star;
-    star = star == 1 ? 9 : star - 1;
+    star = loshu::StarBefore(star);
   }
 }
 
