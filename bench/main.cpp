@@ -55,7 +55,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     Line("  both to /dev/null", "JsonRunDiscarded", "ratio");
     Line("3,360 charts as JSON Lines / the older build's", "JsonRunAgainstBefore", "ratio");
     Line("one PNG / a PNG of one character", "PngRun", "ratio", 1.20);
-    Line("all 2,412 節 of 1900-2100 / 3,360 charts as JSON Lines", "SolarTerms", "ratio");
+    Line("all 2,412 節 of 1900-2100 from the theory / 3,360 charts", "SolarTerms", "ratio");
     const double fly = Figure("BuildAndFly", "seconds");
     if (fly > 0) {
       std::printf("  %-50s %7.2f us (goal: a few us)\n", "build and fly one chart", fly * 1e6);

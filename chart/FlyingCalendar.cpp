@@ -1,7 +1,5 @@
 #include "FlyingCalendar.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "LoShu.h"
@@ -65,16 +63,15 @@ std::array<SolarMonth, 12> MonthsOfFlyingYear(int rocYear) {
   return months;
 }
 
-// The Sun's longitude at the instant names its month (寅月 from 315°, thirty degrees each), and
-// the month with the date its flying year; the month's own two 節, as MonthsOfFlyingYear gives
-// them, then settle an instant within a second of either, stepping to the neighbour. Two terms
-// and one position of the Sun, where all thirteen terms of the year would take seven times as long.
+// A 節 falls between the 3rd and the 9th of its Gregorian month (小寒 in January, 立春 in
+// February, ...), so the month that the instant's own Gregorian month starts is at most one
+// away from the instant's; the months' own two 節, as MonthsOfFlyingYear gives them, then
+// settle it, stepping to the neighbour.
 FlyingDate FlyingDateOf(UtcSeconds utc) {
-  const double sinceLichun = std::fmod(std::fmod(SolarLongitudeAt(utc) - 315, 360.0) + 360, 360.0);
-  int month = std::min(static_cast<int>(sinceLichun / 30), 11) + 1;
-  // 子月 starts in December and 丑月 in January; both end in the next Gregorian year.
   const CivilDate date = UtcDate(utc);
-  int gregorian = month == 12 || (month == 11 && date.month == 1) ? date.year - 1 : date.year;
+  // 丑月 starts in January and belongs to the flying year before.
+  int month = date.month == 1 ? 12 : date.month - 1;
+  int gregorian = date.month == 1 ? date.year - 1 : date.year;
   UtcSeconds from = MonthStart(gregorian, month);
   while (utc < from) {
     PreviousMonth(gregorian, month);

@@ -42,11 +42,12 @@ inline constexpr SolarTerm kWinterSolstice{"冬至", 270};
 // The UTC instant, rounded to the second, within Gregorian year `year` (counted in UTC) at which
 // the Sun's apparent longitude reaches `longitude` (0 <= longitude < 360, degrees). Each
 // longitude is reached once in a year, the ones of the turn of the year (about 280°) aside;
-// every term above is. Within 60 s for the years kFirstSolarYear to kLastSolarYear.
+// every term above is. Within 60 s for the years kFirstSolarYear to kLastSolarYear, whose 24
+// terms (multiples of 15°) were worked out when the program was built and are only looked up.
 UtcSeconds SolarLongitudeInstant(int year, double longitude);
 
-// The Sun's apparent ecliptic longitude (degrees, not reduced to 0–360) at a UTC instant. One
-// position costs about a quarter of a SolarLongitudeInstant.
+// The Sun's apparent ecliptic longitude (degrees, not reduced to 0–360) at a UTC instant, from
+// its theory. One position costs about a third of a term worked out anew.
 double SolarLongitudeAt(UtcSeconds utc);
 
 struct TermInstant {

@@ -143,6 +143,9 @@ TForm1::TForm1(QDateTime now, QTimeZone zone, QWidget* parent)
   }
 
   fitToScreens();
+  // The translations were installed before any of the window's texts was made: the language
+  // change Qt posted for them would only make every text again.
+  QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 }
 
 // The panels and their controls at their designed places, the chart's panel filling the rest,

@@ -156,8 +156,8 @@ TEST(FlyingYear, HasTwelveMonthsFromOneLichunToTheNext) {
   EXPECT_EQ(months[11].until, MonthsOfFlyingYear(116)[0].from);
 }
 
-// Each 節 to the second, in years across the calendar: a month found from the Sun's position at
-// the instant agrees with the year's own list of months on both sides of every boundary.
+// Each 節 to the second, in years across the calendar: a month found from the instant's date
+// agrees with the year's own list of months on both sides of every boundary.
 TEST(FlyingYear, TurnsOnTheSecondOfEachTerm) {
   for (int year = -10; year <= 189; year += 11) {
     FlyingDate previous = FlyingDateOf(MonthsOfFlyingYear(year - 1)[11].from);

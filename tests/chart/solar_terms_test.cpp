@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Instants.h"
+#include "KeptTerms.h"
 #include "SolarTerms.h"
+#include "SolarTheory.h"
 
 namespace {
 
@@ -122,5 +124,49 @@ TEST(SunPosition, DoesNotDependOnTheOneAskedBefore) {
 }
 
 TEST(Jie, OfNoYearsAreNone) { EXPECT_TRUE(JieOfYears(2027, 2026).empty()); }
+
+// The terms kept when the program was built are the theory's, every one: a table made by an
+// older theory, or a year or a term out of its place, would differ.
+TEST(KeptTerms, AreTheTheorysEveryOne) {
+  for (int year = kFirstSolarYear; year <= kLastSolarYear; ++year) {
+    for (std::size_t term = 0; term < kTermsPerYear; ++term) {
+      const double longitude = kDegreesPerTerm * static_cast<double>(term);
+      ASSERT_EQ(kKeptTerms[static_cast<std::size_t>(year - kFirstSolarYear)][term],
+                TheoryLongitudeInstant(year, longitude))
+          << year << " at " << longitude << "°";
+      ASSERT_EQ(SolarLongitudeInstant(year, longitude),
+                kKeptTerms[static_cast<std::size_t>(year - kFirstSolarYear)][term]);
+    }
+  }
+}
+
+// Years beyond the kept ones, and longitudes between the terms, are the theory's.
+struct UnkeptInstant {
+  int year;
+  double longitude;
+  CivilDate from;  // the day it falls on (UTC), or the day after
+  CivilDate until;
+};
+
+void PrintTo(const UnkeptInstant& c, std::ostream* os) {
+  *os << c.year << " at " << c.longitude << "°";
+}
+
+class UnkeptInstants : public testing::TestWithParam<UnkeptInstant> {};
+
+TEST_P(UnkeptInstants, AreWorkedOutFromTheTheory) {
+  const UnkeptInstant& c = GetParam();
+  const UtcSeconds utc = SolarLongitudeInstant(c.year, c.longitude);
+  EXPECT_EQ(utc, TheoryLongitudeInstant(c.year, c.longitude));
+  EXPECT_GE(utc, UtcMidnight(c.from));
+  EXPECT_LT(utc, UtcMidnight(c.until) + kSecondsPerDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheTable, UnkeptInstants,
+    testing::Values(UnkeptInstant{1899, 315, {1899, 2, 3}, {1899, 2, 5}},      // 立春
+                    UnkeptInstant{2101, 255, {2101, 12, 6}, {2101, 12, 8}},    // 大雪
+                    UnkeptInstant{2026, 322.5, {2026, 2, 11}, {2026, 2, 12}},  // between terms
+                    UnkeptInstant{2026, 359.9, {2026, 3, 20}, {2026, 3, 20}}));
 
 }  // namespace
