@@ -12,8 +12,8 @@ namespace loshu {
 // year or longitude asks the Sun's theory.
 UtcSeconds SolarLongitudeInstant(int year, double longitude) {
   const double step = longitude / kDegreesPerTerm;
-  if (year >= kFirstSolarYear && year <= kLastSolarYear && step >= 0 &&
-      step < kTermsPerYear && step == std::floor(step)) {
+  if (year >= kFirstSolarYear && year <= kLastSolarYear && step >= 0 && step < kTermsPerYear &&
+      step == std::floor(step)) {
     return kKeptTerms[static_cast<std::size_t>(year - kFirstSolarYear)]
                      [static_cast<std::size_t>(step)];
   }

@@ -1,12 +1,12 @@
 #include "SolarTheory.h"
 
-#include "SolarTerms.h"
-
 #include <libnova/dynamical_time.h>
 #include <libnova/nutation.h>
 #include <libnova/solar.h>
 
 #include <cmath>
+
+#include "SolarTerms.h"
 
 namespace loshu {
 namespace {
