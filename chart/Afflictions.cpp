@@ -29,10 +29,6 @@ int PalaceOfStar(int star, StarIn starIn) {
   return 0;
 }
 
-std::string TrigramOf(int palaceNo) {
-  return IsPalace(palaceNo) ? std::string(Palace(palaceNo).name) : std::string();
-}
-
 }  // namespace
 
 YearAfflictions YearAfflictionsOf(const TLoPan& chart) {

@@ -59,10 +59,6 @@ int WidthOf(char32_t code) noexcept {
 
 int YearOf(const TLoPan& chart) { return chart.Palaces[kCentre].Year; }
 
-std::string_view TrigramOf(int palaceNo) {
-  return IsPalace(palaceNo) ? Palace(palaceNo).name : std::string_view{};
-}
-
 // The period star as a numeral; any other number in digits.
 std::string PeriodText(int star) {
   return IsStar(star) ? std::string(Numeral(star)) : std::to_string(star);
@@ -126,7 +122,7 @@ constexpr std::array<PalaceHead, 9> kPalaceHeads = [] {
     put(R"("palace":)");
     head.text[head.size++] = static_cast<char>('0' + palaceNo);
     put(R"(,"trigram":")");
-    put(Palace(palaceNo).name);
+    put(TrigramOf(palaceNo));
     put(R"(")");
   }
   return heads;
@@ -247,13 +243,9 @@ void ChartMembers(JsonWriter& json, const TLoPan& chart,
   json.Key("patterns");
   Strings(json, PatternsOf(chart));
   json.Key("palaces").Array(chart.Palaces, [&chart](JsonWriter& w, const TPalace& palace) {
-    w.BeginObject();
-    if (IsPalace(palace.PalaceNo)) {
-      const PalaceHead& head = kPalaceHeads[static_cast<std::size_t>(palace.PalaceNo - 1)];
-      w.Members(std::string_view(head.text.data(), head.size));
-    } else {
-      w.Key("palace").Int(palace.PalaceNo).Key("trigram").String(TrigramOf(palace.PalaceNo));
-    }
+    // A chart's palaces are numbered 1 to 9, each in its place.
+    const PalaceHead& head = kPalaceHeads[static_cast<std::size_t>(palace.PalaceNo - 1)];
+    w.BeginObject().Members(std::string_view(head.text.data(), head.size));
     w.Key("period").Int(palace.PeriodStar).Key("mountain").Int(palace.MountainStar);
     w.Key("facing").Int(palace.FacingStar).Key("year").Int(palace.YearStar);
     w.Key("months");

@@ -39,6 +39,10 @@ inline constexpr std::array<PalaceFacts, 9> kPalaces{{
 
 // palaceNo: 1 to 9.
 constexpr const PalaceFacts& Palace(int palaceNo) noexcept { return kPalaces[palaceNo - 1]; }
+// A palace's trigram by its number; none for a number that is no palace.
+constexpr std::string_view TrigramOf(int palaceNo) noexcept {
+  return IsPalace(palaceNo) ? Palace(palaceNo).name : std::string_view{};
+}
 
 // The direction of a palace; empty for the centre and for a number that is no palace.
 constexpr std::string_view Direction(int palaceNo) noexcept {
