@@ -24,14 +24,14 @@ void BM_SolarTerms(benchmark::State& state) {
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  double keptSeconds = 0;
-  const auto kept = [&keptSeconds] {
+  const auto kept = [] {
     const auto start = Clock::now();
     const std::vector<loshu::TermInstant> all =
         loshu::JieOfYears(loshu::kFirstSolarYear, loshu::kLastSolarYear);
     benchmark::DoNotOptimize(all.data());
-    keptSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    return std::chrono::duration<double>(Clock::now() - start).count();
   };
+  double keptSeconds = 0;
   double termsSeconds = 0;
   double runSeconds = 0;
   bool termsFirst = true;
@@ -49,7 +49,7 @@ void BM_SolarTerms(benchmark::State& state) {
       state.SkipWithError("the JSON run failed");
       return;
     }
-    kept();
+    keptSeconds += kept();
     termsFirst = !termsFirst;
     termsSeconds += own;
     runSeconds += run;

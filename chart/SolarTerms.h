@@ -46,10 +46,6 @@ inline constexpr SolarTerm kWinterSolstice{"冬至", 270};
 // terms (multiples of 15°) were worked out when the program was built and are only looked up.
 UtcSeconds SolarLongitudeInstant(int year, double longitude);
 
-// The Sun's apparent ecliptic longitude (degrees, not reduced to 0–360) at a UTC instant, from
-// its theory. One position costs about a third of a term worked out anew.
-double SolarLongitudeAt(UtcSeconds utc);
-
 struct TermInstant {
   int year = 0;  // Gregorian
   std::string_view name;

@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-#include "SolarTerms.h"
-
 namespace loshu {
 namespace {
 

@@ -11,4 +11,8 @@ namespace loshu {
 // the Sun's apparent longitude reaches `longitude`, as SolarLongitudeInstant promises it.
 UtcSeconds TheoryLongitudeInstant(int year, double longitude);
 
+// The Sun's apparent ecliptic longitude (degrees, not reduced to 0–360) at a UTC instant. One
+// position costs about a third of a term worked out anew.
+double SolarLongitudeAt(UtcSeconds utc);
+
 }  // namespace loshu
