@@ -15,6 +15,7 @@
 #include "DaysCommand.h"
 #include "FlyingCalendar.h"
 #include "GregorianYears.h"
+#include "HelpText.h"
 #include "LanguageOption.h"
 #include "Listings.h"
 #include "LoPan.h"
@@ -288,12 +289,20 @@ std::optional<UsageError> givenTwice(const QCommandLineParser& parser,
   return std::nullopt;
 }
 
-// --help and --version, which answer at once.
-std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser) {
+// --help and --version, which answer at once. The help is laid out here rather than by Qt,
+// which counts a Chinese character as one column and breaks only at spaces.
+std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser,
+                                         const QList<QCommandLineOption>& options,
+                                         const HelpEntry& caseArgument) {
   if (parser.isSet(QStringLiteral("help"))) {
-    // Qt's help begins with a usage line naming the running executable, which may be none.
+    QList<HelpEntry> entries;
+    for (const QCommandLineOption& option : options) {
+      if (!option.flags().testFlag(QCommandLineOption::HiddenFromHelp)) {
+        entries << helpEntryOf(option);
+      }
+    }
     return PrintText{QCoreApplication::translate("CommandLine", "Usage: flystar [options]\n") +
-                     parser.helpText().section(QLatin1Char('\n'), 1)};
+                     layOutHelp(description(), entries, {caseArgument})};
   }
   if (parser.isSet(QStringLiteral("version"))) {
     return PrintText{QCoreApplication::translate("CommandLine", "flystar %1\n")
@@ -540,17 +549,18 @@ CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
   parser.setApplicationDescription(description());
   const QList<QCommandLineOption> options = programOptions();
   parser.addOptions(options);
-  parser.addPositionalArgument(
+  const HelpEntry caseArgument{
       QStringLiteral("case"),
       QCoreApplication::translate(
           "CommandLine",
           "A case file (.flystar), in place of --sitting, --period and --replacement: "
-          "alone, the window opens on it; with --output, its report or its chart."),
-      QStringLiteral("[case]"));
+          "alone, the window opens on it; with --output, its report or its chart.")};
+  parser.addPositionalArgument(caseArgument.names, caseArgument.description,
+                               QStringLiteral("[case]"));
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto error = givenTwice(parser, options)) return *error;
   if (auto error = checkLanguage(parser)) return *error;
-  if (auto answer = immediateAnswer(parser)) return *answer;
+  if (auto answer = immediateAnswer(parser, options, caseArgument)) return *answer;
   return requestOf(parser, now, localZone);
 }
 

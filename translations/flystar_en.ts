@@ -2598,6 +2598,14 @@ Examples:
             <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
             <translation>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</translation>
         </message>
+        <message>
+            <source>Options:</source>
+            <translation>Options:</translation>
+        </message>
+        <message>
+            <source>Arguments:</source>
+            <translation>Arguments:</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>

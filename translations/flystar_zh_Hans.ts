@@ -2598,6 +2598,14 @@ Examples:
             <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
             <translation>坐山，%1 之一；或 all，依罗盘顺序的二十四山。默认：%2。</translation>
         </message>
+        <message>
+            <source>Options:</source>
+            <translation>选项：</translation>
+        </message>
+        <message>
+            <source>Arguments:</source>
+            <translation>参数：</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>

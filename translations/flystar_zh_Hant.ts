@@ -2598,6 +2598,14 @@ Examples:
             <source>The sitting mountain, one of %1, by its character (丙), its pinyin with or without the tone mark (bing, Bing, bǐng) or its compass notation (S1); or all, the 24 in compass order. Default: %2.</source>
             <translation>坐山，%1 之一；或 all，依羅盤順序的二十四山。預設：%2。</translation>
         </message>
+        <message>
+            <source>Options:</source>
+            <translation>選項：</translation>
+        </message>
+        <message>
+            <source>Arguments:</source>
+            <translation>參數：</translation>
+        </message>
     </context>
     <context>
         <name>DeskMenu</name>
