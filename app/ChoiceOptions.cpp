@@ -39,17 +39,19 @@ QString dashed(const QString& name) { return QStringLiteral("--") + name; }
 struct Overlap {
   std::string_view one;
   std::string_view other;
-  std::string_view why;
+  const char* why;  // translated where it is said
 };
 constexpr std::array<Overlap, 8> kOverlaps{{
-    {"year", "ad-year", "give one."},
-    {"facing-bearing", "sitting-bearing", "give one."},
-    {"facing-bearing", "sitting", "the bearing gives the sitting mountain."},
-    {"sitting-bearing", "sitting", "the bearing gives the sitting mountain."},
-    {"replacement", "no-replacement", "give one."},
-    {"date", "year", "the date gives the year."},
-    {"date", "ad-year", "the date gives the year."},
-    {"built", "period", "the building's date gives the period."},
+    {"year", "ad-year", QT_TRANSLATE_NOOP("CommandLine", "give one.")},
+    {"facing-bearing", "sitting-bearing", QT_TRANSLATE_NOOP("CommandLine", "give one.")},
+    {"facing-bearing", "sitting",
+     QT_TRANSLATE_NOOP("CommandLine", "the bearing gives the sitting mountain.")},
+    {"sitting-bearing", "sitting",
+     QT_TRANSLATE_NOOP("CommandLine", "the bearing gives the sitting mountain.")},
+    {"replacement", "no-replacement", QT_TRANSLATE_NOOP("CommandLine", "give one.")},
+    {"date", "year", QT_TRANSLATE_NOOP("CommandLine", "the date gives the year.")},
+    {"date", "ad-year", QT_TRANSLATE_NOOP("CommandLine", "the date gives the year.")},
+    {"built", "period", QT_TRANSLATE_NOOP("CommandLine", "the building's date gives the period.")},
 }};
 
 std::optional<UsageError> overlapping(const QCommandLineParser& parser) {
@@ -57,7 +59,8 @@ std::optional<UsageError> overlapping(const QCommandLineParser& parser) {
     if (parser.isSet(fromUtf8(overlap.one)) && parser.isSet(fromUtf8(overlap.other))) {
       return UsageError{
           QCoreApplication::translate("CommandLine", "--%1 and --%2 are given together; %3")
-              .arg(fromUtf8(overlap.one), fromUtf8(overlap.other), fromUtf8(overlap.why))};
+              .arg(fromUtf8(overlap.one), fromUtf8(overlap.other),
+                   QCoreApplication::translate("CommandLine", overlap.why))};
     }
   }
   return std::nullopt;

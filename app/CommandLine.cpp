@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Alternatives.h"
 #include "ChoiceOptions.h"
 #include "DaysCommand.h"
 #include "FlyingCalendar.h"
@@ -168,8 +169,8 @@ QString description() {
 }
 
 // What --help adds after a format's name.
-constexpr std::array<std::pair<OutputFormat, std::string_view>, 1> kFormatNotes{
-    {{OutputFormat::Json, "JSON Lines, one chart a line"}}};
+constexpr std::array<std::pair<OutputFormat, const char*>, 1> kFormatNotes{
+    {{OutputFormat::Json, QT_TRANSLATE_NOOP("CommandLine", "JSON Lines, one chart a line")}}};
 
 // "png, svg, pdf, json (JSON Lines, one chart a line) or text", from the table of outputs.
 QString formatsForHelp() {
@@ -177,12 +178,14 @@ QString formatsForHelp() {
   for (const OutputKind& kind : kOutputs) {
     QString name = fromUtf8(kind.name);
     for (const auto& [format, note] : kFormatNotes) {
-      if (format == kind.format) name += QStringLiteral(" (%1)").arg(fromUtf8(note));
+      if (format == kind.format) {
+        name = QCoreApplication::translate("CommandLine", "%1 (%2)")
+                   .arg(name, QCoreApplication::translate("CommandLine", note));
+      }
     }
     names << name;
   }
-  const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+  return alternatives(names);
 }
 
 // ".png .svg .pdf .json .jsonl .txt", from the table of outputs.
@@ -211,8 +214,7 @@ QString formatHelp() {
 QString orientationNames() {
   QStringList names;
   for (const loshu::OrientationName& entry : loshu::kOrientations) names << fromUtf8(entry.name);
-  const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+  return alternatives(names);
 }
 
 // The program's own options, in the order --help lists them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Alternatives.h"
 #include "Utf8.h"
 
 // The report is written from a case rather than from a series of charts, and the window's save
@@ -20,7 +21,7 @@ bool Listing::writes(OutputFormat format) const noexcept {
 QString Listing::formatNames() const {
   const QString first = fromUtf8(outputOf(formats.front()).name);
   if (formats.back() == formats.front()) return first;
-  return first + QStringLiteral(" or ") + fromUtf8(outputOf(formats.back()).name);
+  return alternatives({first, fromUtf8(outputOf(formats.back()).name)});
 }
 
 const Listing& listingOf(ListingKind kind) noexcept {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Alternatives.h"
 #include "CastChart.h"
 #include "ChartExport.h"
 #include "Formats.h"
@@ -115,20 +116,10 @@ SaveTarget saveTarget(const QString& typed, const QString& filter) {
   return {typed + QLatin1Char('.') + fromUtf8(chosen->extensions.front()), chosen};
 }
 
-namespace {
-
-// "a, b or c".
-QString listed(QStringList items) {
-  const QString last = items.takeLast();
-  return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-}
-
-}  // namespace
-
 QString outputNames() {
   QStringList names;
   for (const OutputKind& kind : kOutputs) names << latin1(kind.name);
-  return listed(names);
+  return alternatives(names);
 }
 
 QString outputExtensions() {
@@ -138,5 +129,5 @@ QString outputExtensions() {
       if (!extension.empty()) extensions << QLatin1Char('.') + latin1(extension);
     }
   }
-  return listed(extensions);
+  return alternatives(extensions);
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>Alternatives</name>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 or %2</translation>
+        </message>
+    </context>
+    <context>
         <name>BearingField</name>
         <message>
             <source>大空亡：向度在兩卦交界 1.5° 之內</source>
@@ -2605,6 +2616,30 @@ Examples:
         <message>
             <source>Arguments:</source>
             <translation>Arguments:</translation>
+        </message>
+        <message>
+            <source>give one.</source>
+            <translation>give one.</translation>
+        </message>
+        <message>
+            <source>the bearing gives the sitting mountain.</source>
+            <translation>the bearing gives the sitting mountain.</translation>
+        </message>
+        <message>
+            <source>the date gives the year.</source>
+            <translation>the date gives the year.</translation>
+        </message>
+        <message>
+            <source>the building's date gives the period.</source>
+            <translation>the building's date gives the period.</translation>
+        </message>
+        <message>
+            <source>JSON Lines, one chart a line</source>
+            <translation>JSON Lines, one chart a line</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
     <context>
+        <name>Alternatives</name>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1、%2</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 或 %2</translation>
+        </message>
+    </context>
+    <context>
         <name>BearingField</name>
         <message>
             <source>大空亡：向度在兩卦交界 1.5° 之內</source>
@@ -2605,6 +2616,30 @@ Examples:
         <message>
             <source>Arguments:</source>
             <translation>参数：</translation>
+        </message>
+        <message>
+            <source>give one.</source>
+            <translation>请只给出其一。</translation>
+        </message>
+        <message>
+            <source>the bearing gives the sitting mountain.</source>
+            <translation>度数已定坐山。</translation>
+        </message>
+        <message>
+            <source>the date gives the year.</source>
+            <translation>日期已定流年。</translation>
+        </message>
+        <message>
+            <source>the building's date gives the period.</source>
+            <translation>建造日期已定元运。</translation>
+        </message>
+        <message>
+            <source>JSON Lines, one chart a line</source>
+            <translation>JSON Lines，一行一盘</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1（%2）</translation>
         </message>
     </context>
     <context>

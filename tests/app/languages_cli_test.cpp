@@ -126,6 +126,47 @@ TEST(LanguagesOnTheCommandLine, NameTheDays) {
   }
 }
 
+// A refusal is said in the language's words throughout: why one option of two is enough, and
+// the choices offered, joined as the language joins them. Only the options' names and values
+// stay as they are typed.
+TEST(LanguagesOnTheCommandLine, RefuseInTheirOwnWords) {
+  const struct {
+    QStringList arguments;
+    const char* lang;
+    const char* message;
+  } cases[] = {
+      {{"--year", "1", "--ad-year", "2000"},
+       "zh-Hant",
+       "flystar: --year 與 --ad-year 一起給出；請只給出其一。\n"},
+      {{"--facing-bearing", "1", "--sitting", "丙"},
+       "zh-Hant",
+       "flystar: --facing-bearing 與 --sitting 一起給出；度數已定坐山。\n"},
+      {{"--date", "2026-01-01", "--year", "113"},
+       "zh-Hans",
+       "flystar: --date 与 --year 一起给出；日期已定流年。\n"},
+      {{"--built", "2000-01-01", "--period", "8"},
+       "zh-Hant",
+       "flystar: --built 與 --period 一起給出；建造日期已定元運。\n"},
+      {{"--format", "bmp"},
+       "zh-Hans",
+       "flystar: “bmp”不是格式；请给出 png、svg、pdf、json 或 text。\n"},
+      {{"--orientation", "up"},
+       "zh-Hant",
+       "flystar: 「up」不是方位；請給出 south-up、north-up、facing-up 或 sitting-up。\n"},
+      {{"--days", "2026-12", "--output", "a.png"},
+       "zh-Hant",
+       "flystar: --days 寫出 json 或 text，不寫 png。\n"},
+      {{"--year", "1", "--ad-year", "2000"},
+       "en",
+       "flystar: --year and --ad-year are given together; give one.\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran run = Flystar(c.arguments + QStringList{"--lang", c.lang});
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.message));
+  }
+}
+
 TEST(LanguagesOnTheCommandLine, RefuseALanguageTheyDoNotSpeak) {
   for (const char* language : {"fr", "zh", "EN", ""}) {
     const Ran run = Flystar({"--lang", language, "--format", "json"});
