@@ -81,17 +81,26 @@ QString eraOf(int rocYear) {
   return QStringLiteral("%1 %2").arg(gregorian).arg(shownTerm(loshu::YearGanzhi(gregorian).Name()));
 }
 
+// A label ends this far before its field.
+constexpr int kLabelGap = 3;
+// A list's label stands this far after what comes before it.
+constexpr int kLabelSpacing = 6;
+
+// The width a label's words take, in its font as it is shown.
+int labelWidth(QLabel& label) {
+  label.ensurePolished();
+  return label.sizeHint().width() + kLabelGap;
+}
+
 // A label whose words are wider than its designed place (another language's) grows to the
 // left, ending a little before its field; the designed words keep the designed place.
 void fitLabel(QLabel& label, const QRect& designed, const QWidget& field) {
-  constexpr int kGap = 3;
-  label.ensurePolished();  // its font as it is shown
-  const int needed = label.sizeHint().width() + kGap;
+  const int needed = labelWidth(label);
   if (needed <= designed.width()) {
     label.setGeometry(designed);
     return;
   }
-  label.setGeometry(field.x() - kGap - needed, designed.y(), needed, designed.height());
+  label.setGeometry(field.x() - kLabelGap - needed, designed.y(), needed, designed.height());
 }
 
 // A raised panel in the theme's button colour, which it follows when the theme changes.
@@ -196,14 +205,12 @@ void TForm1::layOut() {
   bearingLabel_.setGeometry(kBearingLabelPlace);
   nameYears();
   fitLabels();  // after the lists' words, which the mountain list's width follows
-  bearing_.setGeometry(kBearingPlace);
   setTabOrder(&cb, &cm);
   setTabOrder(&cm, &bearing_);
   for (QComboBox* list : {&cb, &cm}) {
     list->setStyle(&listPopupStyle_);
     list->setMaxVisibleItems(kVisibleListItems);
   }
-  Panel1.setMinimumWidth(bearing_.geometry().right() + 1 + kPanelRightMargin);
   // The reading from the left, on a second line when it needs one (a bearing's words make it
   // long), cut at its end when it must be, so the period stays in view; the year's AD and 干支
   // at the right.
@@ -262,12 +269,17 @@ void TForm1::fitLabels() {
   fitLabel(Label1, kYearLabelPlace, cb);
   // The mountain list widens to the left for longer items, as far as its label, in its own
   // words, leaves room after the year list; the label goes along with it.
-  constexpr int kSpacing = 6;
-  Label2.ensurePolished();
   fitListToItems(cm, kMountainListPlace,
-                 cb.geometry().right() + 1 + kSpacing + Label2.sizeHint().width() + kSpacing);
+                 cb.geometry().right() + 1 + kLabelSpacing + labelWidth(Label2) + kLabelGap);
   fitLabel(Label2, kSittingLabelPlace.translated(cm.x() - kMountainListPlace.x(), 0), cm);
+  // The bearing's label stands between the mountain list and its field: where its words need
+  // more room than the design leaves there, the field moves right by what is missing, and the
+  // panel widens with it.
+  const int fieldLeft = std::max(kBearingPlace.left(), cm.geometry().right() + 1 + kLabelSpacing +
+                                                           labelWidth(bearingLabel_) + kLabelGap);
+  bearing_.setGeometry(kBearingPlace.translated(fieldLeft - kBearingPlace.left(), 0));
   fitLabel(bearingLabel_, kBearingLabelPlace, bearing_);
+  Panel1.setMinimumWidth(bearing_.geometry().right() + 1 + kPanelRightMargin);
 }
 
 void TForm1::changeEvent(QEvent* event) {

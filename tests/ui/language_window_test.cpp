@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 #include "BuiltDateDialog.h"
 #include "CaseDialog.h"
@@ -189,6 +191,43 @@ TEST_F(WindowLanguage, ShowsEveryMountainWholeInEnglish) {
   // Back in Traditional Chinese, the list is where it was designed.
   Choose("zh-Hant");
   EXPECT_EQ(cm->geometry(), designed);
+}
+
+// Started in English, the language it remembers, the window places its labels as it does when
+// English is chosen while it is open: each stands whole between what comes before it and its
+// field, the bearing's too, whose field moves right to make room for its word.
+TEST(WindowStartedInEnglish, LabelsEachFieldAsASwitchToEnglishDoes) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  KeepSettingsIn(folder);
+  QSettings().setValue(QStringLiteral("language"), QStringLiteral("en"));
+  ShownWindow window;
+  ASSERT_TRUE(window.Open(QDate(2026, 12, 15)));
+  const auto* label = window.form->findChild<QLabel*>(QStringLiteral("bearingLabel"));
+  const auto* field = window.form->findChild<QLineEdit*>(QStringLiteral("bearing"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(label->text(), QStringLiteral("Facing"));
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_GT(label->geometry().left(), window.cm->geometry().right());
+  EXPECT_LT(label->geometry().right(), field->geometry().left());
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+  EXPECT_LE(field->geometry().right(), label->parentWidget()->width());
+
+  const auto places = [&] {
+    std::vector<QRect> rects;
+    for (const char* name : {"Label1", "cb", "Label2", "cm", "bearingLabel", "bearing"}) {
+      const auto* widget = window.form->findChild<QWidget*>(QLatin1String(name));
+      rects.push_back(widget ? widget->geometry() : QRect());
+    }
+    return rects;
+  };
+  const std::vector<QRect> started = places();
+  for (const char* code : {"zh-Hant", "en"}) {
+    window.form->findChild<QAction*>(QStringLiteral("language-") + QLatin1String(code))->trigger();
+    ShownWindow::Settle();
+  }
+  EXPECT_EQ(places(), started);
 }
 
 }  // namespace
