@@ -102,7 +102,10 @@ CaseDialog::CaseDialog(QWidget* parent)
   showBearingDecimals(kFewestBearingDecimals);
   bearing_.setSuffix(QStringLiteral("°"));
   bearing_.setWrapping(true);
-  for (const std::string_view name : loshu::kMountainsClockwise) sitting_.addItem(fromUtf8(name));
+  // Each item holds its mountain's character; its words are the language's (retranslate).
+  for (const std::string_view name : loshu::kMountainsClockwise) {
+    sitting_.addItem(QString(), fromUtf8(name));
+  }
   built_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   built_.setDateRange(firstBuiltDate(), lastBuiltDate());
   built_.setCalendarPopup(true);
@@ -189,6 +192,9 @@ void CaseDialog::retranslate() {
   }
   byBearing_.setText(tr("向度"));
   bySitting_.setText(tr("坐山"));
+  for (int row = 0; row < sitting_.count(); ++row) {
+    sitting_.setItemText(row, shownTerm(sitting_.itemData(row).toString().toStdString()));
+  }
   bearing_.setToolTip(tr("大門朝向的羅盤度數，由北順時針"));
   byYear_.setText(tr("隨年份"));
   byDate_.setText(tr("建造日期"));
@@ -222,12 +228,12 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
         std::clamp(decimalsOf(facing->degrees), kFewestBearingDecimals, kMostBearingDecimals));
     bearing_.setValue(facing->degrees);
     if (const auto reading = loshu::ReadFacingBearing(facing->degrees)) {
-      sitting_.setCurrentText(fromUtf8(reading->mountain));
+      chooseSitting(fromUtf8(reading->mountain));
     }
   } else if (const auto* sitting = std::get_if<SittingMountain>(&clientCase.orientation)) {
     bySitting_.setChecked(true);
     showBearingDecimals(kFewestBearingDecimals);
-    sitting_.setCurrentText(sitting->name);
+    chooseSitting(sitting->name);
     bearing_.setValue(facingOfSitting(sitting->name));
   }
   built_.setDate(QDate(2000, 1, 1));
@@ -253,6 +259,10 @@ void CaseDialog::setCase(const ClientCase& clientCase) {
   client_.setFocus();
 }
 
+void CaseDialog::chooseSitting(const QString& mountain) {
+  if (const int row = sitting_.findData(mountain); row >= 0) sitting_.setCurrentIndex(row);
+}
+
 ClientCase CaseDialog::shown() const {
   ClientCase result;
   result.client = client_.text();
@@ -260,7 +270,7 @@ ClientCase CaseDialog::shown() const {
   if (byBearing_.isChecked()) {
     result.orientation = FacingBearing{bearing_.value()};
   } else {
-    result.orientation = SittingMountain{sitting_.currentText()};
+    result.orientation = SittingMountain{sitting_.currentData().toString()};
   }
   if (byDate_.isChecked()) {
     result.built = built_.date();

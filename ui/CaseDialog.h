@@ -54,6 +54,8 @@ class CaseDialog final : public QDialog {
   static QString sexWords(loshu::Sex sex);
   // The case as the fields show it, without the case's own values put back.
   ClientCase shown() const;
+  // Shows the sitting mountain named by its character, where the list holds it.
+  void chooseSitting(const QString& mountain);
   // Shows the bearing to this many decimal places.
   void showBearingDecimals(int decimals);
   void enableFields();

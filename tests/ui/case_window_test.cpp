@@ -557,6 +557,31 @@ TEST_F(CaseWindow, TheCasesDialogEditsTheCaseAndTheChart) {
   EXPECT_TRUE(saved.contains(QStringLiteral("door")));
 }
 
+// The dialog names the mountains in the language spoken, as the chart does, and the case keeps
+// each mountain's character whatever its words: Wang's 202.4° faces 丁 from 癸 (N3 Gui).
+TEST_F(CaseWindow, TheCasesDialogNamesTheMountainsInTheLanguageSpoken) {
+  OpenCase(Put(QStringLiteral("wang.flystar"), kWang));
+  const Translations english(Language::English);
+  Settle();
+  Trigger("editCase");
+  auto* dialog = form->findChild<QDialog*>(QStringLiteral("caseDialog"));
+  ASSERT_NE(dialog, nullptr);
+  auto* bySitting = dialog->findChild<QRadioButton*>(QStringLiteral("bySitting"));
+  auto* sitting = dialog->findChild<QComboBox*>(QStringLiteral("sitting"));
+  ASSERT_TRUE(bySitting && sitting);
+  EXPECT_EQ(sitting->currentText(), QStringLiteral("N3 Gui"));
+  bySitting->setChecked(true);
+  const int yin = sitting->findText(QStringLiteral("NE3 Yin"));
+  ASSERT_GE(yin, 0);
+  sitting->setCurrentIndex(yin);
+  QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+  Settle();
+  const QString path = folder.filePath(QStringLiteral("li.flystar"));
+  ASSERT_EQ(menus->saveCaseAs(path), QString());
+  EXPECT_EQ(JsonOf(path).value(QStringLiteral("sitting")).toString(), QStringLiteral("寅"));
+}
+
 // The dialog shows a bearing to a tenth of a degree; accepted untouched, the case keeps its own.
 TEST_F(CaseWindow, TheCasesDialogLeavesWhatItDidNotChangeExactly) {
   QByteArray fine = kWang;
