@@ -71,6 +71,21 @@ TEST_F(CaseOnTheCommandLine, WritesTheCasesReportToAPdfOrWhenAskedFor) {
   }
 }
 
+// In English the report's digits sit in Latin words, where the font's shaping would draw them
+// with glyphs of its own that a PDF's text cannot name: its text must still read whole, the
+// year, the mountains' compass numbers and the period included, as it reads in Chinese.
+TEST_F(CaseOnTheCommandLine, WritesAReportWhoseTextReadsWholeInEnglish) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+  const Ran ran = run({"lin.flystar", "--year", "115", "--lang", "en", "--output", "report.pdf"});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const QString page = PdfPages(dir.filePath("report.pdf")).value(0);
+  for (const char* words :
+       {"2026 N3 Gui sitting, S3 Ding facing Period 8 replacement chart",
+        "Period: Period 8 (from the building's date, 2005-06-01)", "facing 202.4°"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words << "\n" << page.toStdString();
+  }
+}
+
 // A case turned to north keeps its chart turned, in its JSON and its report, unless
 // --orientation asks for another way. The report of the case facing up (丁 in 離, the south)
 // says so and names 離 south above the chart, and 坎 north below it.
