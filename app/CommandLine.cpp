@@ -292,10 +292,10 @@ std::optional<UsageError> givenTwice(const QCommandLineParser& parser,
 }
 
 // --help and --version, which answer at once. The help is laid out here rather than by Qt,
-// which counts a Chinese character as one column and breaks only at spaces.
+// which counts a Chinese character as one column and breaks only at spaces; so the parser is
+// told neither the description nor the case argument, which only its help would show.
 std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser,
-                                         const QList<QCommandLineOption>& options,
-                                         const HelpEntry& caseArgument) {
+                                         const QList<QCommandLineOption>& options) {
   if (parser.isSet(QStringLiteral("help"))) {
     QList<HelpEntry> entries;
     for (const QCommandLineOption& option : options) {
@@ -303,6 +303,12 @@ std::optional<PrintText> immediateAnswer(const QCommandLineParser& parser,
         entries << helpEntryOf(option);
       }
     }
+    const HelpEntry caseArgument{
+        QStringLiteral("case"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "A case file (.flystar), in place of --sitting, --period and --replacement: "
+            "alone, the window opens on it; with --output, its report or its chart.")};
     return PrintText{QCoreApplication::translate("CommandLine", "Usage: flystar [options]\n") +
                      layOutHelp(description(), entries, {caseArgument})};
   }
@@ -548,21 +554,12 @@ CommandLine requestOf(const QCommandLineParser& parser, const QDateTime& now,
 CommandLine parseCommandLine(const QStringList& arguments, const QDateTime& now,
                              const QTimeZone& localZone) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(description());
   const QList<QCommandLineOption> options = programOptions();
   parser.addOptions(options);
-  const HelpEntry caseArgument{
-      QStringLiteral("case"),
-      QCoreApplication::translate(
-          "CommandLine",
-          "A case file (.flystar), in place of --sitting, --period and --replacement: "
-          "alone, the window opens on it; with --output, its report or its chart.")};
-  parser.addPositionalArgument(caseArgument.names, caseArgument.description,
-                               QStringLiteral("[case]"));
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto error = givenTwice(parser, options)) return *error;
   if (auto error = checkLanguage(parser)) return *error;
-  if (auto answer = immediateAnswer(parser, options, caseArgument)) return *answer;
+  if (auto answer = immediateAnswer(parser, options)) return *answer;
   return requestOf(parser, now, localZone);
 }
 

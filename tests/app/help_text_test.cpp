@@ -7,13 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "Formats.h"
 #include "HelpText.h"
 #include "RunFlystar.h"
 
 namespace {
 
-int Columns(const QString& line) { return loshu::DisplayWidth(line.toStdString()); }
+// The columns a terminal gives a line, counted here on their own: two for a Chinese character
+// (Han) and for the CJK and fullwidth punctuation the help uses (，。：（）), one for any other.
+int Columns(const QString& line) {
+  int columns = 0;
+  for (const char32_t code : line.toUcs4()) {
+    const bool wide = QChar::script(code) == QChar::Script_Han ||
+                      (0x3000 <= code && code <= 0x303F) || (0xFF01 <= code && code <= 0xFF60);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
 
 // The first of `lines` that starts with `start`, or -1.
 int LineStarting(const QStringList& lines, const QString& start) {
